@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/GameBoard.h"
+#include "model/HData.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QScrollArea;
+class QFrame;
+class QMouseEvent;
+class TImage;
+class TBoardImage;
+class TAboutForm;
+class TMessageDialog;
+
+// Mouse buttons as the board handlers see them.
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// The game window: owns every piece of game state and every operation on it.
+class TMainForm : public QMainWindow, public TGameBoard {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* owner = nullptr);
+    ~TMainForm() override;
+
+    // Designed components, in declaration order.
+    TImage* FishkaImage = nullptr;
+    QFrame* AreaPanel = nullptr;
+    TBoardImage* AreaImage = nullptr;
+    QFrame* GirlPanel = nullptr;
+    TImage* GirlImage = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction* NNewGame = nullptr;
+    QMenu* NHelp = nullptr;
+    QAction* NAbout = nullptr;
+    QAction* NLose = nullptr;
+    QMenu* NView = nullptr;
+    QAction* NSample = nullptr;
+    QAction* NOffOnPhoto = nullptr;
+    QAction* NNextPhoto = nullptr;
+    QAction* NPrevPhoto = nullptr;
+    QAction* N2 = nullptr;
+    QAction* NExit = nullptr;
+    QScrollArea* IntroBox = nullptr;
+    QAction* NRules = nullptr;
+
+    // Game state of the window besides the board's.
+    POrderList<HData> Sets{100};
+    std::int32_t CurrentSet = 0;
+    POrderList<QObject*> Thumbnails{100};
+    HScrambleKey AlternateKey;
+
+    // Catalogue.
+    void LoadCatalogue();
+    void IntroClick(QObject* sender);
+
+    // Level flow.
+    void NNewGameClick(QObject* sender);
+    void StartLevel();
+    void LevelWon();
+    void NLoseClick(QObject* sender);
+    void NSampleClick(QObject* sender);
+
+    // Board drawing.
+    void DrawBoard(const POrderList<HFigura>& figures);
+    void DrawFigure(const HFigura& figure);
+
+    // Dragging.
+    void AreaImageMouseDown(QObject* sender, TMouseButton button, int x, int y);
+    void AreaImageMouseMove(QObject* sender, int x, int y);
+    void AreaImageMouseUp(QObject* sender, TMouseButton button, int x, int y);
+
+    // Photo panel.
+    void NOffOnPhotoClick(QObject* sender);
+    void NNextPhotoClick(QObject* sender);
+    void NPrevPhotoClick(QObject* sender);
+    void ShowPhoto(TGraphic* photo);
+
+    // Dialogs and help.
+    void NRulesClick(QObject* sender);
+    void NAboutClick(QObject* sender);
+    void NExitClick(QObject* sender);
+
+    // Every message to the player goes through here. A test may set MessageHook to answer
+    // instead of a person: it gets the text and the dialog that would be shown modally.
+    void ShowMessage(const QString& text, QWidget* owner);
+    std::function<void(const QString& text, TMessageDialog& dialog)> MessageHook;
+
+private:
+    void CreateDesignedForm();
+    void CreateMenu();
+    bool PhotoPanelShown = true;
+};
+
+extern TMainForm* MainForm;
+extern TAboutForm* AboutForm;
