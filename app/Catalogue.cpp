@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <string>
 
 namespace {
