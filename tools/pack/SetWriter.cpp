@@ -66,7 +66,8 @@ TBytes ReadWholeFile(const std::string& fileName) {
     return bytes;
 }
 
-void WriteFileAtomically(const std::string& fileName, const TBytes& bytes) {
+void WriteFileAtomically(const std::string& fileName, const TBytes& bytes,
+                         const std::function<bool(const std::string&)>& check) {
     const std::size_t slash = fileName.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : fileName.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
@@ -95,6 +96,10 @@ void WriteFileAtomically(const std::string& fileName, const TBytes& bytes) {
         const std::string message = SystemError("cannot write", fileName);
         ::unlink(temporary.c_str());
         throw Exception(message);
+    }
+    if (check && !check(temporary)) {
+        ::unlink(temporary.c_str());
+        throw Exception(fileName + ": the written set does not load back");
     }
     if (::rename(temporary.c_str(), fileName.c_str()) != 0) {
         const std::string message = SystemError("cannot rename into place", fileName);

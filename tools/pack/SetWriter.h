@@ -3,6 +3,7 @@
 #include "model/HData.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,6 @@ TBytes MakeSetFile(std::uint8_t keySelector, const TBytes& thumbnail,
 
 TBytes ReadWholeFile(const std::string& fileName);
 // Writes a temporary file beside the target and renames it into place, so that a failure
-// leaves no half-written file.
-void WriteFileAtomically(const std::string& fileName, const TBytes& bytes);
+// leaves no half-written file. A check, when given, must accept the written file first.
+void WriteFileAtomically(const std::string& fileName, const TBytes& bytes,
+                         const std::function<bool(const std::string&)>& check = {});

@@ -149,7 +149,14 @@ int Build(int argc, char** argv) {
 
     const std::uint8_t selector = options.Alternate ? 1 : 0;
     const std::string& out = options.Values.at("--out");
-    WriteFileAtomically(out, MakeSetFile(selector, thumbnail, counts, pattern, photos, key));
+    // The game's own loader must accept the file before it takes the target's name.
+    WriteFileAtomically(out, MakeSetFile(selector, thumbnail, counts, pattern, photos, key),
+                        [&key](const std::string& written) {
+                            HData set;
+                            const bool loads = set.LoadFromFile(written, key);
+                            ReleaseKeptGraphics();
+                            return loads;
+                        });
     return 0;
 }
 
