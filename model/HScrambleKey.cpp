@@ -2,7 +2,6 @@
 
 #include "platform/Exception.h"
 
-#include <utility>
 #include <vector>
 
 namespace {
@@ -10,36 +9,57 @@ namespace {
 constexpr std::size_t GroupLength = 10;
 constexpr std::size_t KeyDigits = 4 * GroupLength;
 
+void Swap(std::uint8_t* b, std::int64_t k, std::int64_t p) {
+    const std::uint8_t t = b[k];
+    b[k] = b[p];
+    b[p] = t;
+}
+
 // The exchanges of one pass; each depends only on k, n and the key, never on the data.
-template <bool Forward>
-void Exchange(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16]) {
-    const auto swapAt = [b](std::int64_t k, std::int64_t p) { std::swap(b[k], b[p]); };
-    if (n >= 256) {
-        // A partner is at most 255 bytes on, so one subtraction reduces it.
+// A partner lies at most 255 bytes on, so it wraps past the end only for the last 255
+// bytes; below them the exchanges run in blocks of 16, one per key byte, without a test.
+void Exchange(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], bool forward) {
+    if (n < 256) {
         for (std::int64_t i = 0; i < n; ++i) {
-            const std::int64_t k = Forward ? i : n - 1 - i;
-            std::int64_t p = k + key[k & 15];
-            if (p >= n)
-                p -= n;
-            swapAt(k, p);
+            const std::int64_t k = forward ? i : n - 1 - i;
+            Swap(b, k, (k + key[k & 15]) % n);
         }
+        return;
+    }
+    const std::int64_t noWrap = n - 255; // bytes below this have partners before the end
+    const auto wrapping = [&](std::int64_t k) {
+        std::int64_t p = k + key[k & 15];
+        if (p >= n)
+            p -= n;
+        Swap(b, k, p);
+    };
+    if (forward) {
+        std::int64_t k = 0;
+        for (; k + 16 <= noWrap; k += 16)
+            for (int j = 0; j < 16; ++j)
+                Swap(b, k + j, k + j + key[j]);
+        for (; k < n; ++k)
+            wrapping(k);
     } else {
-        for (std::int64_t i = 0; i < n; ++i) {
-            const std::int64_t k = Forward ? i : n - 1 - i;
-            swapAt(k, (k + key[k & 15]) % n);
-        }
+        std::int64_t k = n - 1;
+        for (; k >= noWrap; --k)
+            wrapping(k);
+        for (; k >= 0 && (k & 15) != 15; --k)
+            Swap(b, k, k + key[k & 15]);
+        for (; k >= 15; k -= 16)
+            for (int j = 15; j >= 0; --j)
+                Swap(b, k - 15 + j, k - 15 + j + key[j]);
     }
 }
 
-template <bool Forward>
-void Run(TStream& stream, bool hasKey, const std::uint8_t (&key)[16]) {
+void Run(TStream& stream, bool hasKey, const std::uint8_t (&key)[16], bool forward) {
     if (!hasKey)
         throw Exception("Error scramble key: no key set");
     const std::int64_t n = stream.Size();
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(n));
     stream.SetPosition(0);
     stream.ReadBuffer(buffer.data(), n);
-    Exchange<Forward>(buffer.data(), n, key);
+    Exchange(buffer.data(), n, key, forward);
     stream.SetPosition(0);
     stream.WriteBuffer(buffer.data(), n);
     stream.SetPosition(0);
@@ -77,6 +97,6 @@ void HScrambleKey::SetKeyFromDigits(const std::string& digits) {
     FHasKey = true;
 }
 
-void HScrambleKey::Unscramble(TStream& stream) const { Run<false>(stream, FHasKey, FKey); }
+void HScrambleKey::Unscramble(TStream& stream) const { Run(stream, FHasKey, FKey, false); }
 
-void HScrambleKey::Scramble(TStream& stream) const { Run<true>(stream, FHasKey, FKey); }
+void HScrambleKey::Scramble(TStream& stream) const { Run(stream, FHasKey, FKey, true); }

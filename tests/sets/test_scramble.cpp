@@ -54,6 +54,15 @@ TEST(HScrambleKey, ScrambleThenUnscrambleGivesThePayloadBack) {
     }
 }
 
+TEST(HScrambleKey, EveryLengthAroundTheWrapMatchesThePlainExchanges) {
+    const HScrambleKey key = KeyOf(SomeKey);
+    for (std::size_t n = 240; n <= 560; ++n) {
+        const TBytes data = RandomBytes(n, static_cast<unsigned>(n));
+        ASSERT_EQ(Unscrambled(data, key), ReferenceUnscramble(data, key)) << n;
+        ASSERT_EQ(Unscrambled(Scrambled(data, key), key), data) << n;
+    }
+}
+
 TEST(HScrambleKey, ExchangesRunFromTheLastByteDown) {
     // Key bytes 1, 1, 0, ... : unscrambling "ABC" swaps bytes 1 and 2, then 0 and 1.
     const HScrambleKey key = KeyOf("0000000257"
