@@ -8,7 +8,9 @@
 
 namespace {
 
-[[noreturn]] void Damaged(const char* what) { throw Exception(std::string("Bad set file: ") + what); }
+[[noreturn]] void Damaged(const char* what) {
+    throw Exception(std::string("Bad set file: ") + what);
+}
 
 std::int32_t ReadInt32(TStream& stream) {
     std::uint8_t b[4];

@@ -171,8 +171,7 @@ int Info(int argc, char** argv) {
     }
     std::cout << "file: " << fileName << "\n"
               << "key selector: " << int{set.KeySelector} << "\n"
-              << "thumbnail: " << set.Thumbnail->Width() << " x " << set.Thumbnail->Height()
-              << "\n"
+              << "thumbnail: " << set.Thumbnail->Width() << " x " << set.Thumbnail->Height() << "\n"
               << "figure counts (" << set.FigureCounts.Count() << "):";
     for (std::int32_t i = 0; i < set.FigureCounts.Count(); ++i)
         std::cout << " " << set.FigureCounts.Items(i);
