@@ -96,6 +96,8 @@ TBuildOptions ParseBuild(int argc, char** argv) {
             value = arg.substr(eq + 1);
             arg.resize(eq);
         }
+        if (arg == "--alternate")
+            throw EUsage("--alternate takes no value");
         bool known = false;
         for (const auto& v : valued)
             known = known || v == arg;
