@@ -83,10 +83,6 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         }
         if (cells.empty())
             Damaged("empty pattern");
-        // A level with no figures, or more figures than cells, cannot be cut.
-        for (const std::int32_t n : counts)
-            if (n < 1 || n > static_cast<std::int32_t>(cells.size()))
-                Damaged("figure count outside 1 to the number of cells");
 
         std::vector<std::unique_ptr<TJPEGImage>> photos;
         // A photo takes its length and at least one byte.
