@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 // The four neighbour steps of the cutting, addressed by index: below, above, right, left.
 extern const HPos NeighbourSteps[4];
@@ -30,7 +31,9 @@ public:
     void GrowCutFigure(HPos cell);
     void FillComponent(HPos cell, HFigura& figure);
 
-    // Turning and spreading the figures over the board.
+    // Turning and spreading the figures over the board. ScatterFigures(0), the level start,
+    // always ends with every figure wholly on the board and on no other figure, and answers
+    // true; from a later index it is the bare search, as the search calls itself.
     void TurnFigures();
     bool ScatterFigures(std::int32_t index);
     bool OverlapsEarlier(std::int32_t index) const;
@@ -57,12 +60,34 @@ public:
 
     // What the last scatter did, for tests and benchmarks.
     struct ScatterStats {
-        std::int64_t Tries = 0;     // candidate tries of the search
-        bool BudgetRanOut = false;  // the search was stopped by its budget
-        bool FallbackUsed = false;  // some figures were placed by the fallback
+        std::int64_t Tries = 0;       // candidate tries of the search
+        bool BudgetRanOut = false;    // the search was stopped by its budget
+        bool FallbackUsed = false;    // some figures were placed by the fallback
+        bool SearchAnswer = false;    // what the search itself answered
+        std::int32_t Misplaced = 0;   // figures it left off the board or on another figure
+        std::int32_t LostFigures = 0; // of those, figures with no cell on the board at all
+        std::int32_t Replaced = 0;    // figures the fallback placed in the end
+        std::int32_t Attempts = 0;    // fallback rounds, restarts included
+        bool SolvedPlaces = false;    // last resort: the figures lie where the cut left them
     };
     ScatterStats LastScatter;
 
+    // Candidate tries the scatter's search may make over one level start. A count rather
+    // than a clock, so a level deals the same on every machine; ordinary sets stay far below.
+    static constexpr std::int64_t DefaultScatterBudget = 20000;
+    std::int64_t ScatterBudget = DefaultScatterBudget;
+
 private:
+    // The cutting's grid, read and written safely for cells outside it.
+    std::int32_t GridAt(const HPos& cell) const;
+    void SetGrid(const HPos& cell, std::int32_t value);
+
+    // The scatter's depth-first search, and what follows it at the top.
+    struct PlacedCells;
+    bool ScatterSearch(std::int32_t index, const PlacedCells& before);
+    void SettleScatter();
+    bool PlaceLeftovers(const std::vector<bool>& kept, bool packed);
+    void PutFiguresInSolvedPlaces();
+
     std::mt19937 FRandom;
 };
