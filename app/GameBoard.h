@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+struct TBoardCells;
+
 // The four neighbour steps of the cutting, addressed by index: below, above, right, left.
 extern const HPos NeighbourSteps[4];
 
@@ -68,6 +70,10 @@ public:
         std::int32_t LostFigures = 0; // of those, figures with no cell on the board at all
         std::int32_t Replaced = 0;    // figures the fallback placed in the end
         std::int32_t Attempts = 0;    // fallback rounds, restarts included
+        std::int32_t Displaced = 0;   // well placed figures that had to make room
+        bool PlacedAnew = false;      // the fallback gave up the kept figures too
+        bool Packed = false;          // it had to pack figures against edges and each other
+        bool Searched = false;        // even that failed, and a small packing search ran
         bool SolvedPlaces = false;    // last resort: the figures lie where the cut left them
     };
     ScatterStats LastScatter;
@@ -86,7 +92,10 @@ private:
     struct PlacedCells;
     bool ScatterSearch(std::int32_t index, const PlacedCells& before);
     void SettleScatter();
-    bool PlaceLeftovers(const std::vector<bool>& kept, bool packed);
+    bool PlaceLeftovers(std::vector<bool>& kept, bool packed, bool giveWay);
+    bool PackFigures();
+    bool PackFrom(const std::vector<std::int32_t>& order, std::size_t p, TBoardCells& cells,
+                  std::int32_t& nodes);
     void PutFiguresInSolvedPlaces();
 
     std::mt19937 FRandom;

@@ -31,6 +31,11 @@ struct Result {
     std::int32_t RanOut = 0;
     std::int32_t Fallback = 0;
     std::int32_t OffBoardOnly = 0; // fallback without the budget running out
+    std::int64_t Misplaced = 0;    // figures the search left badly
+    std::int64_t Displaced = 0;    // well placed figures that made room for them
+    std::int32_t Anew = 0;         // the fallback gave up the figures the search placed well
+    std::int32_t Packed = 0;       // the fallback had to pack
+    std::int32_t Searched = 0;     // and then to search
     std::int32_t SolvedPlaces = 0;
     std::int32_t Lost = 0; // the search left a figure with no cell on the board
     std::int32_t Faults = 0;
@@ -75,6 +80,11 @@ Result RunCase(const Case& c, std::int32_t seeds, std::int64_t budget) {
         r.RanOut += s.BudgetRanOut;
         r.Fallback += s.FallbackUsed;
         r.OffBoardOnly += s.FallbackUsed && !s.BudgetRanOut;
+        r.Misplaced += s.Misplaced;
+        r.Displaced += s.Displaced;
+        r.Anew += s.PlacedAnew;
+        r.Packed += s.Packed;
+        r.Searched += s.Searched;
         r.SolvedPlaces += s.SolvedPlaces;
         r.Lost += s.LostFigures > 0;
         r.Faults += !levelcheck::Fault(board).empty();
@@ -113,22 +123,29 @@ int main(int argc, char** argv) {
     for (auto& w : workers)
         w.join();
 
-    std::printf("budget %lld tries, %d seeds per case\n", static_cast<long long>(budget), seeds);
-    std::printf("%-9s %-11s %4s %9s %7s %8s %9s %5s %7s %6s %8s %8s\n", "group", "pattern", "N",
-                "maxTries", "ranOut", "fallback", "offBoard", "lost", "solved", "faults", "maxMs",
-                "meanMs");
+    std::printf("budget %lld tries, %d seeds per case, %u threads (times are per start, wall "
+                "clock: compare them with one thread only)\n",
+                static_cast<long long>(budget), seeds, threads);
+    std::printf("%-9s %-11s %4s %9s %7s %8s %9s %5s %5s %6s %7s %6s %8s %8s\n", "group", "pattern",
+                "N", "maxTries", "ranOut", "fallback", "offBoard", "lost", "anew", "packed",
+                "solved", "faults", "maxMs", "meanMs");
     std::string group;
     Result sum;
     std::int64_t starts = 0;
+    std::int32_t faults = 0;
     const auto summary = [&] {
-        std::printf(
-            "== %s: %lld starts, max tries %lld, budget ran out %d (%.2f %%), fallback "
-            "%d (%.2f %%), off-board repairs %d, a figure lost %d (%.2f %%), solved places %d, "
-            "faults %d, max %.2f ms\n",
-            group.c_str(), static_cast<long long>(starts), static_cast<long long>(sum.MaxTries),
-            sum.RanOut, 100.0 * sum.RanOut / starts, sum.Fallback, 100.0 * sum.Fallback / starts,
-            sum.OffBoardOnly, sum.Lost, 100.0 * sum.Lost / starts, sum.SolvedPlaces, sum.Faults,
-            sum.MaxMs);
+        std::printf("== %s: %lld starts, max tries %lld, budget ran out %d (%.2f %%), fallback "
+                    "%d (%.2f %%), off-board repairs %d, a figure lost %d (%.2f %%), figures "
+                    "misplaced %lld, "
+                    "well placed ones moved for them %lld, placed anew %d, "
+                    "packed %d, packing searched %d, solved places %d, "
+                    "faults %d, max %.2f ms\n",
+                    group.c_str(), static_cast<long long>(starts),
+                    static_cast<long long>(sum.MaxTries), sum.RanOut, 100.0 * sum.RanOut / starts,
+                    sum.Fallback, 100.0 * sum.Fallback / starts, sum.OffBoardOnly, sum.Lost,
+                    100.0 * sum.Lost / starts, static_cast<long long>(sum.Misplaced),
+                    static_cast<long long>(sum.Displaced), sum.Anew, sum.Packed, sum.Searched,
+                    sum.SolvedPlaces, sum.Faults, sum.MaxMs);
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -140,20 +157,27 @@ int main(int argc, char** argv) {
             sum = Result{};
             starts = 0;
         }
-        std::printf("%-9s %-11s %4d %9lld %7d %8d %9d %5d %7d %6d %8.3f %8.3f\n", c.Group.c_str(),
-                    c.Name.c_str(), c.N, static_cast<long long>(r.MaxTries), r.RanOut, r.Fallback,
-                    r.OffBoardOnly, r.Lost, r.SolvedPlaces, r.Faults, r.MaxMs, r.TotalMs / seeds);
+        std::printf("%-9s %-11s %4d %9lld %7d %8d %9d %5d %5d %6d %7d %6d %8.3f %8.3f\n",
+                    c.Group.c_str(), c.Name.c_str(), c.N, static_cast<long long>(r.MaxTries),
+                    r.RanOut, r.Fallback, r.OffBoardOnly, r.Lost, r.Anew, r.Packed, r.SolvedPlaces,
+                    r.Faults, r.MaxMs, r.TotalMs / seeds);
         sum.MaxTries = std::max(sum.MaxTries, r.MaxTries);
         sum.RanOut += r.RanOut;
         sum.Fallback += r.Fallback;
         sum.OffBoardOnly += r.OffBoardOnly;
+        sum.Misplaced += r.Misplaced;
+        sum.Displaced += r.Displaced;
+        sum.Anew += r.Anew;
+        sum.Packed += r.Packed;
+        sum.Searched += r.Searched;
         sum.SolvedPlaces += r.SolvedPlaces;
         sum.Lost += r.Lost;
         sum.Faults += r.Faults;
+        faults += r.Faults;
         sum.MaxMs = std::max(sum.MaxMs, r.MaxMs);
         starts += seeds;
     }
     if (starts > 0)
         summary();
-    return sum.Faults == 0 ? 0 : 1;
+    return faults == 0 ? 0 : 1;
 }

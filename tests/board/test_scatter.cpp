@@ -200,6 +200,26 @@ TEST(ScatterFigures, SpentBudgetHandsAllFiguresToTheFallback) {
     }
 }
 
+TEST(ScatterFigures, FallbackPacksFiguresThatFillTheBoard) {
+    // Three figures that fill the board: few of their places fit together.
+    const HFigura cell = Fig({{0, 9}});
+    const HFigura top = Block(0, 0, 16, 9);
+    HFigura bottom = Block(1, 9, 15, 1);
+    bottom.AddList(Block(0, 10, 16, 8));
+    std::int32_t packed = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        Board board;
+        board.SeedRandom(seed);
+        Deal(board, {cell, top, bottom});
+        board.ScatterBudget = 0;
+        board.ScatterFigures(0);
+        EXPECT_TRUE(board.LastScatter.BudgetRanOut);
+        EXPECT_EQ(levelcheck::Fault(board), "");
+        packed += board.LastScatter.Packed;
+    }
+    EXPECT_GT(packed, 0);
+}
+
 TEST(ScatterFigures, NoFiguresIsNothingToDo) {
     TGameBoard board;
     EXPECT_TRUE(board.ScatterFigures(0));
