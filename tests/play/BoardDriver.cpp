@@ -75,28 +75,32 @@ bool TBoardDriver::Free(const HFigura& cells, std::int32_t except) const {
 }
 
 bool TBoardDriver::Park(std::int32_t j, const std::vector<HPos>& keepClear) {
-    const HFigura& figure = FForm.BoardFigures.Items(j);
-    for (std::int32_t y = -17; y <= 17; ++y)
-        for (std::int32_t x = -15; x <= 15; ++x) {
-            HFigura moved(figure);
-            moved.Move(HPos(x, y));
-            if (!Free(moved, j))
-                continue;
-            bool clear = true;
-            for (const HPos& c : keepClear)
-                clear = clear && !moved.Contains(c);
-            if (!clear)
-                continue;
-            DragFigure(j, 0, moved.Items(0));
-            return true;
-        }
+    for (int turns = 0; turns < 4; ++turns) {
+        HFigura turned(FForm.BoardFigures.Items(j));
+        for (int t = 0; t < turns; ++t)
+            turned.Rotate(turned.Items(0));
+        for (std::int32_t y = -17; y <= 17; ++y)
+            for (std::int32_t x = -15; x <= 15; ++x) {
+                HFigura moved(turned);
+                moved.Move(HPos(x, y));
+                if (!Free(moved, j))
+                    continue;
+                bool clear = true;
+                for (const HPos& c : keepClear)
+                    clear = clear && !moved.Contains(c);
+                if (!clear)
+                    continue;
+                DragFigure(j, turns, moved.Items(0));
+                return true;
+            }
+    }
     return false;
 }
 
 bool TBoardDriver::SolveLevel() {
     const qsizetype before = Messages.size();
     const std::int32_t n = FForm.BoardFigures.Count();
-    for (int step = 0; step < 8 * n + 8; ++step) {
+    for (int step = 0; step < 10 * n + 10; ++step) {
         if (Messages.size() != before)
             return true;
         std::vector<HPos> unsolvedTargets;
@@ -114,19 +118,24 @@ bool TBoardDriver::SolveLevel() {
             DragFigure(ready, TurnsToSolve(ready), FForm.SolvedFigures.Items(ready).Items(0));
             continue;
         }
-        // Every unsolved target is blocked: move one blocking figure out of the way.
-        bool parked = false;
-        for (std::int32_t j = 0; j < n && !parked; ++j) {
-            const HFigura& figure = FForm.BoardFigures.Items(j);
-            if (figure.Equals(FForm.SolvedFigures.Items(j)))
+        // Every unsolved target is blocked: clear the way for one figure, parking its
+        // blockers off all targets if there is room, else just off its own.
+        bool moved = false;
+        for (std::int32_t i = 0; i < n && !moved; ++i) {
+            const HFigura& target = FForm.SolvedFigures.Items(i);
+            if (FForm.BoardFigures.Items(i).Equals(target))
                 continue;
-            bool blocking = false;
-            for (const HPos& c : unsolvedTargets)
-                blocking = blocking || figure.Contains(c);
-            if (blocking)
-                parked = Park(j, unsolvedTargets);
+            std::vector<HPos> own;
+            for (std::int32_t k = 0; k < target.Count(); ++k)
+                own.push_back(target.Items(k));
+            for (std::int32_t j = 0; j < n; ++j) {
+                if (j == i || !FForm.BoardFigures.Items(j).Overlaps(target))
+                    continue;
+                if (Park(j, unsolvedTargets) || Park(j, own))
+                    moved = true;
+            }
         }
-        if (!parked)
+        if (!moved)
             return false;
     }
     return Messages.size() != before;

@@ -22,6 +22,14 @@ HFigura Fig(std::initializer_list<HPos> cells) {
     return f;
 }
 
+// A pattern of more cells than the figures of a test hold: never assembled by them.
+HFigura Unreachable() {
+    HFigura f;
+    for (std::int32_t x = 1; x <= 13; ++x)
+        f.Add(HPos(x, 1));
+    return f;
+}
+
 std::vector<HPos> Cells(const HFigura& f) {
     std::vector<HPos> out;
     for (std::int32_t i = 0; i < f.Count(); ++i)
@@ -76,7 +84,7 @@ private slots:
     void badDropIsUndoneAfterSeveralTurnsAndMoves() {
         const HFigura bar = Fig({{2, 2}, {3, 2}, {4, 2}});
         const HFigura other = Fig({{8, 8}});
-        Lay(Fig({{1, 1}}), {bar, other});
+        Lay(Unreachable(), {bar, other});
         struct Case {
             const char* name;
             int turns;
@@ -104,7 +112,7 @@ private slots:
 
     void fourTurnsReturnTheFigureAndThePivotStays() {
         const HFigura ell = Fig({{5, 5}, {6, 5}, {5, 6}, {5, 7}});
-        Lay(Fig({{1, 1}}), {ell});
+        Lay(Unreachable(), {ell});
         const QPoint at = TBoardDriver::PixelOf({5, 6});
         driver->Press(Qt::LeftButton, at);
         for (int t = 1; t <= 4; ++t) {
@@ -121,7 +129,7 @@ private slots:
 
     void pointerPositionsTruncateTowardZero() {
         const HFigura cell = Fig({{0, 4}});
-        Lay(Fig({{1, 1}}), {cell});
+        Lay(Unreachable(), {cell});
         driver->Press(Qt::LeftButton, QPoint(12, 112));
         driver->Move(QPoint(-10, 112)); // 10 pixels left of the board: still column 0
         QCOMPARE(form->BoardFigures.Items(0).Items(0), HPos(0, 4));
@@ -136,7 +144,7 @@ private slots:
     void touchingAndOwnFormerCellsAreValidDrops() {
         const HFigura a = Fig({{2, 2}, {3, 2}});
         const HFigura b = Fig({{6, 2}});
-        Lay(Fig({{1, 1}}), {a, b});
+        Lay(Unreachable(), {a, b});
         driver->DragFigure(0, 0, {4, 2}); // now (4,2),(5,2): touches b along an edge
         QVERIFY(Cells(form->BoardFigures.Items(0)) == Cells(Fig({{4, 2}, {5, 2}})));
         driver->DragFigure(0, 0, {3, 2}); // half on its own former cells
@@ -145,7 +153,7 @@ private slots:
 
     void pressesThatPickNothingChangeNothing() {
         const HFigura a = Fig({{2, 2}, {3, 2}});
-        Lay(Fig({{1, 1}}), {a});
+        Lay(Unreachable(), {a});
         const QImage before = form->AreaImage->grab().toImage();
         driver->Press(Qt::LeftButton, TBoardDriver::PixelOf({9, 9}));
         QVERIFY(form->DraggedFigure == nullptr);
