@@ -1,0 +1,4 @@
+#include "app/MainUnit.h"
+
+void TMainForm::LoadCatalogue() {}
+void TMainForm::IntroClick(QObject*) {}

@@ -1,0 +1,37 @@
+#include "app/Look.h"
+
+#include <QWidget>
+
+QPalette ClassicPalette() {
+    QPalette palette(ClBtnFace);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, ClBtnFace);
+        palette.setColor(group, QPalette::Button, ClBtnFace);
+        palette.setColor(group, QPalette::Light, ClBtnHighlight);
+        palette.setColor(group, QPalette::Midlight, ClBtnFace);
+        palette.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+        palette.setColor(group, QPalette::Dark, ClBtnShadow);
+        palette.setColor(group, QPalette::Shadow, Cl3DDkShadow);
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Highlight, QColor(10, 36, 106));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        const QColor text = group == QPalette::Disabled ? ClBtnShadow : QColor(Qt::black);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    return palette;
+}
+
+QFont ClassicFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+void ApplyClassicLook(QWidget* form) {
+    form->setPalette(ClassicPalette());
+    form->setFont(ClassicFont());
+    form->setAutoFillBackground(true);
+}
