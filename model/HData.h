@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/HFigura.h"
+#include "model/POrderList.h"
+#include "platform/Graphic.h"
+#include "platform/Stream.h"
+
+#include <cstdint>
+#include <string>
+
+// A 16-byte key that scrambles and restores set-file payloads by pairwise byte exchanges.
+// Key bytes 0-3 are the first 10-digit group's value, least significant byte first, and so on.
+class HScrambleKey {
+public:
+    // A holder without a key: Unscramble and Scramble raise until SetKeyFromDigits.
+    HScrambleKey() = default;
+
+    // 40 characters, four groups of 10 digits. Errors of StringToUnInt pass through; the
+    // holder keeps its former key then.
+    void SetKeyFromDigits(const std::string& digits);
+    // Ten decimal digits, the first 0 to 4, as a 32-bit value (wrapping modulo 2^32).
+    static std::uint32_t StringToUnInt(const std::string& text);
+
+    // Restores the whole stream in place; the position ends at 0.
+    void Unscramble(TStream& stream) const;
+    // The inverse, for making set files.
+    void Scramble(TStream& stream) const;
+
+    bool HasKey() const { return FHasKey; }
+    std::uint8_t KeyByte(int index) const { return FKey[static_cast<unsigned>(index) & 15u]; }
+
+private:
+    std::uint8_t FKey[16] = {};
+    bool FHasKey = false;
+};
+
+// True for 40 decimal digits whose four groups of 10 each begin with 0 to 4.
+bool IsWellFormedKey(const std::string& digits);
+
+// The digits of the key that ordinary set files (key selector 0) are scrambled with:
+// TESSARIN_CONTENT_KEY when set, otherwise the key the shipped sets are made with.
+std::string ContentKey();
+// The value of TESSARIN_ALTERNATE_KEY, empty when unset.
+std::string AlternateKeyDigits();
+// The key for set files whose selector is not 0, from TESSARIN_ALTERNATE_KEY; a holder
+// without a key when the variable is unset or not well formed.
+HScrambleKey AlternateKeyFromEnvironment();
+
+// One picture set in memory. Copies share the pictures, which nobody frees while the game
+// runs (they are kept by KeepGraphic).
+class HData {
+public:
+    HData() = default;
+    HData(const HData&) = default;
+    HData& operator=(const HData&) = default;
+    ~HData() = default;
+
+    // Reads a set file: true when the whole set was read, false on any failure. Never raises.
+    // On failure nothing of this set changes.
+    bool LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey) noexcept;
+
+    // No two sets are ever equal, not even a set and itself.
+    bool operator==(const HData&) const { return false; }
+
+    HFigura Pattern{100};
+    TGraphic* Thumbnail = nullptr;
+    POrderList<std::int32_t> FigureCounts{100};
+    POrderList<TGraphic*> Photos{100};
+    std::uint8_t KeySelector = 0;
+    std::int32_t Level = 0;
+    std::int32_t PhotoIndex = 0;
+};
+
+// Cells of a playable pattern lie in these columns and rows.
+constexpr std::int32_t PatternMinColumn = 1;
+constexpr std::int32_t PatternMaxColumn = 13;
+constexpr std::int32_t PatternMinRow = 1;
+constexpr std::int32_t PatternMaxRow = 15;
+constexpr bool CellInPatternArea(const HPos& c) {
+    return c.X >= PatternMinColumn && c.X <= PatternMaxColumn && c.Y >= PatternMinRow &&
+           c.Y <= PatternMaxRow;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A sequence of bytes with a position. Reads and writes move the position; the checked
+// forms (ReadBuffer, WriteBuffer, CopyFrom) raise Exception when fewer bytes move than asked.
+class TStream {
+public:
+    virtual ~TStream() = default;
+
+    // Moves up to count bytes; returns how many moved (0 at the end).
+    virtual std::int64_t Read(void* buffer, std::int64_t count) = 0;
+    virtual std::int64_t Write(const void* buffer, std::int64_t count) = 0;
+
+    virtual std::int64_t Position() const = 0;
+    // Any position from 0 up is allowed; reading beyond the end yields no bytes.
+    virtual void SetPosition(std::int64_t position) = 0;
+    virtual std::int64_t Size() const = 0;
+
+    // Bytes from the position to the end; 0 when the position lies beyond the end.
+    std::int64_t Remaining() const;
+
+    void ReadBuffer(void* buffer, std::int64_t count);
+    void WriteBuffer(const void* buffer, std::int64_t count);
+    // Copies count bytes from the source's position to this stream's position and returns
+    // count. Raises before copying anything when the source holds fewer bytes than that.
+    virtual std::int64_t CopyFrom(TStream& source, std::int64_t count);
+
+protected:
+    TStream() = default;
+    TStream(const TStream&) = default;
+    TStream& operator=(const TStream&) = default;
+};
+
+// A file opened for reading only. Writing moves no bytes.
+class TFileStream : public TStream {
+public:
+    // Raises Exception when the file cannot be opened or is not a regular file.
+    explicit TFileStream(const std::string& fileName);
+    ~TFileStream() override;
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    std::int64_t Read(void* buffer, std::int64_t count) override;
+    std::int64_t Write(const void* buffer, std::int64_t count) override;
+    std::int64_t Position() const override { return FPosition; }
+    void SetPosition(std::int64_t position) override;
+    std::int64_t Size() const override;
+
+private:
+    int FHandle = -1;
+    std::int64_t FPosition = 0;
+};
+
+// Bytes held in memory; writing past the end grows the stream.
+class TMemoryStream : public TStream {
+public:
+    TMemoryStream() = default;
+
+    std::int64_t Read(void* buffer, std::int64_t count) override;
+    std::int64_t Write(const void* buffer, std::int64_t count) override;
+    std::int64_t Position() const override { return FPosition; }
+    void SetPosition(std::int64_t position) override;
+    std::int64_t Size() const override { return static_cast<std::int64_t>(FData.size()); }
+    std::int64_t CopyFrom(TStream& source, std::int64_t count) override;
+
+    // Empties the stream; the position returns to 0.
+    void Clear();
+    // New bytes are zero; the position stays where it was.
+    void SetSize(std::int64_t size);
+    std::uint8_t* Memory() { return FData.data(); }
+    const std::uint8_t* Memory() const { return FData.data(); }
+
+private:
+    std::vector<std::uint8_t> FData;
+    std::int64_t FPosition = 0;
+};

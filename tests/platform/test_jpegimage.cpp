@@ -1,0 +1,175 @@
+#include "platform/Exception.h"
+#include "platform/JPEGImage.h"
+#include "tests/support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TJPEGImage Load(const TBytes& bytes) {
+    TMemoryStream s = StreamOf(bytes);
+    TJPEGImage image;
+    image.LoadFromStream(s);
+    return image;
+}
+
+// The offset of the first marker of the given kind, or 0.
+std::size_t FindMarker(const TBytes& b, std::uint8_t marker) {
+    for (std::size_t i = 2; i + 1 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == marker)
+            return i;
+    return 0;
+}
+
+// Overwrites the declared size in the start-of-frame segment.
+TBytes WithDeclaredSize(TBytes b, int width, int height) {
+    std::size_t sof = FindMarker(b, 0xC0);
+    if (sof == 0)
+        sof = FindMarker(b, 0xC2);
+    b.at(sof + 5) = static_cast<std::uint8_t>(height >> 8);
+    b.at(sof + 6) = static_cast<std::uint8_t>(height);
+    b.at(sof + 7) = static_cast<std::uint8_t>(width >> 8);
+    b.at(sof + 8) = static_cast<std::uint8_t>(width);
+    return b;
+}
+
+struct TColour {
+    int R, G, B;
+};
+
+TColour PixelAt(const TJPEGImage& image, int x, int y) {
+    const auto& p = image.RGBPixels();
+    const std::size_t i = (static_cast<std::size_t>(y) * image.Width() + x) * 3;
+    return {p[i], p[i + 1], p[i + 2]};
+}
+
+bool Near(TColour a, TColour b) {
+    return std::abs(a.R - b.R) < 40 && std::abs(a.G - b.G) < 40 && std::abs(a.B - b.B) < 40;
+}
+
+// Each fixture is 16 x 16: the top half one colour, the bottom half another.
+TEST(TJPEGImage, DecodesEveryKindToRGB) {
+    struct Case {
+        const char* file;
+        TColour top, bottom;
+    };
+    const Case cases[] = {
+        {"baseline.jpg", {255, 0, 0}, {0, 0, 255}},
+        {"progressive.jpg", {255, 0, 0}, {0, 0, 255}},
+        {"grey.jpg", {255, 255, 255}, {0, 0, 0}},
+        {"cmyk.jpg", {255, 0, 0}, {0, 0, 255}}, // YCCK with Adobe's inverted inks
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TJPEGImage image = Load(Fixture(c.file));
+        EXPECT_EQ(image.Width(), 16);
+        EXPECT_EQ(image.Height(), 16);
+        EXPECT_EQ(image.RGBPixels().size(), 16u * 16u * 3u);
+        EXPECT_FALSE(image.Damaged());
+        const TColour top = PixelAt(image, 8, 2), bottom = PixelAt(image, 8, 13);
+        EXPECT_TRUE(Near(top, c.top)) << top.R << " " << top.G << " " << top.B;
+        EXPECT_TRUE(Near(bottom, c.bottom)) << bottom.R << " " << bottom.G << " " << bottom.B;
+    }
+}
+
+TEST(TJPEGImage, ReadsFromThePositionToTheEnd) {
+    TBytes bytes = {1, 2, 3};
+    const TBytes jpeg = Fixture("grey.jpg");
+    bytes.insert(bytes.end(), jpeg.begin(), jpeg.end());
+    TMemoryStream s = StreamOf(bytes);
+    s.SetPosition(3);
+    TJPEGImage image;
+    image.LoadFromStream(s);
+    EXPECT_EQ(image.Width(), 16);
+    EXPECT_EQ(s.Position(), s.Size());
+}
+
+TEST(TJPEGImage, RefusesWhatIsNotAJPEGAndKeepsItsPicture) {
+    const TBytes good = Fixture("baseline.jpg");
+    TBytes headerCut(good.begin(), good.begin() + 100); // ends before the frame header
+    TBytes garbage = {0xFF, 0xD8, 0xFF, 0x00, 0x12, 0x34, 0x56};
+    const TBytes cases[] = {
+        {},
+        {'h', 'e', 'l', 'l', 'o'},
+        {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A},
+        {0xFF, 0xD8},
+        garbage,
+        headerCut,
+        WithDeclaredSize(good, 0, 16),
+    };
+    TJPEGImage image = Load(Fixture("grey.jpg"));
+    for (const TBytes& bad : cases) {
+        TMemoryStream s = StreamOf(bad);
+        EXPECT_THROW(image.LoadFromStream(s), Exception) << bad.size() << " bytes";
+        EXPECT_EQ(image.Width(), 16);
+        EXPECT_EQ(image.Data(), Fixture("grey.jpg"));
+    }
+}
+
+TEST(TJPEGImage, RefusesOversizedDeclarationsAtLoad) {
+    struct Case {
+        int width, height;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {8192, 1953, true},  {1953, 8192, true},   {4000, 4000, true}, // 16,000,000 pixels
+        {8193, 16, false},   {16, 8193, false},    {4001, 4000, false},
+        {8192, 1954, false}, {65535, 65535, false},
+    };
+    for (const char* file : {"baseline.jpg", "progressive.jpg"}) {
+        const TBytes bytes = Fixture(file);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(file) + " " + std::to_string(c.width) + " x " +
+                         std::to_string(c.height));
+            TMemoryStream s = StreamOf(WithDeclaredSize(bytes, c.width, c.height));
+            TJPEGImage image;
+            if (c.accepted) {
+                image.LoadFromStream(s); // the header only: no pixels are made here
+                EXPECT_EQ(image.Width(), c.width);
+                EXPECT_EQ(image.Height(), c.height);
+            } else {
+                EXPECT_THROW(image.LoadFromStream(s), Exception);
+            }
+        }
+    }
+}
+
+// Cut anywhere or with any byte changed: the load refuses, or the picture decodes to its
+// full size from whatever the decoder recovers.
+TEST(TJPEGImage, DamagedDataNeverBreaksDecoding) {
+    for (const char* file : {"baseline.jpg", "progressive.jpg", "cmyk.jpg"}) {
+        SCOPED_TRACE(file);
+        const TBytes good = Fixture(file);
+        std::vector<TBytes> damaged;
+        for (std::size_t n = 0; n < good.size(); ++n)
+            damaged.emplace_back(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+        for (std::size_t i = 0; i < good.size(); ++i) {
+            damaged.push_back(good);
+            damaged.back()[i] ^= 0xFF;
+        }
+        for (const TBytes& bytes : damaged) {
+            TMemoryStream s = StreamOf(bytes);
+            TJPEGImage image;
+            try {
+                image.LoadFromStream(s);
+            } catch (const Exception&) {
+                continue;
+            }
+            EXPECT_EQ(image.RGBPixels().size(),
+                      static_cast<std::size_t>(image.Width()) * image.Height() * 3);
+        }
+    }
+}
+
+TEST(TJPEGImage, TruncatedScanShowsWhatWasDecoded) {
+    const TBytes good = Fixture("baseline.jpg");
+    const std::size_t scan = FindMarker(good, 0xDA);
+    const TBytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(scan + 20));
+    const TJPEGImage image = Load(cut);
+    EXPECT_TRUE(image.Damaged());
+    EXPECT_EQ(image.RGBPixels().size(), 16u * 16u * 3u);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "model/HData.h"
+#include "platform/JPEGImage.h"
+#include "tests/sets/SetBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::vector<std::int32_t> CountsOf(const HData& d) {
+    std::vector<std::int32_t> v;
+    for (std::int32_t i = 0; i < d.FigureCounts.Count(); ++i)
+        v.push_back(d.FigureCounts.Items(i));
+    return v;
+}
+
+std::vector<HPos> CellsOf(const HData& d) {
+    std::vector<HPos> v;
+    for (std::int32_t i = 0; i < d.Pattern.Count(); ++i)
+        v.push_back(d.Pattern.Items(i));
+    return v;
+}
+
+class LoadFromFileTest : public ::testing::Test {
+protected:
+    void TearDown() override { ReleaseKeptGraphics(); }
+
+    bool Load(const TBytes& file, HData& into, const HScrambleKey& alternate = HScrambleKey()) {
+        WriteFile(Dir / "set.p_g", file);
+        return into.LoadFromFile(Dir / "set.p_g", alternate);
+    }
+    bool Load(const TBytes& file) {
+        HData d;
+        return Load(file, d);
+    }
+
+    TTempDir Dir;
+    const TBytes Thumb = Fixture("grey.jpg");
+};
+
+TEST_F(LoadFromFileTest, ReadsEveryFieldInFileOrder) {
+    HData d;
+    ASSERT_TRUE(Load(SetFile(Thumb, GoodPayload().Bytes), d));
+    EXPECT_EQ(d.KeySelector, 0);
+    ASSERT_NE(d.Thumbnail, nullptr);
+    EXPECT_EQ(d.Thumbnail->Width(), 16);
+    EXPECT_EQ(CountsOf(d), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{3, 4}, {4, 4}, {5, 4}}));
+    ASSERT_EQ(d.Photos.Count(), 2);
+    auto* first = dynamic_cast<TJPEGImage*>(d.Photos.Items(0));
+    auto* second = dynamic_cast<TJPEGImage*>(d.Photos.Items(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Data(), Fixture("baseline.jpg"));
+    EXPECT_EQ(second->Data(), Fixture("progressive.jpg"));
+    EXPECT_EQ(KeptGraphicCount(), 3u);
+}
+
+TEST_F(LoadFromFileTest, CellsAreReadAsTheirEightBytes) {
+    TPayload p;
+    p.Counts({1}).Int(3);
+    p.Raw({13, 0, 0, 0, 15, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 2, 0, 0, 0});
+    p.Photos({Fixture("baseline.jpg")});
+    HData d;
+    ASSERT_TRUE(Load(SetFile(Thumb, p.Bytes), d));
+    EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{13, 15}, {1, 1}, {7, 2}}));
+}
+
+// One field changed from the good set, and whether the set must still load.
+TEST_F(LoadFromFileTest, PayloadEdgeCases) {
+    const TBytes photo = Fixture("baseline.jpg");
+    const TBytes notJPEG = {'n', 'o', 't', ' ', 'a', ' ', 'J', 'P', 'E', 'G'};
+    struct Case {
+        const char* what;
+        std::function<void(TPayload&)> make;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"no figure counts", [](TPayload& p) { p.Counts({}).Cells({{3, 4}}).Photos({}); }, true},
+        {"negative counts mean none",
+         [](TPayload& p) { p.Int(-5).Cells({{3, 4}}).Int(-1); }, true},
+        {"fewer counts than photos",
+         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Photos({photo, photo}); }, true},
+        {"trailing bytes",
+         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Photos({photo}).Raw({1, 2, 3}); }, true},
+        {"corner cells of the playable area",
+         [](TPayload& p) { p.Counts({4}).Cells({{1, 1}, {13, 1}, {1, 15}, {13, 15}}).Int(0); },
+         true},
+        {"duplicate cells", [](TPayload& p) { p.Counts({2}).Cells({{3, 4}, {3, 4}}).Int(0); }, true},
+        {"no cells", [](TPayload& p) { p.Counts({}).Cells({}).Int(0); }, false},
+        {"negative cell count", [](TPayload& p) { p.Counts({}).Int(-3).Int(0); }, false},
+        {"cell (3, 17)", [](TPayload& p) { p.Counts({}).Cells({{3, 4}, {3, 17}}).Int(0); }, false},
+        {"cell (-1, 4)", [](TPayload& p) { p.Counts({}).Cells({{-1, 4}}).Int(0); }, false},
+        {"cell (4, -2)", [](TPayload& p) { p.Counts({}).Cells({{4, -2}}).Int(0); }, false},
+        {"cell (0, 4)", [](TPayload& p) { p.Counts({}).Cells({{0, 4}}).Int(0); }, false},
+        {"cell (14, 4)", [](TPayload& p) { p.Counts({}).Cells({{14, 4}}).Int(0); }, false},
+        {"cell (4, 16)", [](TPayload& p) { p.Counts({}).Cells({{4, 16}}).Int(0); }, false},
+        {"figure count 0", [](TPayload& p) { p.Counts({1, 0}).Cells({{3, 4}}).Int(0); }, false},
+        {"figure count -1", [](TPayload& p) { p.Counts({-1}).Cells({{3, 4}}).Int(0); }, false},
+        {"more figures than cells",
+         [](TPayload& p) { p.Counts({3}).Cells({{3, 4}, {4, 4}}).Int(0); }, false},
+        {"photo length past the end",
+         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Int(1).Int(int(photo.size()) + 1).Raw(photo); },
+         false},
+        {"photo length 0", [](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Int(1).Int(0); }, false},
+        {"negative photo length",
+         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Int(1).Int(-4).Raw(photo); }, false},
+        {"photo not a JPEG",
+         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Photos({photo, notJPEG}); }, false},
+        {"ends inside a cell", [](TPayload& p) { p.Counts({1}).Int(1).Int(3); }, false},
+        {"ends before the photo count", [](TPayload& p) { p.Counts({1}).Cells({{3, 4}}); }, false},
+        {"empty payload", [](TPayload&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPayload p;
+        c.make(p);
+        HData d;
+        const std::size_t kept = KeptGraphicCount();
+        EXPECT_EQ(Load(SetFile(Thumb, p.Bytes), d), c.loads);
+        if (!c.loads) {
+            EXPECT_EQ(KeptGraphicCount(), kept);
+            // A failed load leaves the set as it was, and keeps no picture.
+            EXPECT_EQ(d.Thumbnail, nullptr);
+            EXPECT_EQ(d.Pattern.Count(), 0);
+            EXPECT_EQ(d.FigureCounts.Count(), 0);
+            EXPECT_EQ(d.Photos.Count(), 0);
+        }
+    }
+}
+
+TEST_F(LoadFromFileTest, TrailingBytesDoNotChangeTheResult) {
+    HData plain, padded;
+    ASSERT_TRUE(Load(SetFile(Thumb, GoodPayload().Bytes), plain));
+    ASSERT_TRUE(Load(SetFile(Thumb, GoodPayload().Raw(TBytes(700, 0xEE)).Bytes), padded));
+    EXPECT_EQ(CountsOf(plain), CountsOf(padded));
+    EXPECT_EQ(CellsOf(plain), CellsOf(padded));
+    EXPECT_EQ(plain.Photos.Count(), padded.Photos.Count());
+}
+
+TEST_F(LoadFromFileTest, BrokenFiles) {
+    const TBytes good = SetFile(Thumb, GoodPayload().Bytes);
+    TBytes longThumbnail = good;
+    longThumbnail[1] = 0xFF; // L now runs past the end of the file
+    longThumbnail[2] = 0xFF;
+    TBytes zeroThumbnail = good;
+    std::fill(zeroThumbnail.begin() + 1, zeroThumbnail.begin() + 5, 0);
+    TBytes notJPEGThumbnail = good;
+    notJPEGThumbnail[5] = 'X';
+    const TBytes onlyThumbnail(good.begin(), good.begin() + 5 + std::ptrdiff_t(Thumb.size()));
+    const TBytes cases[] = {
+        {},
+        {0},
+        {0, 10, 0, 0},
+        TBytes(good.begin(), good.begin() + 100), // ends inside the thumbnail
+        onlyThumbnail,
+        longThumbnail,
+        zeroThumbnail,
+        notJPEGThumbnail,
+    };
+    for (const TBytes& bytes : cases)
+        EXPECT_FALSE(Load(bytes)) << bytes.size() << " bytes";
+
+    HData d;
+    EXPECT_FALSE(d.LoadFromFile(Dir / "missing.p_g", HScrambleKey()));
+    EXPECT_FALSE(d.LoadFromFile(Dir.Path(), HScrambleKey()));
+    EXPECT_EQ(KeptGraphicCount(), 0u);
+}
+
+TEST_F(LoadFromFileTest, OtherSelectorsUseTheAlternateKey) {
+    const HScrambleKey alternate = KeyOf("1111111111"
+                                         "2222222222"
+                                         "3333333333"
+                                         "4444444444");
+    for (const std::uint8_t selector : {1, 7, 255}) {
+        SCOPED_TRACE(int{selector});
+        const TBytes file = SetFile(Thumb, GoodPayload().Bytes, selector, alternate);
+        HData d;
+        EXPECT_TRUE(Load(file, d, alternate));
+        EXPECT_EQ(d.KeySelector, selector);
+        EXPECT_FALSE(Load(file, d, HScrambleKey())); // no alternate key: such sets fail
+    }
+    // Selector 0 ignores the alternate key.
+    HData d;
+    EXPECT_TRUE(Load(SetFile(Thumb, GoodPayload().Bytes), d, alternate));
+}
+
+TEST_F(LoadFromFileTest, CopiesShareThePicturesAndOutliveTheOriginal) {
+    POrderList<HData> sets(100);
+    {
+        auto loaded = std::make_unique<HData>();
+        ASSERT_TRUE(Load(SetFile(Thumb, GoodPayload().Bytes), *loaded));
+        HData* stored = sets.Add(*loaded);
+        EXPECT_EQ(stored->Thumbnail, loaded->Thumbnail);
+        EXPECT_EQ(stored->Photos.Items(1), loaded->Photos.Items(1));
+        stored->Pattern.Add(HPos(9, 9)); // the lists are the copy's own
+        EXPECT_EQ(loaded->Pattern.Count(), 3);
+    }
+    const HData& kept = sets.Items(0);
+    EXPECT_EQ(kept.Thumbnail->Width(), 16);
+    for (std::int32_t i = 0; i < kept.Photos.Count(); ++i) {
+        const auto* photo = dynamic_cast<const TJPEGImage*>(kept.Photos.Items(i));
+        ASSERT_NE(photo, nullptr);
+        EXPECT_EQ(photo->RGBPixels().size(), 16u * 16u * 3u);
+    }
+    EXPECT_EQ(CountsOf(kept), (std::vector<std::int32_t>{2, 3}));
+    // No set equals any set, itself included.
+    EXPECT_FALSE(kept == kept);
+    EXPECT_FALSE(sets.Contains(kept));
+    EXPECT_EQ(sets.CountOf(kept), 0);
+}
+
+} // namespace

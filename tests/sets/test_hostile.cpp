@@ -1,0 +1,81 @@
+// Hostile counts and lengths must fail before anything is sized by them. This program
+// replaces the global allocator to watch the largest single request.
+#include "model/HData.h"
+#include "tests/sets/SetBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<std::size_t> LargestRequest{0};
+
+void* Allocate(std::size_t size) {
+    std::size_t seen = LargestRequest.load();
+    while (size > seen && !LargestRequest.compare_exchange_weak(seen, size)) {
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
+    return operator new(size, t);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+constexpr std::int32_t Huge = 0x7FFFFFFF;
+
+TEST(HostileSetFiles, FailWithoutLargeAllocations) {
+    const TBytes thumb = Fixture("grey.jpg");
+    const TBytes photo = Fixture("baseline.jpg");
+    struct Case {
+        const char* what;
+        TBytes file;
+    };
+    TBytes thumbnailLength = SetFile(thumb, TPayload().Counts({1}).Cells({{3, 4}}).Int(0).Bytes);
+    thumbnailLength[1] = thumbnailLength[2] = thumbnailLength[3] = 0xFF;
+    thumbnailLength[4] = 0x7F;
+    const Case cases[] = {
+        {"huge C1", SetFile(thumb, TPayload().Int(Huge).Int(1).Int(1).Bytes)},
+        {"C1 one more than fits", SetFile(thumb, TPayload().Int(3).Int(1).Int(1).Bytes)},
+        {"huge C2", SetFile(thumb, TPayload().Counts({1}).Int(Huge).Int(3).Int(4).Bytes)},
+        {"huge C3",
+         SetFile(thumb, TPayload().Counts({1}).Cells({{3, 4}}).Int(Huge).Int(5).Raw(photo).Bytes)},
+        {"huge Lp",
+         SetFile(thumb, TPayload().Counts({1}).Cells({{3, 4}}).Int(1).Int(Huge).Raw(photo).Bytes)},
+        {"huge L", thumbnailLength},
+    };
+    TTempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(dir / "set.p_g", c.file);
+        LargestRequest = 0;
+        HData d;
+        EXPECT_FALSE(d.LoadFromFile(dir / "set.p_g", HScrambleKey()));
+        // The file is about a kilobyte; nothing may be sized by a count.
+        EXPECT_LT(LargestRequest.load(), std::size_t{64 * 1024});
+    }
+    ReleaseKeptGraphics();
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "model/HData.h"
+#include "platform/JPEGImage.h"
+#include "tests/sets/SetBytes.h"
+#include "tools/pack/CountsText.h"
+#include "tools/pack/PackError.h"
+#include "tools/pack/PatternText.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+// 18 board lines; the given cells drawn as '#'.
+std::string Drawing(std::initializer_list<HPos> cells) {
+    HFigura f;
+    for (const auto& c : cells)
+        f.Add(c);
+    return DrawPattern(f);
+}
+
+std::vector<HPos> CellsOf(const HFigura& f) {
+    std::vector<HPos> v;
+    for (std::int32_t i = 0; i < f.Count(); ++i)
+        v.push_back(f.Items(i));
+    return v;
+}
+
+// The message of the EPackError that parsing raises, or "" when it succeeds.
+template <typename F> std::string ErrorOf(F parse) {
+    try {
+        parse();
+    } catch (const EPackError& e) {
+        return e.Message();
+    }
+    return "";
+}
+
+TEST(PatternText, ReadsCellsInReadingOrder) {
+    std::string text = "; a comment line\r\n" + Drawing({{5, 2}, {2, 3}, {1, 1}, {13, 15}});
+    text.insert(text.find('\n', 20), "   \t"); // trailing whitespace on the first board line
+    const HFigura f = ParsePatternText(text + "\n\n", "p.txt");
+    EXPECT_EQ(CellsOf(f), (std::vector<HPos>{{1, 1}, {5, 2}, {2, 3}, {13, 15}}));
+    EXPECT_EQ(DrawPattern(f), Drawing({{1, 1}, {5, 2}, {2, 3}, {13, 15}}));
+}
+
+TEST(PatternText, RefusesWithFileLineAndColumn) {
+    const std::string good = Drawing({{3, 4}});
+    const auto withLine = [&](int row, const std::string& line) {
+        std::string t = good;
+        const std::size_t at = static_cast<std::size_t>(row) * 17;
+        return t.replace(at, 16, line);
+    };
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {good.substr(0, 17 * 17), "p.txt:18: 17 board lines, expected 18"},
+        {good + "................\n", "p.txt:19:1: more than 18 board lines"},
+        {withLine(2, "..............."), "p.txt:3:16: line has 15 characters, expected 16"},
+        {withLine(2, "................."), "p.txt:3:17: line has 17 characters, expected 16"},
+        {withLine(5, "....x..........."), "p.txt:6:5: unknown character 'x'"},
+        {withLine(5, "#..............."), "p.txt:6:1: cell (0, 5) is outside columns 1 to 13"},
+        {withLine(5, "..............#."), "p.txt:6:15: cell (14, 5) is outside"},
+        {withLine(0, "....#..........."), "p.txt:1:5: cell (4, 0) is outside"},
+        {withLine(16, "....#..........."), "p.txt:17:5: cell (4, 16) is outside"},
+        {Drawing({}), "p.txt: the pattern has no cells"},
+        {"", "p.txt:1: 0 board lines, expected 18"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ErrorOf([&] { ParsePatternText(c.text, "p.txt"); });
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
+    }
+}
+
+TEST(CountsText, ReadsLevelsInOrder) {
+    EXPECT_EQ(ParseCountsText("3 4\n; level three\n\t5 ;9\n+2", "c.txt", 42),
+              (std::vector<std::int32_t>{3, 4, 5, 2}));
+}
+
+TEST(CountsText, RefusesWithFileLineAndColumn) {
+    struct Case {
+        const char* text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"3 0", "c.txt:1:3: figure count 0 is outside 1 to 42"},
+        {"3\n  -1", "c.txt:2:3: figure count -1 is outside 1 to 42"},
+        {"43", "c.txt:1:1: figure count 43 is outside 1 to 42"},
+        {"99999999999999999999", "c.txt:1:1: figure count 99999999999999999999 is outside"},
+        {"3 x4", "c.txt:1:3: 'x4' is not a decimal integer"},
+        {"3 4.5", "c.txt:1:3: '4.5' is not a decimal integer"},
+        {"-", "c.txt:1:1: '-' is not a decimal integer"},
+        {"; only a comment\n", "c.txt: no figure counts"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ErrorOf([&] { ParseCountsText(c.text, "c.txt", 42); });
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
+    }
+}
+
+struct TRun {
+    int Status;
+    std::string Output; // standard output and error together
+};
+
+TRun Pack(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " '" TESSARIN_PACK "' " + arguments + " 2>&1";
+    TRun run{-1, ""};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer;
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        run.Output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class PackToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFile(Dir / "thumb.jpg", Fixture("grey.jpg"));
+        WriteFile(Dir / "a.jpg", Fixture("baseline.jpg"));
+        WriteFile(Dir / "b.jpg", Fixture("progressive.jpg"));
+        WriteText("pattern.txt", Drawing({{4, 2}, {5, 2}, {2, 7}, {3, 7}}));
+        WriteText("counts.txt", "2 ; first level\n4\n");
+    }
+    void TearDown() override { ReleaseKeptGraphics(); }
+
+    void WriteText(const std::string& name, const std::string& text) {
+        WriteFile(Dir / name, TBytes(text.begin(), text.end()));
+    }
+    std::string BuildArgs(const std::string& extra = "", const std::string& second = "b.jpg") {
+        return "build --out '" + (Dir / "set.p_g") + "' --thumbnail '" + (Dir / "thumb.jpg") +
+               "' --pattern '" + (Dir / "pattern.txt") + "' --counts '" + (Dir / "counts.txt") +
+               "' " + extra + " '" + (Dir / "a.jpg") + "' '" + (Dir / second) + "'";
+    }
+    std::size_t FilesInDir() const {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir.Path()))
+            ++n;
+        return n;
+    }
+
+    TTempDir Dir;
+    const std::string NoKeys = "env -u TESSARIN_CONTENT_KEY -u TESSARIN_ALTERNATE_KEY";
+};
+
+TEST_F(PackToolTest, BuildsASetTheGameLoadsAsWritten) {
+    const TRun run = Pack(BuildArgs(), NoKeys);
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(run.Output, "");
+
+    HData d;
+    ASSERT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    EXPECT_EQ(d.KeySelector, 0);
+    EXPECT_EQ(CellsOf(d.Pattern), (std::vector<HPos>{{4, 2}, {5, 2}, {2, 7}, {3, 7}}));
+    ASSERT_EQ(d.FigureCounts.Count(), 2);
+    EXPECT_EQ(d.FigureCounts.Items(0), 2);
+    EXPECT_EQ(d.FigureCounts.Items(1), 4);
+    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Thumbnail)->Data(), Fixture("grey.jpg"));
+    ASSERT_EQ(d.Photos.Count(), 2);
+    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Photos.Items(0))->Data(), Fixture("baseline.jpg"));
+    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Photos.Items(1))->Data(), Fixture("progressive.jpg"));
+
+    const TRun info = Pack("info '" + (Dir / "set.p_g") + "'", NoKeys);
+    EXPECT_EQ(info.Status, 0);
+    EXPECT_NE(info.Output.find("key selector: 0\n"), std::string::npos) << info.Output;
+    EXPECT_NE(info.Output.find("figure counts (2): 2 4\n"), std::string::npos);
+    EXPECT_NE(info.Output.find(Drawing({{4, 2}, {5, 2}, {2, 7}, {3, 7}})), std::string::npos);
+    EXPECT_NE(info.Output.find("  1: 16 x 16\n"), std::string::npos);
+}
+
+TEST_F(PackToolTest, AlternateSetsNeedTheAlternateKey) {
+    const std::string key = "TESSARIN_ALTERNATE_KEY=1234567890123456789012345678901234567890";
+    const TRun missing = Pack(BuildArgs("--alternate"), NoKeys);
+    EXPECT_NE(missing.Status, 0);
+    EXPECT_EQ(missing.Output,
+              "tessarin-pack: TESSARIN_ALTERNATE_KEY is not set: it must be 40 digits, four "
+              "groups of 10 each starting with 0 to 4\n");
+
+    ASSERT_EQ(Pack(BuildArgs("--alternate"), NoKeys + " " + key).Status, 0);
+    HData d;
+    EXPECT_FALSE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    EXPECT_TRUE(d.LoadFromFile(Dir / "set.p_g", KeyOf(key.substr(23))));
+    EXPECT_EQ(d.KeySelector, 1);
+    EXPECT_EQ(Pack("info '" + (Dir / "set.p_g") + "'", NoKeys).Status, 1);
+    EXPECT_EQ(Pack("info '" + (Dir / "set.p_g") + "'", NoKeys + " " + key).Status, 0);
+}
+
+TEST_F(PackToolTest, RefusesBadInputWithOneLineAndLeavesNothing) {
+    WriteFile(Dir / "text.jpg", {'n', 'o', 'p', 'e'});
+    const TBytes photo = Fixture("baseline.jpg");
+    WriteFile(Dir / "cut.jpg", TBytes(photo.begin(), photo.end() - 10));
+    struct Case {
+        std::function<void()> prepare;
+        std::string arguments;
+        std::string error;
+    };
+    const std::string counts = Dir / "counts.txt";
+    const std::string pattern = Dir / "pattern.txt";
+    const Case cases[] = {
+        {[&] { WriteText("counts.txt", "2 5"); }, BuildArgs(),
+         counts + ":1:3: figure count 5 is outside 1 to 4 (the cells of the pattern)"},
+        {[&] { WriteText("counts.txt", "2"); }, BuildArgs(),
+         counts + ": 1 figure counts for 2 photos; every level needs one"},
+        {[&] { WriteText("pattern.txt", Drawing({{4, 2}}).replace(40, 1, "x")); }, BuildArgs(),
+         pattern + ":3:7: unknown character 'x' (use '#' for a cell, '.' for none)"},
+        {[] {}, BuildArgs("", "text.jpg"),
+         Dir / "text.jpg" + ": JPEG error: not a JPEG image"},
+        {[] {}, BuildArgs("", "cut.jpg"),
+         Dir / "cut.jpg" + ": JPEG error: the picture data is damaged or incomplete"},
+        {[] {}, BuildArgs("", "nothing.jpg"),
+         Dir / "nothing.jpg" + ": cannot be read"},
+        {[] {}, BuildArgs("--frobnicate"), "unknown option --frobnicate (see tessarin-pack --help)"},
+        {[] {}, "build --out x.p_g", "missing --thumbnail (see tessarin-pack --help)"},
+        {[] {}, BuildArgs("--out '" + (Dir / "other.p_g") + "'"), "--out is given twice"},
+        {[] {}, "", "no command given (see tessarin-pack --help)"},
+    };
+    const std::size_t before = FilesInDir();
+    for (const Case& c : cases) {
+        c.prepare();
+        const TRun run = Pack(c.arguments, NoKeys);
+        EXPECT_NE(run.Status, 0);
+        EXPECT_EQ(run.Output.substr(0, 15 + c.error.size()), "tessarin-pack: " + c.error)
+            << run.Output;
+        EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 1) << run.Output;
+        EXPECT_EQ(FilesInDir(), before) << "a file was left behind";
+        SetUp();
+    }
+}
+
+TEST_F(PackToolTest, ReplacesAnOldSetWholeAndReportsUnloadableFiles) {
+    WriteText("set.p_g", "an old set");
+    ASSERT_EQ(Pack(BuildArgs(), NoKeys).Status, 0);
+    HData d;
+    EXPECT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+
+    WriteText("broken.p_g", "not a set");
+    const TRun run = Pack("info '" + (Dir / "broken.p_g") + "'", NoKeys);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Output, "tessarin-pack: " + (Dir / "broken.p_g") + ": does not load as a set file\n");
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "model/HData.h"
+#include "platform/Exception.h"
+#include "tests/sets/SetBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+namespace {
+
+const std::string SomeKey = "4000000001"
+                            "0123456789"
+                            "3999999999"
+                            "2222222222";
+
+TBytes RandomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 gen(seed);
+    TBytes b(n);
+    for (auto& x : b)
+        x = static_cast<std::uint8_t>(gen());
+    return b;
+}
+
+TBytes Unscrambled(const TBytes& data, const HScrambleKey& key) {
+    TMemoryStream s = StreamOf(data);
+    s.SetPosition(s.Size());
+    key.Unscramble(s);
+    EXPECT_EQ(s.Position(), 0);
+    return TBytes(s.Memory(), s.Memory() + s.Size());
+}
+
+// The exchanges written out plainly, to hold the fast loop to them.
+TBytes ReferenceUnscramble(TBytes b, const HScrambleKey& key) {
+    const std::size_t n = b.size();
+    for (std::size_t k = n; k-- > 0;)
+        std::swap(b[k], b[(k + key.KeyByte(static_cast<int>(k % 16))) % n]);
+    return b;
+}
+
+TEST(HScrambleKey, ScrambleThenUnscrambleGivesThePayloadBack) {
+    const HScrambleKey key = KeyOf(SomeKey);
+    for (const std::size_t n : {0, 1, 2, 15, 16, 17, 255, 256, 257, 511, 4099, 70000}) {
+        SCOPED_TRACE(n);
+        const TBytes plain = RandomBytes(n, static_cast<unsigned>(n));
+        const TBytes scrambled = Scrambled(plain, key);
+        EXPECT_EQ(scrambled.size(), n);
+        if (n > 16) {
+            EXPECT_NE(scrambled, plain);
+        }
+        EXPECT_EQ(Unscrambled(scrambled, key), plain);
+        EXPECT_EQ(Unscrambled(scrambled, key), ReferenceUnscramble(scrambled, key));
+    }
+}
+
+TEST(HScrambleKey, EveryLengthAroundTheWrapMatchesThePlainExchanges) {
+    const HScrambleKey key = KeyOf(SomeKey);
+    for (std::size_t n = 240; n <= 560; ++n) {
+        const TBytes data = RandomBytes(n, static_cast<unsigned>(n));
+        ASSERT_EQ(Unscrambled(data, key), ReferenceUnscramble(data, key)) << n;
+        ASSERT_EQ(Unscrambled(Scrambled(data, key), key), data) << n;
+    }
+}
+
+TEST(HScrambleKey, ExchangesRunFromTheLastByteDown) {
+    // Key bytes 1, 1, 0, ... : unscrambling "ABC" swaps bytes 1 and 2, then 0 and 1.
+    const HScrambleKey key = KeyOf("0000000257"
+                                   "0000000000"
+                                   "0000000000"
+                                   "0000000000");
+    EXPECT_EQ(Unscrambled({'A', 'B', 'C'}, key), (TBytes{'C', 'A', 'B'}));
+    EXPECT_EQ(Scrambled({'A', 'B', 'C'}, key), (TBytes{'B', 'C', 'A'}));
+}
+
+TEST(HScrambleKey, ZeroKeyAndSingleBytesChangeNothing) {
+    const HScrambleKey zero = KeyOf(std::string(40, '0'));
+    const TBytes data = RandomBytes(1000, 7);
+    EXPECT_EQ(Scrambled(data, zero), data);
+    EXPECT_EQ(Unscrambled(data, zero), data);
+    const HScrambleKey key = KeyOf(SomeKey);
+    EXPECT_EQ(Scrambled({0x5A}, key), TBytes{0x5A});
+    EXPECT_EQ(Unscrambled({0x5A}, key), TBytes{0x5A});
+}
+
+TEST(HScrambleKey, HolderWithoutKeyRaises) {
+    const HScrambleKey none;
+    EXPECT_FALSE(none.HasKey());
+    TMemoryStream s = StreamOf({1, 2, 3});
+    EXPECT_THROW(none.Unscramble(s), Exception);
+    EXPECT_THROW(none.Scramble(s), Exception);
+}
+
+TEST(HScrambleKey, GroupsFillKeyBytesLeastSignificantFirst) {
+    // Values 0x04030201, 0x08070605, 0x0C0B0A09, 0x100F0E0D.
+    const HScrambleKey key = KeyOf("0067305985"
+                                   "0134678021"
+                                   "0202050057"
+                                   "0269422093");
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(key.KeyByte(i), i + 1) << i;
+}
+
+TEST(HScrambleKey, StringToUnInt) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint32_t> value; // none: "Error StringToUnInt"
+    };
+    const Case cases[] = {
+        {"0000000000", 0u},
+        {"4294967295", 4294967295u},
+        {"4294967296", 0u},
+        {"4999999999", 705032703u}, // 4999999999 - 2^32
+        {"1234567890", 1234567890u},
+        {"00000000:0", 100u}, // only the first character is tested
+        {"5000000000", std::nullopt},
+        {"9999999999", std::nullopt},
+        {"123456789", std::nullopt},
+        {"12345678901", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.value) {
+            EXPECT_EQ(HScrambleKey::StringToUnInt(c.text), *c.value);
+            continue;
+        }
+        try {
+            HScrambleKey::StringToUnInt(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError&) {
+            ADD_FAILURE() << "conversion error instead";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Error StringToUnInt");
+        }
+    }
+    for (const char* text : {"a234567890", " 123456789", "-123456789", "+123456789"})
+        EXPECT_THROW(HScrambleKey::StringToUnInt(text), EConvertError) << text;
+}
+
+TEST(HScrambleKey, BadDigitsLeaveTheKeyAsItWas) {
+    HScrambleKey key = KeyOf(SomeKey);
+    const std::string badGroup3 = SomeKey.substr(0, 20) + "7000000000" + SomeKey.substr(30);
+    for (const std::string& bad : {badGroup3, SomeKey.substr(0, 39), SomeKey + "0"})
+        EXPECT_THROW(key.SetKeyFromDigits(bad), Exception) << bad;
+    EXPECT_TRUE(key.HasKey());
+    EXPECT_EQ(Scrambled(RandomBytes(300, 1), key), Scrambled(RandomBytes(300, 1), KeyOf(SomeKey)));
+}
+
+// Sets and restores one environment variable for the length of a scope.
+class TEnv {
+public:
+    TEnv(const char* name, const char* value) : FName(name) {
+        if (const char* old = std::getenv(name))
+            FOld = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~TEnv() {
+        if (FOld)
+            ::setenv(FName, FOld->c_str(), 1);
+        else
+            ::unsetenv(FName);
+    }
+    TEnv(const TEnv&) = delete;
+    TEnv& operator=(const TEnv&) = delete;
+
+private:
+    const char* FName;
+    std::optional<std::string> FOld;
+};
+
+TEST(Keys, ContentKeyIsBuiltInUnlessSet) {
+    {
+        TEnv env("TESSARIN_CONTENT_KEY", nullptr);
+        EXPECT_TRUE(IsWellFormedKey(ContentKey()));
+        EXPECT_TRUE(KeyOf(ContentKey()).HasKey());
+    }
+    TEnv env("TESSARIN_CONTENT_KEY", SomeKey.c_str());
+    EXPECT_EQ(ContentKey(), SomeKey);
+}
+
+TEST(Keys, AlternateKeyOnlyFromAWellFormedVariable) {
+    for (const char* bad : {static_cast<const char*>(nullptr), "", "123",
+                            "5000000000000000000000000000000000000000",
+                            "000000000a000000000000000000000000000000",
+                            "00000000000000000000000000000000000000000"}) {
+        TEnv env("TESSARIN_ALTERNATE_KEY", bad);
+        EXPECT_FALSE(AlternateKeyFromEnvironment().HasKey()) << (bad ? bad : "unset");
+    }
+    TEnv env("TESSARIN_ALTERNATE_KEY", SomeKey.c_str());
+    const HScrambleKey key = AlternateKeyFromEnvironment();
+    ASSERT_TRUE(key.HasKey());
+    EXPECT_EQ(Scrambled(RandomBytes(300, 2), key), Scrambled(RandomBytes(300, 2), KeyOf(SomeKey)));
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#include "tools/pack/PackError.h"
+
+void PackError(const std::string& fileName, int line, int column, const std::string& message) {
+    std::string where = fileName;
+    if (line > 0)
+        where += ":" + std::to_string(line);
+    if (line > 0 && column > 0)
+        where += ":" + std::to_string(column);
+    throw EPackError(where + ": " + message);
+}

@@ -1,0 +1,211 @@
+// tessarin-pack: makes set files and shows what a set file holds.
+#include "model/HData.h"
+#include "platform/JPEGImage.h"
+#include "tools/pack/CountsText.h"
+#include "tools/pack/PackError.h"
+#include "tools/pack/PatternText.h"
+#include "tools/pack/SetWriter.h"
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const Usage =
+    "usage: tessarin-pack build --out FILE.p_g --thumbnail THUMB.jpg --pattern PATTERN.txt\n"
+    "                           --counts COUNTS.txt [--alternate] PHOTO.jpg [PHOTO.jpg...]\n"
+    "       tessarin-pack info FILE.p_g\n"
+    "\n"
+    "build  writes a set file: key selector 0 scrambled with the content key\n"
+    "       (TESSARIN_CONTENT_KEY or the built-in one), or with --alternate key selector 1\n"
+    "       scrambled with TESSARIN_ALTERNATE_KEY.\n"
+    "       PATTERN.txt: 18 lines of 16 characters, '#' a cell, '.' none, ';' a comment line.\n"
+    "       COUNTS.txt: the figure count of each level, in level order.\n"
+    "info   loads a set file as the game does and prints what it holds.\n";
+
+class EUsage : public Exception {
+public:
+    using Exception::Exception;
+};
+
+std::string ReadText(const std::string& fileName) {
+    try {
+        const TBytes bytes = ReadWholeFile(fileName);
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const Exception&) {
+        PackError(fileName, 0, 0, "cannot be read");
+    }
+}
+
+// The bytes of a JPEG that the game's picture class accepts and decodes cleanly.
+TBytes ReadJPEG(const std::string& fileName) {
+    TBytes bytes;
+    try {
+        bytes = ReadWholeFile(fileName);
+    } catch (const Exception&) {
+        PackError(fileName, 0, 0, "cannot be read");
+    }
+    if (bytes.size() > 0x7FFFFFFF)
+        PackError(fileName, 0, 0, "is too large for a set file");
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    stream.SetPosition(0);
+    TJPEGImage image;
+    try {
+        image.LoadFromStream(stream);
+    } catch (const Exception& e) {
+        PackError(fileName, 0, 0, e.Message());
+    }
+    if (image.Damaged())
+        PackError(fileName, 0, 0, "JPEG error: the picture data is damaged or incomplete");
+    return bytes;
+}
+
+struct TBuildOptions {
+    std::map<std::string, std::string> Values;
+    bool Alternate = false;
+    std::vector<std::string> Photos;
+};
+
+TBuildOptions ParseBuild(int argc, char** argv) {
+    TBuildOptions options;
+    const std::vector<std::string> valued = {"--out", "--thumbnail", "--pattern", "--counts"};
+    bool optionsEnd = false;
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (optionsEnd || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            if (!optionsEnd && arg.size() > 1 && arg[0] == '-')
+                throw EUsage("unknown option " + arg);
+            options.Photos.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        if (arg == "--alternate") {
+            options.Alternate = true;
+            continue;
+        }
+        std::optional<std::string> value;
+        if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        bool known = false;
+        for (const auto& v : valued)
+            known = known || v == arg;
+        if (!known)
+            throw EUsage("unknown option " + arg);
+        if (!value) {
+            if (i + 1 >= argc)
+                throw EUsage(arg + " needs a value");
+            value = argv[++i];
+        }
+        if (value->empty())
+            throw EUsage(arg + " needs a value");
+        if (!options.Values.emplace(arg, *value).second)
+            throw EUsage(arg + " is given twice");
+    }
+    for (const auto& v : valued)
+        if (options.Values.count(v) == 0)
+            throw EUsage("missing " + v);
+    if (options.Photos.empty())
+        throw EUsage("no photos given; a set needs at least one");
+    return options;
+}
+
+HScrambleKey KeyFor(bool alternate) {
+    const char* name = alternate ? "TESSARIN_ALTERNATE_KEY" : "TESSARIN_CONTENT_KEY";
+    const std::string digits = alternate ? AlternateKeyDigits() : ContentKey();
+    if (!IsWellFormedKey(digits))
+        throw Exception(std::string(name) + (digits.empty() ? " is not set" : " is malformed") +
+                        ": it must be 40 digits, four groups of 10 each starting with 0 to 4");
+    HScrambleKey key;
+    key.SetKeyFromDigits(digits);
+    return key;
+}
+
+int Build(int argc, char** argv) {
+    const TBuildOptions options = ParseBuild(argc, argv);
+    const HScrambleKey key = KeyFor(options.Alternate);
+    const std::string& patternFile = options.Values.at("--pattern");
+    const std::string& countsFile = options.Values.at("--counts");
+    const HFigura pattern = ParsePatternText(ReadText(patternFile), patternFile);
+    const std::vector<std::int32_t> counts =
+        ParseCountsText(ReadText(countsFile), countsFile, pattern.Count());
+    if (counts.size() < options.Photos.size())
+        PackError(countsFile, 0, 0,
+                  std::to_string(counts.size()) + " figure counts for " +
+                      std::to_string(options.Photos.size()) + " photos; every level needs one");
+    const TBytes thumbnail = ReadJPEG(options.Values.at("--thumbnail"));
+    std::vector<TBytes> photos;
+    for (const auto& photo : options.Photos)
+        photos.push_back(ReadJPEG(photo));
+
+    const std::uint8_t selector = options.Alternate ? 1 : 0;
+    const std::string& out = options.Values.at("--out");
+    // The game's own loader must accept the file before it takes the target's name.
+    WriteFileAtomically(out, MakeSetFile(selector, thumbnail, counts, pattern, photos, key),
+                        [&key](const std::string& written) {
+                            HData set;
+                            const bool loads = set.LoadFromFile(written, key);
+                            ReleaseKeptGraphics();
+                            return loads;
+                        });
+    return 0;
+}
+
+int Info(int argc, char** argv) {
+    if (argc != 3)
+        throw EUsage("info takes exactly one set file");
+    const std::string fileName = argv[2];
+    HData set;
+    if (!set.LoadFromFile(fileName, AlternateKeyFromEnvironment())) {
+        std::cerr << "tessarin-pack: " << fileName << ": does not load as a set file\n";
+        return 1;
+    }
+    std::cout << "file: " << fileName << "\n"
+              << "key selector: " << int{set.KeySelector} << "\n"
+              << "thumbnail: " << set.Thumbnail->Width() << " x " << set.Thumbnail->Height()
+              << "\n"
+              << "figure counts (" << set.FigureCounts.Count() << "):";
+    for (std::int32_t i = 0; i < set.FigureCounts.Count(); ++i)
+        std::cout << " " << set.FigureCounts.Items(i);
+    std::cout << "\npattern (" << set.Pattern.Count() << " cells):\n" << DrawPattern(set.Pattern);
+    std::cout << "photos (" << set.Photos.Count() << "):\n";
+    for (std::int32_t i = 0; i < set.Photos.Count(); ++i)
+        std::cout << "  " << i << ": " << set.Photos.Items(i)->Width() << " x "
+                  << set.Photos.Items(i)->Height() << "\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    try {
+        if (command == "build")
+            return Build(argc, argv);
+        if (command == "info")
+            return Info(argc, argv);
+        if (command == "--help" || command == "-h" || command == "help") {
+            std::cout << Usage;
+            return 0;
+        }
+        throw EUsage(command.empty() ? "no command given" : "unknown command " + command);
+    } catch (const EUsage& e) {
+        std::cerr << "tessarin-pack: " << e.Message() << " (see tessarin-pack --help)\n";
+        return 2;
+    } catch (const Exception& e) {
+        std::cerr << "tessarin-pack: " << e.Message() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "tessarin-pack: " << e.what() << "\n";
+        return 1;
+    }
+}
