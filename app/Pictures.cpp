@@ -1,6 +1,6 @@
 #include "app/Pictures.h"
 
-#include "platform/Graphic.h"
+#include "platform/JPEGImage.h"
 
 #include <cstddef>
 #include <unordered_map>
@@ -12,10 +12,14 @@ std::unordered_map<const TGraphic*, QImage>& Cache() {
     return cache;
 }
 
-QImage Convert(const TGraphic& picture) {
-    const int width = picture.Width();
-    const int height = picture.Height();
-    const auto& pixels = picture.RGBPixels();
+QImage Convert(const TGraphic& graphic) {
+    // The sets hold JPEG pictures; any other kind has nothing to show.
+    const auto* picture = dynamic_cast<const TJPEGImage*>(&graphic);
+    if (!picture)
+        return {};
+    const int width = picture->Width();
+    const int height = picture->Height();
+    const auto& pixels = picture->RGBPixels();
     if (width <= 0 || height <= 0 ||
         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
         return {};

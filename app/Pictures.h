@@ -9,5 +9,5 @@ class TGraphic;
 // cannot be decoded gives a null image; so does a null picture.
 const QImage& ImageOf(const TGraphic* picture);
 
-// Drops every cached image (for tests that free their pictures).
+// Drops every cached image; call it whenever the kept pictures are released.
 void ForgetPictures();
