@@ -1,6 +1,60 @@
+#include "app/Controls.h"
 #include "app/MainUnit.h"
 
-void TMainForm::NNewGameClick(QObject*) {}
-void TMainForm::StartLevel() {}
-void TMainForm::LevelWon() {}
-void TMainForm::NLoseClick(QObject*) {}
+#include <QAction>
+#include <QScrollArea>
+
+void TMainForm::NNewGameClick(QObject*) {
+    // Chosen from the keyboard during a drag: the drag ends here, its figures are gone.
+    DraggedFigure = nullptr;
+    AreaImage->setEnabled(false);
+    IntroBox->show();
+    NSample->setEnabled(false);
+    NLose->setEnabled(false);
+    NNextPhoto->setEnabled(false);
+    NPrevPhoto->setEnabled(false);
+    SampleFigures.Clear();
+    DrawBoard(SampleFigures);
+}
+
+void TMainForm::StartLevel() {
+    HData& set = Sets.Items(CurrentSet);
+    SampleFigures.Items(0).Assign(set.Pattern);
+    DrawBoard(SampleFigures);
+    ShowMessage(set.Level != 0 ? QStringLiteral("Продолжим?") : QStringLiteral("Начнем игру?"),
+                this);
+    // The cut replaces every board figure; no drag may keep pointing at one.
+    DraggedFigure = nullptr;
+    CutPattern(set.FigureCounts.Items(set.Level));
+    TurnFigures();
+    ScatterFigures(0);
+    NLose->setEnabled(true);
+    NSample->setEnabled(true);
+    AreaImage->setEnabled(true);
+    DrawBoard(BoardFigures);
+}
+
+void TMainForm::LevelWon() {
+    HData& set = Sets.Items(CurrentSet);
+    QString text;
+    if (set.Level + 1 < set.Photos.Count()) {
+        text = QStringLiteral("Ты победил!");
+        ++set.Level;
+    } else {
+        text = QStringLiteral("Полная победа!");
+    }
+    ShowMessage(text, AreaPanel);
+    set.PhotoIndex = set.Level;
+    ShowPhoto(set.Photos.Items(set.Level));
+    NNextPhoto->setEnabled(false);
+    NPrevPhoto->setEnabled(set.PhotoIndex != 0);
+    StartLevel();
+}
+
+void TMainForm::NLoseClick(QObject*) {
+    // F8 can come while a figure is held; the level is dealt anew, so the drag ends here.
+    DraggedFigure = nullptr;
+    DrawBoard(SolvedFigures);
+    ShowMessage(QStringLiteral("Повезет в другой раз!"), this);
+    StartLevel();
+}

@@ -1,0 +1,77 @@
+// One drag step (the figure's move plus the repaint of the board) and the assembly check, on
+// the largest board: a 13 x 15 pattern cut into many figures. Compared with one 60 Hz frame.
+
+#include "app/MainUnit.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+TMainForm& LargestBoard(std::int32_t figures) {
+    static TMainForm* form = nullptr;
+    if (!form) {
+        form = new TMainForm;
+        form->MessageHook = [](const QString&, TMessageDialog&) {};
+    }
+    HFigura pattern;
+    for (std::int32_t y = 1; y <= 15; ++y)
+        for (std::int32_t x = 1; x <= 13; ++x)
+            pattern.Add(HPos(x, y));
+    form->SampleFigures.Clear();
+    form->SampleFigures.Add(pattern);
+    form->SeedRandom(1);
+    form->CutPattern(figures);
+    form->DraggedFigure = nullptr;
+    return *form;
+}
+
+void FrameRatio(benchmark::State& state) {
+    state.counters["frame_ratio"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * FrameSeconds,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_DragStep(benchmark::State& state) {
+    TMainForm& form = LargestBoard(static_cast<std::int32_t>(state.range(0)));
+    const HPos start = form.BoardFigures.Items(0).Items(0);
+    form.AreaImageMouseDown(nullptr, mbLeft, start.X * 25 + 12, start.Y * 25 + 12);
+    int x = start.X * 25 + 12;
+    for (auto _ : state) {
+        x += 25; // the next cell: one move, one repaint
+        form.AreaImageMouseMove(nullptr, x, start.Y * 25 + 12);
+        if (x > 600)
+            x -= 25 * 24;
+    }
+    form.DraggedFigure = nullptr;
+    FrameRatio(state);
+}
+BENCHMARK(BM_DragStep)->Arg(20)->Arg(195);
+
+void BM_AssemblyCheck(benchmark::State& state) {
+    TMainForm& form = LargestBoard(static_cast<std::int32_t>(state.range(0)));
+    const HFigura& pattern = form.SampleFigures.Items(0);
+    bool assembled = false;
+    for (auto _ : state) {
+        assembled = form.IsAssembled(pattern);
+        benchmark::DoNotOptimize(assembled);
+    }
+    if (!assembled)
+        state.SkipWithError("the solved board was not recognised");
+    FrameRatio(state);
+}
+BENCHMARK(BM_AssemblyCheck)->Arg(20)->Arg(195);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "BoardDriver.h"
+
+#include "app/Controls.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+TBoardDriver::TBoardDriver(TMainForm& form) : FForm(form) {
+    FForm.MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
+}
+
+namespace {
+
+void Send(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+          QPoint at) {
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+void TBoardDriver::Press(Qt::MouseButton button, QPoint at) {
+    FHeld |= button;
+    Send(FForm.AreaImage, QEvent::MouseButtonPress, button, FHeld, at);
+}
+
+void TBoardDriver::Move(QPoint at) {
+    Send(FForm.AreaImage, QEvent::MouseMove, Qt::NoButton, FHeld, at);
+}
+
+void TBoardDriver::Release(Qt::MouseButton button, QPoint at) {
+    FHeld &= ~button;
+    Send(FForm.AreaImage, QEvent::MouseButtonRelease, button, FHeld,
+         at);
+}
+
+void TBoardDriver::Key(int key) { QTest::keyClick(&FForm, static_cast<Qt::Key>(key)); }
+
+int TBoardDriver::TurnsToSolve(std::int32_t i) const {
+    const HFigura& solved = FForm.SolvedFigures.Items(i);
+    for (int turns = 0; turns < 4; ++turns) {
+        HFigura turned(FForm.BoardFigures.Items(i));
+        for (int t = 0; t < turns; ++t)
+            turned.Rotate(turned.Items(0));
+        const HPos offset = solved.Items(0) - turned.Items(0);
+        bool same = true;
+        for (std::int32_t k = 0; k < turned.Count() && same; ++k)
+            same = turned.Items(k) + offset == solved.Items(k);
+        if (same)
+            return turns;
+    }
+    return -1;
+}
+
+void TBoardDriver::DragFigure(std::int32_t i, int turns, const HPos& target) {
+    const QPoint from = PixelOf(FForm.BoardFigures.Items(i).Items(0));
+    Press(Qt::LeftButton, from);
+    for (int t = 0; t < turns; ++t) {
+        Press(Qt::RightButton, from);
+        Release(Qt::RightButton, from);
+    }
+    Move(PixelOf(target));
+    Release(Qt::LeftButton, PixelOf(target));
+}
+
+bool TBoardDriver::Free(const HFigura& cells, std::int32_t except) const {
+    if (cells.IsOutOfBoard())
+        return false;
+    for (std::int32_t j = 0; j < FForm.BoardFigures.Count(); ++j)
+        if (j != except && FForm.BoardFigures.Items(j).Overlaps(cells))
+            return false;
+    return true;
+}
+
+bool TBoardDriver::Park(std::int32_t j, const std::vector<HPos>& keepClear) {
+    const HFigura& figure = FForm.BoardFigures.Items(j);
+    for (std::int32_t y = -17; y <= 17; ++y)
+        for (std::int32_t x = -15; x <= 15; ++x) {
+            HFigura moved(figure);
+            moved.Move(HPos(x, y));
+            if (!Free(moved, j))
+                continue;
+            bool clear = true;
+            for (const HPos& c : keepClear)
+                clear = clear && !moved.Contains(c);
+            if (!clear)
+                continue;
+            DragFigure(j, 0, moved.Items(0));
+            return true;
+        }
+    return false;
+}
+
+bool TBoardDriver::SolveLevel() {
+    const qsizetype before = Messages.size();
+    const std::int32_t n = FForm.BoardFigures.Count();
+    for (int step = 0; step < 8 * n + 8; ++step) {
+        if (Messages.size() != before)
+            return true;
+        std::vector<HPos> unsolvedTargets;
+        std::int32_t ready = -1;
+        for (std::int32_t i = 0; i < n; ++i) {
+            const HFigura& solved = FForm.SolvedFigures.Items(i);
+            if (FForm.BoardFigures.Items(i).Equals(solved))
+                continue;
+            for (std::int32_t k = 0; k < solved.Count(); ++k)
+                unsolvedTargets.push_back(solved.Items(k));
+            if (ready < 0 && Free(solved, i))
+                ready = i;
+        }
+        if (ready >= 0) {
+            DragFigure(ready, TurnsToSolve(ready), FForm.SolvedFigures.Items(ready).Items(0));
+            continue;
+        }
+        // Every unsolved target is blocked: move one blocking figure out of the way.
+        bool parked = false;
+        for (std::int32_t j = 0; j < n && !parked; ++j) {
+            const HFigura& figure = FForm.BoardFigures.Items(j);
+            if (figure.Equals(FForm.SolvedFigures.Items(j)))
+                continue;
+            bool blocking = false;
+            for (const HPos& c : unsolvedTargets)
+                blocking = blocking || figure.Contains(c);
+            if (blocking)
+                parked = Park(j, unsolvedTargets);
+        }
+        if (!parked)
+            return false;
+    }
+    return Messages.size() != before;
+}
