@@ -1,6 +1,5 @@
 #include "app/BoardDrawing.h"
 
-#include "app/BoardImage.h"
 #include "app/ChipTiles.h"
 #include "app/Controls.h"
 #include "app/Look.h"

@@ -1,5 +1,4 @@
 #include "app/AboutUnit.h"
-#include "app/BoardImage.h"
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/MainUnit.h"

@@ -3,7 +3,6 @@
 #include "AppTestMain.h"
 
 #include "app/BoardDrawing.h"
-#include "app/BoardImage.h"
 #include "app/ChipTiles.h"
 #include "app/Controls.h"
 #include "app/Look.h"

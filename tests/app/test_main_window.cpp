@@ -2,7 +2,6 @@
 
 #include "AppTestMain.h"
 
-#include "app/BoardImage.h"
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/MainUnit.h"
@@ -19,7 +18,8 @@
 
 namespace {
 
-// The window's menu items in menu order, with the key and the designed enabled state.
+// The window's menu items in menu order, with the key and the enabled state at start-up
+// ("Новая", which the start-up runs, disables "Автосборка").
 struct MenuRow {
     const char* Menu;
     const char* Item;
@@ -30,7 +30,7 @@ struct MenuRow {
 
 const MenuRow DesignedMenu[] = {
     {"N1", "NNewGame", "Новая", 0, true},
-    {"N1", "NLose", "Автосборка", Qt::Key_F8, true},
+    {"N1", "NLose", "Автосборка", Qt::Key_F8, false},
     {"N1", "NExit", "Выход", 0, true},
     {"NView", "NSample", "Показать образец", Qt::Key_F2, false},
     {"NView", "N2", "", 0, true},
@@ -125,6 +125,15 @@ private slots:
         QTRY_VERIFY(Form->IntroBox->horizontalScrollBar()->isVisible());
         delete far;
         QTRY_COMPARE(content->size(), QSize(0, 0));
+    }
+
+    void startsWithoutAChosenSet() {
+        QVERIFY(!Form->AreaImage->isEnabled());
+        QCOMPARE(Form->AreaImage->Canvas().size(), QSize(400, 450));
+        QCOMPARE(Form->SampleFigures.Count(), 0);
+        QVERIFY(!Form->DraggedFigure);
+        QCOMPARE(Form->Directions.Count(), 4);
+        QCOMPARE(Form->Sets.Count(), 0); // the test folder holds no set files
     }
 
     void menuAsDesigned() {
