@@ -24,13 +24,17 @@ QString TApplication::Title() {
     return QStringLiteral("Тессарин");
 }
 
+QString TApplication::UnknownError() {
+    return QStringLiteral("Unknown error");
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        ShowException(UnknownError());
     }
     return false;
 }

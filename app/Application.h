@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -24,6 +25,19 @@ public:
     static void ShowException(const QString& message);
     // A test may take the message instead of the box.
     static std::function<void(const QString& message)> ExceptionHook;
+
+    // Runs a handler of the game; an exception it raises is shown in the error box right
+    // here, so that it never has to travel through Qt's own frames to notify().
+    template <typename Handler> static void Guarded(Handler&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            ShowException(QString::fromUtf8(error.what()));
+        } catch (...) {
+            ShowException(UnknownError());
+        }
+    }
+    static QString UnknownError();
 
     // Places the window in the centre of its screen and shows it.
     static void ShowCentred(QWidget* window);

@@ -1,5 +1,6 @@
 #include "app/Controls.h"
 
+#include "app/Application.h"
 #include "app/BoardDrawing.h"
 #include "app/MainUnit.h"
 #include "app/Pictures.h"
@@ -45,8 +46,8 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         return;
     const bool click = FPressed && rect().contains(event->position().toPoint());
     FPressed = false;
-    if (click)
-        emit Clicked();
+    if (click) // what the click starts may fail: shown here, not deep inside Qt
+        TApplication::Guarded([this] { emit Clicked(); });
 }
 
 TScrollContent::TScrollContent(QWidget* parent) : QWidget(parent) {
@@ -148,18 +149,18 @@ void TBoardImage::paintEvent(QPaintEvent*) {
 void TBoardImage::mousePressEvent(QMouseEvent* event) {
     if (const auto button = ButtonOf(event->button())) {
         const QPoint p = PixelOf(event);
-        FForm->AreaImageMouseDown(this, *button, p.x(), p.y());
+        TApplication::Guarded([&] { FForm->AreaImageMouseDown(this, *button, p.x(), p.y()); });
     }
 }
 
 void TBoardImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = PixelOf(event);
-    FForm->AreaImageMouseMove(this, p.x(), p.y());
+    TApplication::Guarded([&] { FForm->AreaImageMouseMove(this, p.x(), p.y()); });
 }
 
 void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
     if (const auto button = ButtonOf(event->button())) {
         const QPoint p = PixelOf(event);
-        FForm->AreaImageMouseUp(this, *button, p.x(), p.y());
+        TApplication::Guarded([&] { FForm->AreaImageMouseUp(this, *button, p.x(), p.y()); });
     }
 }

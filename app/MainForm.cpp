@@ -1,4 +1,5 @@
 #include "app/AboutUnit.h"
+#include "app/Application.h"
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/MainUnit.h"
@@ -103,7 +104,8 @@ QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& ca
     menu->addAction(item);
     // Also the window's own action, so the key works wherever the focus is in the window.
     addAction(item);
-    connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
+    connect(item, &QAction::triggered, this,
+            [this, item, handler] { TApplication::Guarded([&] { (this->*handler)(item); }); });
     return item;
 }
 

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         TApplication::ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
-        TApplication::ShowException(QStringLiteral("Unknown error"));
+        TApplication::ShowException(TApplication::UnknownError());
     }
     form.reset();
     return 0;

@@ -4,6 +4,7 @@
 #include "AppTestMain.h"
 
 #include "app/AboutUnit.h"
+#include "app/Controls.h"
 #include "app/Look.h"
 #include "app/MessageForm.h"
 #include "platform/Exception.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -277,13 +279,22 @@ private slots:
         QStringList shown;
         TApplication::ExceptionHook = [&](const QString& message) { shown << message; };
 
-        auto* failing = new QAction(Form.get());
-        failing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-        Form->addAction(failing);
-        connect(failing, &QAction::triggered, [] { throw Exception("Error position!"); });
-        QTest::keyClick(Form.get(), Qt::Key_T, Qt::ControlModifier);
+        // A menu command that fails: no set is chosen, so there is no photo to go to.
+        Form->NNextPhoto->setEnabled(true);
+        QTest::keyClick(Form.get(), Qt::Key_PageUp);
         QCOMPARE(shown, QStringList{QStringLiteral("Error position!")});
 
+        // A click on a picture control whose command fails.
+        auto* picture = new TImage(Form->IntroBox->widget());
+        picture->setGeometry(5, 5, 143, 143);
+        picture->show();
+        connect(picture, &TImage::Clicked, [] { throw Exception("Error element pointer!"); });
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1], QStringLiteral("Error element pointer!"));
+        shown.removeLast();
+
+        // Any other event handler: caught by the application object.
         QTimer::singleShot(0, [] { throw std::runtime_error("Error element!"); });
         QTRY_COMPARE(shown.size(), 2);
         QCOMPARE(shown[1], QStringLiteral("Error element!"));
