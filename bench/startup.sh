@@ -13,19 +13,17 @@ bare=$build/bench/bare_window
 [[ -x $game && -x $bare ]] || { echo "build $build first (the game and bench/bare_window)"; exit 1; }
 
 runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
+mkdir -m 700 "$runtime/xdg"
+export XDG_RUNTIME_DIR=$runtime/xdg
 xvfb=""
 cleanup() { [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$runtime"; }
 trap cleanup EXIT
 
 if command -v Xvfb >/dev/null; then
-  for n in $(seq 40 199); do
-    [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]] && break
-  done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
   xvfb=$!
-  export DISPLAY=":$n"
+  for _ in $(seq 200); do [[ -s $runtime/display ]] && break; sleep 0.05; done
+  export DISPLAY=":$(head -1 "$runtime/display")"
   for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
   unset QT_QPA_PLATFORM
   platform="Xvfb"

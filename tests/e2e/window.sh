@@ -16,28 +16,27 @@ shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 [[ -x $run/tessarin ]] || { echo "FAIL: $run/tessarin is not built"; exit 1; }
 
-display=""
-for n in $(seq 40 199); do
-  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=$n; break; fi
-done
-[[ -n $display ]] || { echo "FAIL: no free display"; exit 1; }
-
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 game=""
 runtime=$(mktemp -d)
+xvfb=""
 cleanup() {
   [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$runtime"
 }
 trap cleanup EXIT
-export DISPLAY=":$display"
+# Xvfb picks a free display itself, so tests running side by side never share one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do [[ -s $runtime/display ]] && break; sleep 0.05; done
+[[ -s $runtime/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -1 "$runtime/display")"
 for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
+xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; exit 1; }
+mkdir -p "$runtime/xdg"
+chmod 700 "$runtime/xdg"
+export XDG_RUNTIME_DIR=$runtime/xdg
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 fail() { echo "FAIL: $*"; exit 1; }
