@@ -18,6 +18,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(ClassicPalette());
     setFont(ClassicFont());
+    setWindowIcon(GameIcon());
 }
 
 QString TApplication::Title() {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 
 class QWidget;
@@ -16,5 +17,7 @@ inline const QColor ClRed(255, 0, 0);
 QPalette ClassicPalette();
 // A small sans-serif face with Cyrillic glyphs, 11 pixels high.
 QFont ClassicFont();
+// The game's icon: three chips joined as one figure.
+QIcon GameIcon();
 // Gives a form its designed colour and font.
 void ApplyClassicLook(QWidget* form);
