@@ -1,5 +1,6 @@
 #include "app/AboutUnit.h"
 #include "app/Application.h"
+#include "app/ChipTiles.h"
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/MainUnit.h"
@@ -70,6 +71,8 @@ void TMainForm::CreateDesignedForm() {
     AreaImage = new TBoardImage(this, AreaPanel);
     AreaImage->setObjectName(QStringLiteral("AreaImage"));
     AreaImage->setGeometry(2, 2, 400, 450);
+    // The tile strip, drawn for the screen the board is on.
+    FishkaImage->SetImage(ChipTiles::Paint(AreaImage->CanvasRatio()));
 
     GirlPanel = new QFrame(client);
     GirlPanel->setObjectName(QStringLiteral("GirlPanel"));

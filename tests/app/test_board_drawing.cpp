@@ -69,6 +69,11 @@ private slots:
     void init() { Form = std::make_unique<TMainForm>(); }
     void cleanup() { Form.reset(); }
 
+    void theHiddenImageHoldsTheStrip() {
+        QVERIFY(Form->FishkaImage->isHidden());
+        QCOMPARE(Plain(Form->FishkaImage->Image()), Plain(ChipTiles::Paint(1)));
+    }
+
     void emptyBoardIsFaceAndGridOnly() {
         Form->DrawBoard(POrderList<HFigura>(100));
         const QImage& canvas = Form->AreaImage->Canvas();
