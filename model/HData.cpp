@@ -8,7 +8,9 @@
 
 namespace {
 
-[[noreturn]] void Damaged(const char* what) { throw Exception(std::string("Bad set file: ") + what); }
+[[noreturn]] void Damaged(const char* what) {
+    throw Exception(std::string("Bad set file: ") + what);
+}
 
 std::int32_t ReadInt32(TStream& stream) {
     std::uint8_t b[4];
@@ -81,10 +83,6 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         }
         if (cells.empty())
             Damaged("empty pattern");
-        // A level with no figures, or more figures than cells, cannot be cut.
-        for (const std::int32_t n : counts)
-            if (n < 1 || n > static_cast<std::int32_t>(cells.size()))
-                Damaged("figure count outside 1 to the number of cells");
 
         std::vector<std::unique_ptr<TJPEGImage>> photos;
         // A photo takes its length and at least one byte.

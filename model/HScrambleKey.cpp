@@ -97,6 +97,10 @@ void HScrambleKey::SetKeyFromDigits(const std::string& digits) {
     FHasKey = true;
 }
 
-void HScrambleKey::Unscramble(TStream& stream) const { Run(stream, FHasKey, FKey, false); }
+void HScrambleKey::Unscramble(TStream& stream) const {
+    Run(stream, FHasKey, FKey, false);
+}
 
-void HScrambleKey::Scramble(TStream& stream) const { Run(stream, FHasKey, FKey, true); }
+void HScrambleKey::Scramble(TStream& stream) const {
+    Run(stream, FHasKey, FKey, true);
+}

@@ -33,7 +33,9 @@ std::string ContentKey() {
     return value.empty() ? std::string(DefaultContentKey) : value;
 }
 
-std::string AlternateKeyDigits() { return Environment("TESSARIN_ALTERNATE_KEY"); }
+std::string AlternateKeyDigits() {
+    return Environment("TESSARIN_ALTERNATE_KEY");
+}
 
 HScrambleKey AlternateKeyFromEnvironment() {
     HScrambleKey key;

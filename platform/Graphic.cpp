@@ -18,6 +18,10 @@ TGraphic* KeepGraphic(std::unique_ptr<TGraphic> graphic) {
     return Pool().back().get();
 }
 
-void ReleaseKeptGraphics() { Pool().clear(); }
+void ReleaseKeptGraphics() {
+    Pool().clear();
+}
 
-std::size_t KeptGraphicCount() { return Pool().size(); }
+std::size_t KeptGraphicCount() {
+    return Pool().size();
+}

@@ -46,7 +46,9 @@ bool HasAdobeMarker(const std::vector<std::uint8_t>& d) {
     return false;
 }
 
-std::uint8_t Times(unsigned a, unsigned b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
+std::uint8_t Times(unsigned a, unsigned b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
 
 } // namespace
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-[[noreturn]] void ReadError() { throw Exception("Stream read error"); }
+[[noreturn]] void ReadError() {
+    throw Exception("Stream read error");
+}
 
 void CheckCount(std::int64_t count) {
     if (count < 0)
@@ -63,7 +65,9 @@ TFileStream::TFileStream(const std::string& fileName) {
         throw Exception("Cannot open file \"" + fileName + "\"");
 }
 
-TFileStream::~TFileStream() { ::close(FHandle); }
+TFileStream::~TFileStream() {
+    ::close(FHandle);
+}
 
 std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
     auto* out = static_cast<std::uint8_t*>(buffer);
@@ -81,7 +85,9 @@ std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
     return done;
 }
 
-std::int64_t TFileStream::Write(const void*, std::int64_t) { return 0; }
+std::int64_t TFileStream::Write(const void*, std::int64_t) {
+    return 0;
+}
 
 void TFileStream::SetPosition(std::int64_t position) {
     if (position < 0)

@@ -114,8 +114,8 @@ TEST(TJPEGImage, RefusesOversizedDeclarationsAtLoad) {
         bool accepted;
     };
     const Case cases[] = {
-        {8192, 1953, true},  {1953, 8192, true},   {4000, 4000, true}, // 16,000,000 pixels
-        {8193, 16, false},   {16, 8193, false},    {4001, 4000, false},
+        {8192, 1953, true},  {1953, 8192, true},    {4000, 4000, true}, // 16,000,000 pixels
+        {8193, 16, false},   {16, 8193, false},     {4001, 4000, false},
         {8192, 1954, false}, {65535, 65535, false},
     };
     for (const char* file : {"baseline.jpg", "progressive.jpg"}) {

@@ -97,10 +97,11 @@ TEST_F(DamagedSetTest, EveryInvertedByte) {
             must = EMust::Load;
         } else if (i >= PayloadStart) {
             const std::size_t p = PlainPosition(i - PayloadStart, Plain.size(), key);
-            // Inverting any byte of a count 1..3 or a coordinate 1..15 leaves the allowed range.
-            if ((p >= 4 && p < 12) || (p >= 16 && p < 40))
+            // Any figure count loads (the cut takes it into range); inverting any byte of a
+            // coordinate 1..15 leaves the playable area.
+            if (p >= 16 && p < 40)
                 must = EMust::Fail;
-            else if (p >= photoScan)
+            else if ((p >= 4 && p < 12) || p >= photoScan)
                 must = EMust::Load;
         }
         TBytes file = good;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -67,61 +66,57 @@ TEST_F(LoadFromFileTest, CellsAreReadAsTheirEightBytes) {
     EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{13, 15}, {1, 1}, {7, 2}}));
 }
 
-// One field changed from the good set, and whether the set must still load.
+// Payloads around the edges of the format, and whether the set must load.
 TEST_F(LoadFromFileTest, PayloadEdgeCases) {
     const TBytes photo = Fixture("baseline.jpg");
     const TBytes notJPEG = {'n', 'o', 't', ' ', 'a', ' ', 'J', 'P', 'E', 'G'};
+    const auto P = [] { return TPayload(); };
+    const std::int32_t photoSize = static_cast<std::int32_t>(photo.size());
     struct Case {
         const char* what;
-        std::function<void(TPayload&)> make;
+        TBytes payload;
         bool loads;
     };
     const Case cases[] = {
-        {"no figure counts", [](TPayload& p) { p.Counts({}).Cells({{3, 4}}).Photos({}); }, true},
-        {"negative counts mean none",
-         [](TPayload& p) { p.Int(-5).Cells({{3, 4}}).Int(-1); }, true},
-        {"fewer counts than photos",
-         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Photos({photo, photo}); }, true},
-        {"trailing bytes",
-         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Photos({photo}).Raw({1, 2, 3}); }, true},
-        {"corner cells of the playable area",
-         [](TPayload& p) { p.Counts({4}).Cells({{1, 1}, {13, 1}, {1, 15}, {13, 15}}).Int(0); },
+        {"no figure counts", P().Counts({}).Cells({{3, 4}}).Photos({}).Bytes, true},
+        {"negative counts mean none", P().Int(-5).Cells({{3, 4}}).Int(-1).Bytes, true},
+        {"fewer counts than photos", P().Counts({1}).Cells({{3, 4}}).Photos({photo, photo}).Bytes,
          true},
-        {"duplicate cells", [](TPayload& p) { p.Counts({2}).Cells({{3, 4}, {3, 4}}).Int(0); }, true},
-        {"no cells", [](TPayload& p) { p.Counts({}).Cells({}).Int(0); }, false},
-        {"negative cell count", [](TPayload& p) { p.Counts({}).Int(-3).Int(0); }, false},
-        {"cell (3, 17)", [](TPayload& p) { p.Counts({}).Cells({{3, 4}, {3, 17}}).Int(0); }, false},
-        {"cell (-1, 4)", [](TPayload& p) { p.Counts({}).Cells({{-1, 4}}).Int(0); }, false},
-        {"cell (4, -2)", [](TPayload& p) { p.Counts({}).Cells({{4, -2}}).Int(0); }, false},
-        {"cell (0, 4)", [](TPayload& p) { p.Counts({}).Cells({{0, 4}}).Int(0); }, false},
-        {"cell (14, 4)", [](TPayload& p) { p.Counts({}).Cells({{14, 4}}).Int(0); }, false},
-        {"cell (4, 16)", [](TPayload& p) { p.Counts({}).Cells({{4, 16}}).Int(0); }, false},
-        {"figure count 0", [](TPayload& p) { p.Counts({1, 0}).Cells({{3, 4}}).Int(0); }, false},
-        {"figure count -1", [](TPayload& p) { p.Counts({-1}).Cells({{3, 4}}).Int(0); }, false},
-        {"more figures than cells",
-         [](TPayload& p) { p.Counts({3}).Cells({{3, 4}, {4, 4}}).Int(0); }, false},
+        {"trailing bytes", P().Counts({1}).Cells({{3, 4}}).Photos({photo}).Raw({1, 2, 3}).Bytes,
+         true},
+        {"corners of the playable area",
+         P().Counts({4}).Cells({{1, 1}, {13, 1}, {1, 15}, {13, 15}}).Int(0).Bytes, true},
+        {"duplicate cells", P().Counts({2}).Cells({{3, 4}, {3, 4}}).Int(0).Bytes, true},
+        {"no cells", P().Counts({}).Cells({}).Int(0).Bytes, false},
+        {"negative cell count", P().Counts({}).Int(-3).Int(0).Bytes, false},
+        {"cell (3, 17)", P().Counts({}).Cells({{3, 4}, {3, 17}}).Int(0).Bytes, false},
+        {"cell (-1, 4)", P().Counts({}).Cells({{-1, 4}}).Int(0).Bytes, false},
+        {"cell (4, -2)", P().Counts({}).Cells({{4, -2}}).Int(0).Bytes, false},
+        {"cell (0, 4)", P().Counts({}).Cells({{0, 4}}).Int(0).Bytes, false},
+        {"cell (14, 4)", P().Counts({}).Cells({{14, 4}}).Int(0).Bytes, false},
+        {"cell (4, 16)", P().Counts({}).Cells({{4, 16}}).Int(0).Bytes, false},
+        // The cut takes a level's count into range, so such sets still load.
+        {"figure count 0", P().Counts({1, 0}).Cells({{3, 4}}).Int(0).Bytes, true},
+        {"figure count -1", P().Counts({-1}).Cells({{3, 4}}).Int(0).Bytes, true},
+        {"more figures than cells", P().Counts({3}).Cells({{3, 4}, {4, 4}}).Int(0).Bytes, true},
         {"photo length past the end",
-         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Int(1).Int(int(photo.size()) + 1).Raw(photo); },
+         P().Counts({1}).Cells({{3, 4}}).Int(1).Int(photoSize + 1).Raw(photo).Bytes, false},
+        {"photo length 0", P().Counts({1}).Cells({{3, 4}}).Int(1).Int(0).Bytes, false},
+        {"negative photo length", P().Counts({1}).Cells({{3, 4}}).Int(1).Int(-4).Raw(photo).Bytes,
          false},
-        {"photo length 0", [](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Int(1).Int(0); }, false},
-        {"negative photo length",
-         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Int(1).Int(-4).Raw(photo); }, false},
-        {"photo not a JPEG",
-         [&](TPayload& p) { p.Counts({1}).Cells({{3, 4}}).Photos({photo, notJPEG}); }, false},
-        {"ends inside a cell", [](TPayload& p) { p.Counts({1}).Int(1).Int(3); }, false},
-        {"ends before the photo count", [](TPayload& p) { p.Counts({1}).Cells({{3, 4}}); }, false},
-        {"empty payload", [](TPayload&) {}, false},
+        {"photo not a JPEG", P().Counts({1}).Cells({{3, 4}}).Photos({photo, notJPEG}).Bytes, false},
+        {"ends inside a cell", P().Counts({1}).Int(1).Int(3).Bytes, false},
+        {"ends before the photo count", P().Counts({1}).Cells({{3, 4}}).Bytes, false},
+        {"empty payload", TBytes(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TPayload p;
-        c.make(p);
         HData d;
         const std::size_t kept = KeptGraphicCount();
-        EXPECT_EQ(Load(SetFile(Thumb, p.Bytes), d), c.loads);
+        EXPECT_EQ(Load(SetFile(Thumb, c.payload), d), c.loads);
         if (!c.loads) {
-            EXPECT_EQ(KeptGraphicCount(), kept);
             // A failed load leaves the set as it was, and keeps no picture.
+            EXPECT_EQ(KeptGraphicCount(), kept);
             EXPECT_EQ(d.Thumbnail, nullptr);
             EXPECT_EQ(d.Pattern.Count(), 0);
             EXPECT_EQ(d.FigureCounts.Count(), 0);

@@ -208,15 +208,16 @@ TEST_F(PackToolTest, RefusesBadInputWithOneLineAndLeavesNothing) {
          counts + ":1:3: figure count 5 is outside 1 to 4 (the cells of the pattern)"},
         {[&] { WriteText("counts.txt", "2"); }, BuildArgs(),
          counts + ": 1 figure counts for 2 photos; every level needs one"},
-        {[&] { WriteText("pattern.txt", Drawing({{4, 2}}).replace(40, 1, "x")); }, BuildArgs(),
-         pattern + ":3:7: unknown character 'x' (use '#' for a cell, '.' for none)"},
-        {[] {}, BuildArgs("", "text.jpg"),
-         Dir / "text.jpg" + ": JPEG error: not a JPEG image"},
+        {[&] {
+             WriteText("pattern.txt", Drawing({{4, 2}}).replace(40, 1, "x"));
+         },
+         BuildArgs(), pattern + ":3:7: unknown character 'x' (use '#' for a cell, '.' for none)"},
+        {[] {}, BuildArgs("", "text.jpg"), Dir / "text.jpg" + ": JPEG error: not a JPEG image"},
         {[] {}, BuildArgs("", "cut.jpg"),
          Dir / "cut.jpg" + ": JPEG error: the picture data is damaged or incomplete"},
-        {[] {}, BuildArgs("", "nothing.jpg"),
-         Dir / "nothing.jpg" + ": cannot be read"},
-        {[] {}, BuildArgs("--frobnicate"), "unknown option --frobnicate (see tessarin-pack --help)"},
+        {[] {}, BuildArgs("", "nothing.jpg"), Dir / "nothing.jpg" + ": cannot be read"},
+        {[] {}, BuildArgs("--frobnicate"),
+         "unknown option --frobnicate (see tessarin-pack --help)"},
         {[] {}, "build --out x.p_g", "missing --thumbnail (see tessarin-pack --help)"},
         {[] {}, BuildArgs("--out '" + (Dir / "other.p_g") + "'"), "--out is given twice"},
         {[] {}, "", "no command given (see tessarin-pack --help)"},
@@ -243,7 +244,8 @@ TEST_F(PackToolTest, ReplacesAnOldSetWholeAndReportsUnloadableFiles) {
     WriteText("broken.p_g", "not a set");
     const TRun run = Pack("info '" + (Dir / "broken.p_g") + "'", NoKeys);
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Output, "tessarin-pack: " + (Dir / "broken.p_g") + ": does not load as a set file\n");
+    EXPECT_EQ(run.Output,
+              "tessarin-pack: " + (Dir / "broken.p_g") + ": does not load as a set file\n");
 }
 
 } // namespace

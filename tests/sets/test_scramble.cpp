@@ -107,16 +107,11 @@ TEST(HScrambleKey, StringToUnInt) {
         std::optional<std::uint32_t> value; // none: "Error StringToUnInt"
     };
     const Case cases[] = {
-        {"0000000000", 0u},
-        {"4294967295", 4294967295u},
-        {"4294967296", 0u},
-        {"4999999999", 705032703u}, // 4999999999 - 2^32
-        {"1234567890", 1234567890u},
-        {"00000000:0", 100u}, // only the first character is tested
-        {"5000000000", std::nullopt},
-        {"9999999999", std::nullopt},
-        {"123456789", std::nullopt},
-        {"12345678901", std::nullopt},
+        {"0000000000", 0u},           {"4294967295", 4294967295u},
+        {"4294967296", 0u},           {"4999999999", 705032703u}, // 4999999999 - 2^32
+        {"1234567890", 1234567890u},  {"00000000:0", 100u}, // only the first character is tested
+        {"5000000000", std::nullopt}, {"9999999999", std::nullopt},
+        {"123456789", std::nullopt},  {"12345678901", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -183,10 +178,10 @@ TEST(Keys, ContentKeyIsBuiltInUnlessSet) {
 }
 
 TEST(Keys, AlternateKeyOnlyFromAWellFormedVariable) {
-    for (const char* bad : {static_cast<const char*>(nullptr), "", "123",
-                            "5000000000000000000000000000000000000000",
-                            "000000000a000000000000000000000000000000",
-                            "00000000000000000000000000000000000000000"}) {
+    for (const char* bad :
+         {static_cast<const char*>(nullptr), "", "123", "5000000000000000000000000000000000000000",
+          "000000000a000000000000000000000000000000",
+          "00000000000000000000000000000000000000000"}) {
         TEnv env("TESSARIN_ALTERNATE_KEY", bad);
         EXPECT_FALSE(AlternateKeyFromEnvironment().HasKey()) << (bad ? bad : "unset");
     }

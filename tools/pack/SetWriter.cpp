@@ -21,7 +21,9 @@ void PutInt32(TBytes& out, std::int64_t value) {
         out.push_back(static_cast<std::uint8_t>(v >> (8 * b)));
 }
 
-void PutBytes(TBytes& out, const TBytes& bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+void PutBytes(TBytes& out, const TBytes& bytes) {
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
 
 std::string SystemError(const std::string& what, const std::string& fileName) {
     return fileName + ": " + what + ": " + std::strerror(errno);

@@ -96,6 +96,8 @@ TBuildOptions ParseBuild(int argc, char** argv) {
             value = arg.substr(eq + 1);
             arg.resize(eq);
         }
+        if (arg == "--alternate")
+            throw EUsage("--alternate takes no value");
         bool known = false;
         for (const auto& v : valued)
             known = known || v == arg;
@@ -171,8 +173,7 @@ int Info(int argc, char** argv) {
     }
     std::cout << "file: " << fileName << "\n"
               << "key selector: " << int{set.KeySelector} << "\n"
-              << "thumbnail: " << set.Thumbnail->Width() << " x " << set.Thumbnail->Height()
-              << "\n"
+              << "thumbnail: " << set.Thumbnail->Width() << " x " << set.Thumbnail->Height() << "\n"
               << "figure counts (" << set.FigureCounts.Count() << "):";
     for (std::int32_t i = 0; i < set.FigureCounts.Count(); ++i)
         std::cout << " " << set.FigureCounts.Items(i);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/GameBoard.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace boardtest {
+
+inline HFigura Fig(std::initializer_list<HPos> cells) {
+    HFigura f;
+    for (const auto& c : cells)
+        f.Add(c);
+    return f;
+}
+
+inline std::vector<HPos> Cells(const HFigura& f) {
+    std::vector<HPos> out;
+    for (std::int32_t i = 0; i < f.Count(); ++i)
+        out.push_back(f.Items(i));
+    return out;
+}
+
+inline std::vector<HPos> Sorted(std::vector<HPos> cells) {
+    std::sort(cells.begin(), cells.end(),
+              [](const HPos& a, const HPos& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
+    return cells;
+}
+
+// A horizontal bar of `length` cells from (x, y).
+inline HFigura Bar(std::int32_t x, std::int32_t y, std::int32_t length) {
+    HFigura f;
+    for (std::int32_t i = 0; i < length; ++i)
+        f.Add(HPos(x + i, y));
+    return f;
+}
+
+// A board whose sample is the given pattern.
+struct Board : TGameBoard {
+    explicit Board(const HFigura& pattern, std::uint32_t seed = 1) {
+        SampleFigures.Add(pattern);
+        SeedRandom(seed);
+    }
+    Board() { SeedRandom(1); }
+};
+
+} // namespace boardtest
