@@ -6,16 +6,18 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class QAction;
-class QMenu;
-class QScrollArea;
 class QFrame;
-class QMouseEvent;
-class TImage;
-class TBoardImage;
+class QMenu;
+class QMenuBar;
+class QScrollArea;
 class TAboutForm;
+class TBoardImage;
+class TGraphic;
+class TImage;
 class TMessageDialog;
 
 // Mouse buttons as the board handlers see them.
@@ -93,9 +95,16 @@ public:
     void ShowMessage(const QString& text, QWidget* owner);
     std::function<void(const QString& text, TMessageDialog& dialog)> MessageHook;
 
+    // Client widths of the window with and without the photo panel.
+    static constexpr int WideClientWidth = 718;
+    static constexpr int NarrowClientWidth = 409;
+    static constexpr int ClientHeight = 456;
+
 private:
     void CreateDesignedForm();
     void CreateMenu();
+    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
+                         void (TMainForm::*handler)(QObject*));
     bool PhotoPanelShown = true;
 };
 

@@ -1,0 +1,48 @@
+#include "app/AboutUnit.h"
+
+#include "app/Look.h"
+
+#include <QLabel>
+
+namespace {
+
+// A label at its designed place that grows to the right when its text needs more room,
+// as a self-sizing label would.
+QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, const QRect& bounds) {
+    auto* label = new QLabel(text, form);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(bounds);
+    return label;
+}
+
+void FitWidth(QLabel* label) {
+    const int wanted = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+    if (wanted > label->width())
+        label->resize(wanted, label->height());
+}
+
+} // namespace
+
+TAboutForm::TAboutForm(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AboutForm"));
+    ApplyClassicLook(this);
+    setWindowTitle(QStringLiteral("О программе"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setModal(true);
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("\"ТЕССАРИН\""), {16, 16, 134, 13});
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::WindowText, ClRed);
+    Label1->setPalette(red);
+
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Версия 1.0"), {168, 16, 55, 13});
+    Label3 =
+        MakeLabel(this, "Label3", QStringLiteral("© Команда Тессарина, 2002"), {24, 35, 138, 13});
+    for (QLabel* label : {Label1, Label2, Label3})
+        FitWidth(label);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+// The application object: the game's title and look, and the error box for exceptions.
+// An exception that leaves an event handler stops at notify(): its message is shown in the
+// standard error box and the event loop goes on.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    static QString Title();
+
+    // Shows the message in the standard error box, titled with the application's title.
+    static void ShowException(const QString& message);
+    // A test may take the message instead of the box.
+    static std::function<void(const QString& message)> ExceptionHook;
+
+    // Runs a handler of the game; an exception it raises is shown in the error box right
+    // here, so that it never has to travel through Qt's own frames to notify().
+    template <typename Handler> static void Guarded(Handler&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            ShowException(QString::fromUtf8(error.what()));
+        } catch (...) {
+            ShowException(UnknownError());
+        }
+    }
+    static QString UnknownError();
+
+    // Places the window in the centre of its screen and shows it.
+    static void ShowCentred(QWidget* window);
+};

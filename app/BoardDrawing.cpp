@@ -1,0 +1,67 @@
+#include "app/BoardDrawing.h"
+
+#include "app/ChipTiles.h"
+#include "app/Controls.h"
+#include "app/Look.h"
+#include "app/MainUnit.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace BoardDrawing {
+
+void PaintGrid(QImage& canvas) {
+    const QSizeF size = canvas.deviceIndependentSize();
+    const int width = int(size.width());
+    const int height = int(size.height());
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(0, 0, width, height), ClBtnFace);
+    for (int i = 1; i < BoardColumns; ++i)
+        painter.fillRect(QRect(CellSize * i, 0, 1, height), ClBtnShadow);
+    for (int i = 1; i < BoardRows; ++i)
+        painter.fillRect(QRect(0, CellSize * i, width, 1), ClBtnShadow);
+}
+
+void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure) {
+    const int tile = tiles.height(); // device pixels per cell
+    const qint64 canvasWidth = canvas.width();
+    const qint64 canvasHeight = canvas.height();
+    for (std::int32_t i = 0; i < figure.Count(); ++i) {
+        const HPos& cell = figure.Items(i);
+        const qint64 left = qint64(cell.X) * tile;
+        const qint64 top = qint64(cell.Y) * tile;
+        const qint64 x0 = std::max<qint64>(left, 0);
+        const qint64 x1 = std::min<qint64>(left + tile, canvasWidth);
+        const qint64 y0 = std::max<qint64>(top, 0);
+        const qint64 y1 = std::min<qint64>(top + tile, canvasHeight);
+        if (x0 >= x1 || y0 >= y1)
+            continue;
+        const qint64 source = qint64(figure.FishkaIndex(i)) * tile + (x0 - left);
+        const auto bytes = static_cast<std::size_t>(x1 - x0) * sizeof(QRgb);
+        for (qint64 y = y0; y < y1; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(tiles.constScanLine(int(y - top)));
+            auto* to = reinterpret_cast<QRgb*>(canvas.scanLine(int(y)));
+            std::memcpy(to + x0, from + source, bytes);
+        }
+    }
+}
+
+} // namespace BoardDrawing
+
+void TMainForm::DrawBoard(const POrderList<HFigura>& figures) {
+    const int ratio = AreaImage->CanvasRatio();
+    if (FishkaImage->Image().isNull() || FishkaImage->Image().devicePixelRatio() != ratio)
+        FishkaImage->SetImage(ChipTiles::Paint(ratio));
+    BoardDrawing::PaintGrid(AreaImage->Canvas(ratio));
+    for (std::int32_t i = 0; i < figures.Count(); ++i)
+        DrawFigure(figures.Items(i));
+    AreaImage->update();
+}
+
+void TMainForm::DrawFigure(const HFigura& figure) {
+    BoardDrawing::PaintFigure(AreaImage->Canvas(AreaImage->CanvasRatio()), FishkaImage->Image(),
+                              figure);
+}

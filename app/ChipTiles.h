@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+// The chip tiles of the board: sixteen 25 x 25 tiles side by side, tile t from x = 25·t. The
+// tile index is the neighbour mask of a cell within its figure (see HFigura::FishkaIndex).
+namespace ChipTiles {
+
+constexpr int TileSize = 25;
+constexpr int TileCount = 16;
+
+// Neighbour bits of the tile index.
+constexpr int LeftNeighbour = 1;
+constexpr int BelowNeighbour = 2;
+constexpr int RightNeighbour = 4;
+constexpr int AboveNeighbour = 8;
+
+// The colours of a chip, lit from the upper left.
+inline const QColor Face(0, 174, 239);
+inline const QColor LightBand(146, 221, 248);
+inline const QColor LightLine(74, 198, 244);
+inline const QColor DarkLine(0, 138, 190);
+inline const QColor DarkBand(0, 86, 119);
+inline const QColor Highlight(236, 249, 255);
+
+// The strip drawn for a screen of the given whole device pixel ratio: the same tiles in the
+// same logical geometry, with every band as sharp as the screen allows.
+QImage Paint(int devicePixelRatio = 1);
+
+} // namespace ChipTiles

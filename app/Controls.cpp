@@ -1,0 +1,166 @@
+#include "app/Controls.h"
+
+#include "app/Application.h"
+#include "app/BoardDrawing.h"
+#include "app/MainUnit.h"
+#include "app/Pictures.h"
+
+#include <QChildEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::SetPicture(const TGraphic* picture) {
+    FPicture = picture;
+    FImage = ImageOf(picture);
+    update();
+}
+
+void TImage::SetImage(const QImage& image) {
+    FPicture = nullptr;
+    FImage = image;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (FImage.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), FImage);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool click = FPressed && rect().contains(event->position().toPoint());
+    FPressed = false;
+    if (click) // what the click starts may fail: shown here, not deep inside Qt
+        TApplication::Guarded([this] { emit Clicked(); });
+}
+
+TScrollContent::TScrollContent(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    resize(0, 0);
+}
+
+bool TScrollContent::event(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+        auto* child = static_cast<QChildEvent*>(event)->child();
+        if (event->type() == QEvent::ChildAdded && child->isWidgetType())
+            child->installEventFilter(this);
+        FitChildren();
+    }
+    return QWidget::event(event);
+}
+
+bool TScrollContent::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        FitChildren();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TScrollContent::FitChildren() {
+    int right = 0;
+    int bottom = 0;
+    for (QObject* object : children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isHidden() || child->isWindow())
+            continue;
+        right = std::max(right, child->geometry().right() + 1);
+        bottom = std::max(bottom, child->geometry().bottom() + 1);
+    }
+    if (size() != QSize(right, bottom))
+        resize(right, bottom);
+}
+
+namespace {
+
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The board pixel under the pointer; fractions only arise on scaled screens.
+QPoint PixelOf(const QMouseEvent* event) {
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+} // namespace
+
+TBoardImage::TBoardImage(TMainForm* form, QWidget* parent) : QWidget(parent), FForm(form) {
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int TBoardImage::CanvasRatio() const {
+    // Whole ratios keep every line on device pixels; a fractional screen gets the next whole
+    // ratio, scaled down smoothly when shown.
+    return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)));
+}
+
+QImage& TBoardImage::Canvas(int devicePixelRatio) {
+    const QSize size = this->size() * devicePixelRatio;
+    if (FCanvas.size() != size || FCanvas.devicePixelRatio() != devicePixelRatio) {
+        FCanvas = QImage(size, QImage::Format_RGB32);
+        FCanvas.setDevicePixelRatio(devicePixelRatio);
+    }
+    return FCanvas;
+}
+
+void TBoardImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (FCanvas.isNull()) // nothing drawn yet: an empty board
+        BoardDrawing::PaintGrid(Canvas(CanvasRatio()));
+    if (FCanvas.devicePixelRatio() != devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), FCanvas);
+}
+
+void TBoardImage::mousePressEvent(QMouseEvent* event) {
+    if (const auto button = ButtonOf(event->button())) {
+        const QPoint p = PixelOf(event);
+        TApplication::Guarded([&] { FForm->AreaImageMouseDown(this, *button, p.x(), p.y()); });
+    }
+}
+
+void TBoardImage::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = PixelOf(event);
+    TApplication::Guarded([&] { FForm->AreaImageMouseMove(this, p.x(), p.y()); });
+}
+
+void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (const auto button = ButtonOf(event->button())) {
+        const QPoint p = PixelOf(event);
+        TApplication::Guarded([&] { FForm->AreaImageMouseUp(this, *button, p.x(), p.y()); });
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class TGraphic;
+class TMainForm;
+
+// An image control: shows its picture at natural size from the top left corner, clipped to
+// the control, and reports a left click (press and release on it). The caller sets the cursor.
+class TImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    void SetPicture(const TGraphic* picture);
+    const TGraphic* Picture() const { return FPicture; }
+
+    // A picture made by the program itself rather than loaded from a set.
+    void SetImage(const QImage& image);
+    const QImage& Image() const { return FImage; }
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const TGraphic* FPicture = nullptr;
+    QImage FImage;
+    bool FPressed = false;
+};
+
+// The content of a scroll box: always just large enough to hold its child controls, so the
+// box shows scroll bars when they reach beyond its visible part, whoever places them.
+class TScrollContent : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TScrollContent(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FitChildren();
+};
+
+// The board: shows the canvas that the board drawing paints and passes the mouse to the
+// window's board handlers, with coordinates in board pixels as Qt delivers them (negative
+// or beyond the board while a held button keeps the mouse).
+class TBoardImage : public QWidget {
+    Q_OBJECT
+
+public:
+    TBoardImage(TMainForm* form, QWidget* parent);
+
+    // The canvas, in device pixels of the given ratio; made (empty) when the ratio changes.
+    QImage& Canvas(int devicePixelRatio);
+    const QImage& Canvas() const { return FCanvas; }
+    // The device pixel ratio the board should be painted at on its current screen.
+    int CanvasRatio() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TMainForm* FForm;
+    QImage FCanvas;
+};

@@ -1,0 +1,149 @@
+#include "app/AboutUnit.h"
+#include "app/Application.h"
+#include "app/ChipTiles.h"
+#include "app/Controls.h"
+#include "app/Look.h"
+#include "app/MainUnit.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+
+TMainForm* MainForm = nullptr;
+TAboutForm* AboutForm = nullptr;
+
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
+    // The globals refer to the window while it is being built, as the handlers expect.
+    MainForm = this;
+    try {
+        CreateDesignedForm();
+        CreateMenu();
+        AboutForm = new TAboutForm(this);
+        AlternateKey = AlternateKeyFromEnvironment();
+        LoadCatalogue();
+        NNewGameClick(this);
+    } catch (...) {
+        MainForm = nullptr;
+        AboutForm = nullptr;
+        throw;
+    }
+}
+
+TMainForm::~TMainForm() {
+    // The thumbnails and the About box are children of the window and go with it.
+    DraggedFigure = nullptr;
+    if (MainForm == this)
+        MainForm = nullptr;
+    if (AboutForm && AboutForm->parent() == this)
+        AboutForm = nullptr;
+}
+
+void TMainForm::CreateDesignedForm() {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("ТЕССАРИН"));
+    // Fixed size: a title, the system menu, minimise and close, but nothing to fill the screen.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    ApplyClassicLook(this);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(WideClientWidth, ClientHeight);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    FishkaImage = new TImage(client);
+    FishkaImage->setObjectName(QStringLiteral("FishkaImage"));
+    FishkaImage->setGeometry(88, 104, 249, 49);
+    FishkaImage->setVisible(false);
+
+    AreaPanel = new QFrame(client);
+    AreaPanel->setObjectName(QStringLiteral("AreaPanel"));
+    AreaPanel->setGeometry(3, 0, 404, 454);
+    AreaPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    AreaPanel->setLineWidth(2);
+
+    AreaImage = new TBoardImage(this, AreaPanel);
+    AreaImage->setObjectName(QStringLiteral("AreaImage"));
+    AreaImage->setGeometry(2, 2, 400, 450);
+    // The tile strip, drawn for the screen the board is on.
+    FishkaImage->SetImage(ChipTiles::Paint(AreaImage->CanvasRatio()));
+
+    GirlPanel = new QFrame(client);
+    GirlPanel->setObjectName(QStringLiteral("GirlPanel"));
+    GirlPanel->setGeometry(411, 0, 305, 454);
+    GirlPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    GirlPanel->setLineWidth(2);
+
+    GirlImage = new TImage(GirlPanel);
+    GirlImage->setObjectName(QStringLiteral("GirlImage"));
+    GirlImage->setGeometry(2, 2, 301, 450);
+
+    // Lies over the photo panel, in the same place, and hides it while visible.
+    IntroBox = new QScrollArea(client);
+    IntroBox->setObjectName(QStringLiteral("IntroBox"));
+    IntroBox->setGeometry(411, 0, 305, 454);
+    IntroBox->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    IntroBox->setFocusPolicy(Qt::NoFocus);
+    IntroBox->setWidgetResizable(false);
+    auto* content = new TScrollContent;
+    content->setObjectName(QStringLiteral("IntroContent"));
+    IntroBox->setWidget(content);
+    IntroBox->raise();
+}
+
+QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
+                                void (TMainForm::*handler)(QObject*)) {
+    auto* item = new QAction(caption, this);
+    item->setObjectName(QLatin1String(name));
+    if (key)
+        item->setShortcut(QKeySequence(key));
+    item->setShortcutContext(Qt::WindowShortcut);
+    menu->addAction(item);
+    // Also the window's own action, so the key works wherever the focus is in the window.
+    addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, item, handler] { TApplication::Guarded([&] { (this->*handler)(item); }); });
+    return item;
+}
+
+void TMainForm::CreateMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    // "Игра" carries F9 in the design, but as a top-level menu it has no command: F9 does nothing.
+    N1 = MainMenu1->addMenu(QStringLiteral("Игра"));
+    N1->setObjectName(QStringLiteral("N1"));
+    NNewGame = AddMenuItem(N1, "NNewGame", QStringLiteral("Новая"), 0, &TMainForm::NNewGameClick);
+    NLose =
+        AddMenuItem(N1, "NLose", QStringLiteral("Автосборка"), Qt::Key_F8, &TMainForm::NLoseClick);
+    NExit = AddMenuItem(N1, "NExit", QStringLiteral("Выход"), 0, &TMainForm::NExitClick);
+
+    NView = MainMenu1->addMenu(QStringLiteral("Вид"));
+    NView->setObjectName(QStringLiteral("NView"));
+    NSample = AddMenuItem(NView, "NSample", QStringLiteral("Показать образец"), Qt::Key_F2,
+                          &TMainForm::NSampleClick);
+    NSample->setEnabled(false);
+    N2 = NView->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    NOffOnPhoto = AddMenuItem(NView, "NOffOnPhoto", QStringLiteral("Спрятать фото"), Qt::Key_Space,
+                              &TMainForm::NOffOnPhotoClick);
+    NNextPhoto = AddMenuItem(NView, "NNextPhoto", QStringLiteral("Следующее фото"), Qt::Key_PageUp,
+                             &TMainForm::NNextPhotoClick);
+    NNextPhoto->setEnabled(false);
+    NPrevPhoto = AddMenuItem(NView, "NPrevPhoto", QStringLiteral("Предыдущее фото"),
+                             Qt::Key_PageDown, &TMainForm::NPrevPhotoClick);
+    NPrevPhoto->setEnabled(false);
+
+    NHelp = MainMenu1->addMenu(QStringLiteral("Помощь"));
+    NHelp->setObjectName(QStringLiteral("NHelp"));
+    NRules = AddMenuItem(NHelp, "NRules", QStringLiteral("Правила"), Qt::Key_F1,
+                         &TMainForm::NRulesClick);
+    NAbout =
+        AddMenuItem(NHelp, "NAbout", QStringLiteral("О программе"), 0, &TMainForm::NAboutClick);
+}

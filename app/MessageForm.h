@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+// The one-button box in which the game says everything it has to say: the text is the
+// button's caption, and the button is the only way to close the box.
+class TMessageDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TMessageDialog(QWidget* owner);
+
+    QPushButton* MessageBtn = nullptr;
+
+    static constexpr int ClientWidth = 195;
+    static constexpr int ClientHeight = 54;
+
+public slots:
+    // No close box and no Escape: the box waits for its button.
+    void reject() override {}
+};

@@ -1,0 +1,24 @@
+#include "app/Application.h"
+#include "app/MainUnit.h"
+
+#include "app/QuitWhenShown.h"
+
+#include <exception>
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    std::unique_ptr<TMainForm> form;
+    try {
+        form = std::make_unique<TMainForm>();
+        QuitWhenShown(form.get());
+        TApplication::ShowCentred(form.get());
+        TApplication::exec();
+    } catch (const std::exception& error) {
+        TApplication::ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        TApplication::ShowException(TApplication::UnknownError());
+    }
+    form.reset();
+    return 0;
+}

@@ -1,0 +1,328 @@
+// The message box, the About box, the help and exit commands, and the error box for
+// exceptions that leave an event handler.
+
+#include "AppTestMain.h"
+
+#include "app/AboutUnit.h"
+#include "app/Controls.h"
+#include "app/Look.h"
+#include "app/MessageForm.h"
+#include "platform/Exception.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+// Runs `action` on the modal window once it is up; closes a window that stays open too long
+// so that a failing test ends instead of hanging.
+struct ModalDriver {
+    QWidget* Seen = nullptr;
+    QByteArray SeenClass; // kept, as a message box is gone once it has been closed
+    bool Stuck = false;
+    int Round = 0;
+
+    void Next(std::function<void(QWidget*)> action) {
+        Seen = nullptr;
+        SeenClass.clear();
+        Stuck = false;
+        const int round = ++Round;
+        QTimer::singleShot(0, [this, action] {
+            Seen = QApplication::activeModalWidget();
+            if (!Seen)
+                return;
+            SeenClass = Seen->metaObject()->className();
+            action(Seen);
+        });
+        QTimer::singleShot(5000, [this, round] {
+            if (round != Round)
+                return;
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                Stuck = true;
+                dialog->done(QDialog::Accepted);
+            }
+        });
+    }
+};
+
+QPoint CentreOf(const QRect& r) {
+    return {r.x() + r.width() / 2, r.y() + r.height() / 2};
+}
+
+} // namespace
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> Opened;
+
+public slots:
+    void Open(const QUrl& url) { Opened << url; }
+};
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> Form;
+    ModalDriver Driver;
+
+private slots:
+    void init() { Form = ShownMainForm(); }
+    void cleanup() {
+        TApplication::ExceptionHook = nullptr;
+        Form.reset();
+    }
+
+    void messageDialogAsDesigned() {
+        TMessageDialog dialog(Form.get());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Vurivovevo"));
+        QCOMPARE(dialog.minimumSize(), QSize(195, 54));
+        QCOMPARE(dialog.maximumSize(), QSize(195, 54));
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QCOMPARE(dialog.MessageBtn->objectName(), QStringLiteral("MessageBtn"));
+        QCOMPARE(dialog.MessageBtn->geometry(), QRect(16, 16, 161, 25));
+        QVERIFY(dialog.MessageBtn->isDefault());
+        QCOMPARE(dialog.palette().color(QPalette::Window), ClBtnFace);
+        dialog.show();
+        dialog.activateWindow();
+        QTRY_VERIFY(dialog.isActiveWindow());
+        QVERIFY(dialog.MessageBtn->hasFocus());
+    }
+
+    void messageDialogClosesByItsButton_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("Space") << "Space";
+    }
+    void messageDialogClosesByItsButton() {
+        QFETCH(QString, how);
+        Driver.Next([how](QWidget* modal) {
+            auto* dialog = qobject_cast<TMessageDialog*>(modal);
+            if (!dialog)
+                return;
+            if (how == "mouse")
+                QTest::mouseClick(dialog->MessageBtn, Qt::LeftButton);
+            else
+                QTest::keyClick(dialog->MessageBtn, how == "Enter"    ? Qt::Key_Enter
+                                                    : how == "Return" ? Qt::Key_Return
+                                                                      : Qt::Key_Space);
+        });
+        Form->ShowMessage(QStringLiteral("Начнем игру?"), nullptr);
+        QCOMPARE(Driver.SeenClass, QByteArray("TMessageDialog"));
+        QVERIFY(!Driver.Stuck);
+    }
+
+    void messageDialogIgnoresEscapeAndClose() {
+        bool openAfterEscape = false;
+        bool openAfterClose = false;
+        bool closedByButton = false;
+        Form->MessageHook = [&](const QString&, TMessageDialog& dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowActive(&dialog))
+                return;
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            openAfterEscape = dialog.isVisible();
+            dialog.close();
+            openAfterClose = dialog.isVisible();
+            QTest::mouseClick(dialog.MessageBtn, Qt::LeftButton);
+            closedByButton = !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+        };
+        Form->ShowMessage(QStringLiteral("Продолжим?"), nullptr);
+        QVERIFY(openAfterEscape);
+        QVERIFY(openAfterClose);
+        QVERIFY(closedByButton);
+    }
+
+    void everyMessageFitsOnTheButton() {
+        TMessageDialog dialog(Form.get());
+        QPushButton* button = dialog.MessageBtn;
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        for (const char* text : {"Начнем игру?", "Продолжим?", "Ты победил!", "Полная победа!",
+                                 "Повезет в другой раз!"}) {
+            button->setText(QString::fromUtf8(text));
+            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin;
+            QVERIFY2(needed <= button->width(), text);
+            QVERIFY2(button->sizeHint().width() <= button->width(), text);
+        }
+    }
+
+    void showMessageCentresTheBoxOverTheWindow_data() {
+        QTest::addColumn<bool>("onBoardPanel");
+        QTest::newRow("owner: window") << false;
+        QTest::newRow("owner: board panel") << true;
+    }
+    void showMessageCentresTheBoxOverTheWindow() {
+        QFETCH(bool, onBoardPanel);
+        QWidget* owner = onBoardPanel ? static_cast<QWidget*>(Form->AreaPanel) : nullptr;
+        QString shown;
+        QString caption;
+        QWidget* parent = nullptr;
+        QPoint centre;
+        Form->MessageHook = [&](const QString& text, TMessageDialog& dialog) {
+            shown = text;
+            caption = dialog.MessageBtn->text();
+            parent = dialog.parentWidget();
+            dialog.show();
+            if (QTest::qWaitForWindowExposed(&dialog))
+                centre = CentreOf(dialog.frameGeometry());
+            dialog.accept();
+        };
+        Form->ShowMessage(QStringLiteral("Ты победил!"), owner);
+        QCOMPARE(shown, QStringLiteral("Ты победил!"));
+        QCOMPARE(caption, shown);
+        QCOMPARE(parent, onBoardPanel ? owner : static_cast<QWidget*>(Form.get()));
+        QVERIFY((centre - CentreOf(Form->frameGeometry())).manhattanLength() <= 30);
+    }
+
+    void aboutBoxAsDesigned() {
+        QVERIFY(AboutForm);
+        QCOMPARE(AboutForm->parentWidget(), Form.get());
+        QVERIFY(AboutForm->isHidden());
+        QCOMPARE(AboutForm->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(AboutForm->minimumSize(), QSize(297, 87));
+        QCOMPARE(AboutForm->maximumSize(), QSize(297, 87));
+        const Qt::WindowFlags flags = AboutForm->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+        struct Row {
+            QLabel* Label;
+            QRect Bounds;
+            QString Text;
+        };
+        const Row rows[] = {
+            {AboutForm->Label1, {16, 16, 134, 13}, QStringLiteral("\"ТЕССАРИН\"")},
+            {AboutForm->Label2, {168, 16, 55, 13}, QStringLiteral("Версия 1.0")},
+            {AboutForm->Label3, {24, 35, 138, 13}, QString()},
+        };
+        for (const Row& row : rows) {
+            const QRect g = row.Label->geometry();
+            QCOMPARE(g.topLeft(), row.Bounds.topLeft());
+            QCOMPARE(g.height(), row.Bounds.height());
+            QVERIFY(g.width() >= row.Bounds.width());
+            QVERIFY(row.Label->fontMetrics().horizontalAdvance(row.Label->text()) <= g.width());
+            QVERIFY(g.right() < 297);
+            if (!row.Text.isNull())
+                QCOMPARE(row.Label->text(), row.Text);
+        }
+        QVERIFY(AboutForm->Label3->text().contains(QStringLiteral("2002")));
+        QVERIFY(AboutForm->Label1->font().bold());
+        QCOMPARE(AboutForm->Label1->palette().color(QPalette::WindowText), ClRed);
+        // The labels do not overlap each other.
+        QVERIFY(AboutForm->Label1->geometry().right() < AboutForm->Label2->geometry().left());
+    }
+
+    void aboutBoxIsTheSameBoxEveryTime() {
+        TAboutForm* const made = AboutForm;
+        for (int round = 0; round < 2; ++round) {
+            Driver.Next([](QWidget* modal) { modal->close(); });
+            Form->NAbout->trigger();
+            QCOMPARE(Driver.Seen, static_cast<QWidget*>(made));
+            QVERIFY(!Driver.Stuck);
+            QCOMPARE(AboutForm, made);
+            QVERIFY(AboutForm->isHidden());
+        }
+    }
+
+    void rulesOpenThePageOfTheWorkingFolder() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+
+        Form->NRules->trigger(); // no page: nothing happens
+        QDir(folder.path()).mkdir(QStringLiteral("rules.htm"));
+        Form->NRules->trigger(); // a folder of that name is no page either
+        QDir(folder.path()).rmdir(QStringLiteral("rules.htm"));
+        QCOMPARE(recorder.Opened.size(), 0);
+
+        QFile page(QDir(folder.path()).filePath(QStringLiteral("rules.htm")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDir::setCurrent(previous);
+        QCOMPARE(recorder.Opened.size(), 1);
+        QCOMPARE(recorder.Opened[0], QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    }
+
+    void exitClosesTheWindow() {
+        Form->NExit->trigger();
+        QVERIFY(!Form->isVisible());
+    }
+
+    void exceptionFromAHandlerIsShownAndTheGameGoesOn() {
+        QStringList shown;
+        TApplication::ExceptionHook = [&](const QString& message) { shown << message; };
+
+        // A menu command that fails: no set is chosen, so there is no photo to go to.
+        Form->NNextPhoto->setEnabled(true);
+        QTest::keyClick(Form.get(), Qt::Key_PageUp);
+        QCOMPARE(shown, QStringList{QStringLiteral("Error position!")});
+
+        // A click on a picture control whose command fails.
+        auto* picture = new TImage(Form->IntroBox->widget());
+        picture->setGeometry(5, 5, 143, 143);
+        picture->show();
+        connect(picture, &TImage::Clicked, [] { throw Exception("Error element pointer!"); });
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1], QStringLiteral("Error element pointer!"));
+        shown.removeLast();
+
+        // Any other event handler: caught by the application object.
+        QTimer::singleShot(0, [] { throw std::runtime_error("Error element!"); });
+        QTRY_COMPARE(shown.size(), 2);
+        QCOMPARE(shown[1], QStringLiteral("Error element!"));
+
+        // Still alive: the window answers its keys.
+        QVERIFY(Form->isVisible());
+        QTest::keyClick(Form.get(), Qt::Key_Space);
+        QCOMPARE(Form->centralWidget()->width(), 409);
+    }
+
+    void exceptionBoxIsTheStandardErrorBox() {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Driver.Next([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                text = box->text();
+                title = box->windowTitle();
+                icon = box->icon();
+                box->accept();
+            }
+        });
+        TApplication::ShowException(QStringLiteral("Error element pointer!"));
+        QCOMPARE(text, QStringLiteral("Error element pointer!"));
+        QCOMPARE(title, QStringLiteral("Тессарин"));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+};
+
+TESSARIN_TEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"
