@@ -12,6 +12,12 @@ HPos CellOf(int x, int y) { return HPos(x / CellPixels, y / CellPixels); }
 void TMainForm::AreaImageMouseDown(QObject*, TMouseButton button, int x, int y) {
     DragAnchor = CellOf(x, y);
     if (button == mbLeft) {
+        // A press while a figure is held means its release never came: a figure left where it
+        // may not stay could end up out of reach, so it goes back first.
+        if (DraggedFigure && DropIsBad()) {
+            DraggedFigure->Assign(DragBackup);
+            DrawBoard(BoardFigures);
+        }
         DraggedFigure = FigureAt(DragAnchor);
         if (DraggedFigure)
             DragBackup.Assign(*DraggedFigure);

@@ -110,6 +110,24 @@ private slots:
         QVERIFY(driver->Messages.isEmpty());
     }
 
+    void aPressWithoutReleasePicksAgainButNeverStrandsAFigure() {
+        const HFigura a = Fig({{2, 2}, {3, 2}});
+        const HFigura b = Fig({{8, 8}});
+        Lay(Unreachable(), {a, b});
+        // Held a off the board, then a press with no release between: a goes back first.
+        driver->Press(Qt::LeftButton, TBoardDriver::PixelOf({2, 2}));
+        driver->Move(QPoint(-100, 50));
+        driver->Press(Qt::LeftButton, TBoardDriver::PixelOf({8, 8}));
+        QCOMPARE(form->DraggedFigure, form->BoardFigures.ItemPtr(1));
+        QVERIFY(Cells(form->BoardFigures.Items(0)) == Cells(a));
+        // Held at a good place, the figure stays there and the other is picked.
+        driver->Move(TBoardDriver::PixelOf({9, 9}));
+        driver->Press(Qt::LeftButton, TBoardDriver::PixelOf({2, 2}));
+        QCOMPARE(form->BoardFigures.Items(1).Items(0), HPos(9, 9));
+        QCOMPARE(form->DraggedFigure, form->BoardFigures.ItemPtr(0));
+        driver->Release(Qt::LeftButton, TBoardDriver::PixelOf({2, 2}));
+    }
+
     void fourTurnsReturnTheFigureAndThePivotStays() {
         const HFigura ell = Fig({{5, 5}, {6, 5}, {5, 6}, {5, 7}});
         Lay(Unreachable(), {ell});

@@ -32,7 +32,9 @@ class TestStorm : public QObject {
             cells += figures.Items(i).Count();
         if (cells != form.Sets.Items(form.CurrentSet).Pattern.Count())
             return QString("the figures hold %1 cells").arg(cells);
-        if (!form.DraggedFigure) {
+        // Figures left from a level given up by "Новая" are never shown again: the next set
+        // cuts anew.
+        if (!form.DraggedFigure && !form.IntroBox->isVisible()) {
             for (std::int32_t i = 0; i < figures.Count(); ++i) {
                 if (figures.Items(i).IsOutOfBoard())
                     return QString("figure %1 lies off the board").arg(i);
