@@ -1,0 +1,233 @@
+// The catalogue and the course of a game: choosing a set, the questions, wins, full victory,
+// auto-assembly and "Новая", with set files written into the test's working folder.
+
+#include "AppTestMain.h"
+
+#include "app/Controls.h"
+#include "app/Pictures.h"
+#include "tests/support/Fixtures.h"
+#include "tools/pack/SetWriter.h"
+
+#include <QAction>
+#include <QScrollArea>
+
+#include <filesystem>
+
+namespace {
+
+struct TSetSpec {
+    int Number;
+    int Photos;
+    std::vector<std::int32_t> Counts;
+    std::int32_t Cells; // a bar in row 1 of this many cells tells the sets apart
+};
+
+HFigura Bar(std::int32_t cells) {
+    HFigura pattern;
+    for (std::int32_t i = 0; i < cells; ++i)
+        pattern.Add(HPos(1 + i % 13, 1 + i / 13));
+    return pattern;
+}
+
+void WriteSets(const std::vector<TSetSpec>& specs) {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        std::filesystem::remove_all(entry.path());
+    HScrambleKey key;
+    key.SetKeyFromDigits(ContentKey());
+    const TBytes photo = Fixture("baseline.jpg");
+    for (const auto& s : specs) {
+        const std::vector<TBytes> photos(static_cast<std::size_t>(s.Photos), photo);
+        WriteFile(std::to_string(s.Number) + ".p_g",
+                  MakeSetFile(0, Fixture("grey.jpg"), s.Counts, Bar(s.Cells), photos, key));
+    }
+}
+
+} // namespace
+
+class TestLevelFlow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> Form;
+    QStringList Messages;
+    QStringList Errors;
+    // Whether the board showed every pattern cell covered while a message was on screen.
+    QList<bool> PatternShown;
+
+    void Start(const std::vector<TSetSpec>& specs) {
+        WriteSets(specs);
+        Form = ShownMainForm();
+        Form->SeedRandom(2002);
+        Form->MessageHook = [this](const QString& text, TMessageDialog&) {
+            Messages << text;
+            PatternShown << BoardShowsPattern();
+        };
+    }
+
+    bool BoardShowsPattern() const {
+        if (Form->SampleFigures.Count() == 0)
+            return false;
+        const QImage board = Form->AreaImage->grab().toImage();
+        const HFigura& pattern = Form->Sets.Items(Form->CurrentSet).Pattern;
+        for (std::int32_t i = 0; i < pattern.Count(); ++i) {
+            const HPos c = pattern.Items(i);
+            if (board.pixelColor(c.X * 25 + 12, c.Y * 25 + 12) != QColor(0, 174, 239))
+                return false;
+        }
+        return true;
+    }
+
+    TImage* Thumbnail(std::int32_t k) { return static_cast<TImage*>(Form->Thumbnails.Items(k)); }
+    void Choose(std::int32_t k) { QTest::mouseClick(Thumbnail(k), Qt::LeftButton); }
+    HData& Set() { return Form->Sets.Items(Form->CurrentSet); }
+    const TGraphic* Shown() const { return Form->GirlImage->Picture(); }
+
+private slots:
+    void initTestCase() {
+        TApplication::ExceptionHook = [this](const QString& message) { Errors << message; };
+    }
+    void cleanup() {
+        Form.reset();
+        ForgetPictures();
+        Messages.clear();
+        Errors.clear();
+        PatternShown.clear();
+    }
+
+    void thumbnailsFillColumnsOfThree() {
+        struct Case {
+            std::vector<int> present;
+            std::vector<QPoint> places;
+        };
+        std::vector<TSetSpec> twelve;
+        std::vector<QPoint> twelvePlaces;
+        for (int k = 0; k < 13; ++k) // 1012 is written too and never read
+            twelve.push_back({1000 + k, 1, {1}, k + 1});
+        for (int k = 0; k < 12; ++k)
+            twelvePlaces.push_back(QPoint((k / 3) * 148 + 5, (k % 3) * 148 + 5));
+        const std::vector<std::pair<std::vector<TSetSpec>, std::vector<QPoint>>> cases = {
+            {{{1003, 1, {1}, 4}, {1007, 1, {1}, 8}}, {{5, 5}, {5, 153}}},
+            {twelve, twelvePlaces},
+        };
+        for (const auto& [specs, places] : cases) {
+            Start(specs);
+            QCOMPARE(Form->Thumbnails.Count(), std::int32_t(places.size()));
+            QCOMPARE(Form->Sets.Count(), std::int32_t(places.size()));
+            for (std::int32_t k = 0; k < Form->Thumbnails.Count(); ++k) {
+                QCOMPARE(Thumbnail(k)->geometry(), QRect(places[std::size_t(k)], QSize(143, 143)));
+                QCOMPARE(Thumbnail(k)->cursor().shape(), Qt::PointingHandCursor);
+                QCOMPARE(Form->Sets.Items(k).Pattern.Count(), specs[std::size_t(k)].Cells);
+            }
+            Form.reset();
+        }
+        Start(twelve);
+        QCOMPARE(Thumbnail(3)->pos(), QPoint(153, 5));
+        QCOMPARE(Thumbnail(11)->pos(), QPoint(449, 301));
+    }
+
+    void unreadableFilesAreSkippedSilently() {
+        WriteSets({{1001, 1, {1}, 2}, {1004, 1, {1}, 5}});
+        WriteFile("1002.p_g", TBytes{0, 1, 2, 3});
+        WriteFile("1005.p_g", TBytes{});
+        std::filesystem::create_directory("1006.p_g");
+        Form = ShownMainForm();
+        QCOMPARE(Form->Sets.Count(), 2);
+        QCOMPARE(Form->Sets.Items(1).Pattern.Count(), 5);
+        QCOMPARE(Thumbnail(1)->pos(), QPoint(5, 153));
+        QVERIFY(Errors.isEmpty());
+    }
+
+    void threePhotosPlayToFullVictoryAndDealTheLastLevelAgain() {
+        Start({{1000, 3, {2, 3, 4}, 12}});
+        Choose(0);
+        QVERIFY(Form->IntroBox->isHidden());
+        QCOMPARE(Form->SampleFigures.Count(), 1);
+        QCOMPARE(Messages, QStringList{"Начнем игру?"});
+        QCOMPARE(PatternShown, QList<bool>{true}); // the question shows the whole pattern
+        QVERIFY(Form->AreaImage->isEnabled());
+        QVERIFY(Form->NSample->isEnabled() && Form->NLose->isEnabled());
+        QVERIFY(!Form->NNextPhoto->isEnabled() && !Form->NPrevPhoto->isEnabled());
+        QCOMPARE(Shown(), Set().Photos.Items(0));
+        QVERIFY(Form->BoardFigures.Count() >= 2);
+
+        const QStringList afterWins[] = {{"Ты победил!", "Продолжим?"},
+                                         {"Ты победил!", "Продолжим?"},
+                                         {"Полная победа!", "Продолжим?"}};
+        const std::int32_t levels[] = {1, 2, 2};
+        for (int w = 0; w < 3; ++w) {
+            Messages.clear();
+            Form->LevelWon();
+            QCOMPARE(Messages, afterWins[w]);
+            QCOMPARE(Set().Level, levels[w]);
+            QCOMPARE(Set().PhotoIndex, levels[w]);
+            QCOMPARE(Shown(), Set().Photos.Items(levels[w]));
+            QVERIFY(!Form->NNextPhoto->isEnabled());
+            QVERIFY(Form->NPrevPhoto->isEnabled());
+            QVERIFY(Form->BoardFigures.Count() >= Set().FigureCounts.Items(Set().Level));
+        }
+    }
+
+    void aSinglePhotoIsFullVictoryAtOnce() {
+        Start({{1000, 1, {3}, 9}});
+        Choose(0);
+        Messages.clear();
+        Form->LevelWon();
+        QCOMPARE(Messages, (QStringList{"Полная победа!", "Начнем игру?"}));
+        QCOMPARE(Set().Level, 0);
+        QVERIFY(!Form->NPrevPhoto->isEnabled());
+        QVERIFY(!Form->NNextPhoto->isEnabled());
+    }
+
+    void autoAssemblyShowsTheSolutionAndDealsTheSameLevel() {
+        Start({{1000, 3, {2, 5, 6}, 20}});
+        Choose(0);
+        Form->LevelWon();
+        Messages.clear();
+        PatternShown.clear();
+        QTest::keyClick(Form.get(), Qt::Key_F8);
+        QCOMPARE(Messages, (QStringList{"Повезет в другой раз!", "Продолжим?"}));
+        QCOMPARE(PatternShown, (QList<bool>{true, true}));
+        QCOMPARE(Set().Level, 1);
+        QCOMPARE(Set().PhotoIndex, 1);
+        QVERIFY(Form->BoardFigures.Count() >= 5);
+        QVERIFY(Form->AreaImage->isEnabled());
+    }
+
+    void newGameThenTheSameSetStartsAtTheFirstLevel() {
+        Start({{1000, 3, {2, 3, 4}, 12}, {1001, 2, {1, 2}, 6}});
+        Choose(0);
+        Form->LevelWon();
+        Form->NNewGame->trigger();
+        QVERIFY(Form->IntroBox->isVisible());
+        QVERIFY(!Form->AreaImage->isEnabled());
+        QCOMPARE(Form->SampleFigures.Count(), 0);
+        for (QAction* item : {Form->NSample, Form->NLose, Form->NNextPhoto, Form->NPrevPhoto})
+            QVERIFY(!item->isEnabled());
+        Messages.clear();
+        Choose(0);
+        QCOMPARE(Messages, QStringList{"Начнем игру?"});
+        QCOMPARE(Set().Level, 0);
+        QCOMPARE(Shown(), Set().Photos.Items(0));
+        QVERIFY(!Form->NPrevPhoto->isEnabled());
+    }
+
+    void setsThatCannotBePlayedFailAtTheListAndTheGameGoesOn() {
+        // No photos: choosing it fails at photo 0. One count for two photos: level 1 fails.
+        Start({{1000, 0, {2}, 6}, {1001, 2, {2}, 6}});
+        QCOMPARE(Form->Sets.Count(), 2);
+        Choose(0);
+        QCOMPARE(Errors, QStringList{"Error position!"});
+        Form->NNewGame->trigger();
+        Choose(1);
+        QCOMPARE(Messages, QStringList{"Начнем игру?"});
+        TApplication::Guarded([this] { Form->LevelWon(); }); // as the drop calls it
+        QCOMPARE(Errors, (QStringList{"Error position!", "Error position!"}));
+        QCOMPARE(Messages, (QStringList{"Начнем игру?", "Ты победил!", "Продолжим?"}));
+        Form->NNewGame->trigger();
+        Choose(1);
+        QCOMPARE(Messages.last(), QString("Начнем игру?"));
+        QVERIFY(Form->AreaImage->isEnabled());
+    }
+};
+
+TESSARIN_TEST_MAIN(TestLevelFlow)
+#include "test_level_flow.moc"
