@@ -1,4 +1,5 @@
 #include "bench/LevelStartBench.h"
+#include "model/HData.h"
 #include "tests/board/LevelCheck.h"
 #include "tests/board/Patterns.h"
 
@@ -82,6 +83,17 @@ int main(int argc, char** argv) {
         for (std::int32_t n : {3, 8, 14})
             RegisterLevelStart("blob" + std::to_string(cells) + "/N" + std::to_string(n),
                                patterns::Blob(cells), n);
+
+    // Every level of every shipped set, from the game's folder.
+    for (int number = 1000; number <= 1011; ++number) {
+        HData set;
+        const std::string name = std::to_string(number);
+        if (!set.LoadFromFile(std::string(TESSARIN_RUN_DIR) + "/" + name + ".p_g", HScrambleKey()))
+            continue;
+        for (std::int32_t level = 0; level < set.Photos.Count(); ++level)
+            RegisterLevelStart("set" + name + "/L" + std::to_string(level), set.Pattern,
+                               set.FigureCounts.Items(level));
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
