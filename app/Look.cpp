@@ -40,7 +40,7 @@ void ApplyClassicLook(QWidget* form) {
     form->setAutoFillBackground(true);
 }
 
-QIcon GameIcon() {
+QImage GameIconImage() {
     // An L of three cells, each tile chosen by its neighbours as on the board.
     constexpr int tile = ChipTiles::TileSize;
     QImage strip = ChipTiles::Paint(2);
@@ -53,5 +53,7 @@ QIcon GameIcon() {
         painter.drawImage(QPoint(c.X * tile * 2, c.Y * tile * 2), strip,
                           QRect(c.Tile * tile * 2, 0, tile * 2, tile * 2));
     painter.end();
-    return QIcon(QPixmap::fromImage(picture));
+    return picture;
 }
+
+QIcon GameIcon() { return QIcon(QPixmap::fromImage(GameIconImage())); }

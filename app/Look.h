@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPalette>
 
 class QWidget;
@@ -18,6 +19,8 @@ QPalette ClassicPalette();
 // A small sans-serif face with Cyrillic glyphs, 11 pixels high.
 QFont ClassicFont();
 // The game's icon: three chips joined as one figure.
+// The game's icon: three joined chips; the image also serves the desktop entry.
+QImage GameIconImage();
 QIcon GameIcon();
 // Gives a form its designed colour and font.
 void ApplyClassicLook(QWidget* form);
