@@ -5,6 +5,8 @@
 # on the offscreen platform. Prints the median of each and their ratio.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+# Titles are Cyrillic: xdotool matches them only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-21}

@@ -4,6 +4,8 @@
 # drops it. Screenshots of each step must show the board change.
 #   play.sh RUN_DIR [SHOT_DIR]
 set -euo pipefail
+# Titles are Cyrillic: xdotool matches them only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 
 run=$(cd "$1" && pwd)
@@ -45,7 +47,7 @@ wait_gone() { for _ in $(seq 100); do xdotool search --onlyvisible --name "$1" >
 cd "$run"
 ./tessarin &
 game=$!
-wid=$(xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1)
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) || fail "no window titled ТЕССАРИН appeared"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu=$((HEIGHT - 456))
 bx=$((X + 5))
@@ -56,7 +58,7 @@ shot catalogue
 
 # The first thumbnail, then Enter on the question.
 xdotool mousemove --sync $((X + 411 + 2 + 5 + 70)) $((Y + menu + 2 + 5 + 70)) click 1
-dialog=$(xdotool search --sync --onlyvisible --name '^Vurivovevo$' | head -1)
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vurivovevo$' | head -1) || fail "no message box appeared"
 sleep 0.2
 shot question
 xdotool windowfocus --sync "$dialog" || true

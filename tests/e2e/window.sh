@@ -5,6 +5,8 @@
 #   window.sh RUN_DIR [SHOT_DIR]
 # Exits with 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
+# Titles are Cyrillic: xdotool matches them only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 for tool in xdotool xwininfo xprop xdpyinfo import; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
