@@ -15,7 +15,7 @@
 
 namespace {
 
-struct TSetSpec {
+struct TSetSource {
     int Number;
     int Photos;
     std::vector<std::int32_t> Counts;
@@ -29,13 +29,13 @@ HFigura Bar(std::int32_t cells) {
     return pattern;
 }
 
-void WriteSets(const std::vector<TSetSpec>& specs) {
+void WriteSets(const std::vector<TSetSource>& sources) {
     for (const auto& entry : std::filesystem::directory_iterator("."))
         std::filesystem::remove_all(entry.path());
     HScrambleKey key;
     key.SetKeyFromDigits(ContentKey());
     const TBytes photo = Fixture("baseline.jpg");
-    for (const auto& s : specs) {
+    for (const auto& s : sources) {
         const std::vector<TBytes> photos(static_cast<std::size_t>(s.Photos), photo);
         WriteFile(std::to_string(s.Number) + ".p_g",
                   MakeSetFile(0, Fixture("grey.jpg"), s.Counts, Bar(s.Cells), photos, key));
@@ -53,8 +53,8 @@ class TestLevelFlow : public QObject {
     // Whether the board showed every pattern cell covered while a message was on screen.
     QList<bool> PatternShown;
 
-    void Start(const std::vector<TSetSpec>& specs) {
-        WriteSets(specs);
+    void Start(const std::vector<TSetSource>& sources) {
+        WriteSets(sources);
         Form = ShownMainForm();
         Form->SeedRandom(2002);
         Form->MessageHook = [this](const QString& text, TMessageDialog&) {
@@ -98,24 +98,24 @@ private slots:
             std::vector<int> present;
             std::vector<QPoint> places;
         };
-        std::vector<TSetSpec> twelve;
+        std::vector<TSetSource> twelve;
         std::vector<QPoint> twelvePlaces;
         for (int k = 0; k < 13; ++k) // 1012 is written too and never read
             twelve.push_back({1000 + k, 1, {1}, k + 1});
         for (int k = 0; k < 12; ++k)
             twelvePlaces.push_back(QPoint((k / 3) * 148 + 5, (k % 3) * 148 + 5));
-        const std::vector<std::pair<std::vector<TSetSpec>, std::vector<QPoint>>> cases = {
+        const std::vector<std::pair<std::vector<TSetSource>, std::vector<QPoint>>> cases = {
             {{{1003, 1, {1}, 4}, {1007, 1, {1}, 8}}, {{5, 5}, {5, 153}}},
             {twelve, twelvePlaces},
         };
-        for (const auto& [specs, places] : cases) {
-            Start(specs);
+        for (const auto& [sources, places] : cases) {
+            Start(sources);
             QCOMPARE(Form->Thumbnails.Count(), std::int32_t(places.size()));
             QCOMPARE(Form->Sets.Count(), std::int32_t(places.size()));
             for (std::int32_t k = 0; k < Form->Thumbnails.Count(); ++k) {
                 QCOMPARE(Thumbnail(k)->geometry(), QRect(places[std::size_t(k)], QSize(143, 143)));
                 QCOMPARE(Thumbnail(k)->cursor().shape(), Qt::PointingHandCursor);
-                QCOMPARE(Form->Sets.Items(k).Pattern.Count(), specs[std::size_t(k)].Cells);
+                QCOMPARE(Form->Sets.Items(k).Pattern.Count(), sources[std::size_t(k)].Cells);
             }
             Form.reset();
         }
