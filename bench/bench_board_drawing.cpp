@@ -8,11 +8,9 @@
 
 #include <QApplication>
 
-#include <benchmark/benchmark.h>
+#include "bench/QtBenchmark.h"
 
 namespace {
-
-constexpr double FrameSeconds = 1.0 / 60.0;
 
 enum Cut { EachCell, RowBars, Whole };
 
@@ -35,12 +33,6 @@ POrderList<HFigura> LargestBoard(Cut cut) {
     if (cut == Whole)
         figures.Add(whole);
     return figures;
-}
-
-void FrameRatio(benchmark::State& state) {
-    state.counters["frame_ratio"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * FrameSeconds,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 TMainForm& Form() {
@@ -85,11 +77,4 @@ BENCHMARK(BM_PaintChipTiles)->ArgName("ratio")->Arg(1)->Arg(2);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TESSARIN_QT_BENCHMARK_MAIN()

@@ -5,11 +5,9 @@
 
 #include <QApplication>
 
-#include <benchmark/benchmark.h>
+#include "bench/QtBenchmark.h"
 
 namespace {
-
-constexpr double FrameSeconds = 1.0 / 60.0;
 
 TMainForm& LargestBoard(std::int32_t figures) {
     static TMainForm* form = nullptr;
@@ -27,12 +25,6 @@ TMainForm& LargestBoard(std::int32_t figures) {
     form->CutPattern(figures);
     form->DraggedFigure = nullptr;
     return *form;
-}
-
-void FrameRatio(benchmark::State& state) {
-    state.counters["frame_ratio"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * FrameSeconds,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_DragStep(benchmark::State& state) {
@@ -67,11 +59,4 @@ BENCHMARK(BM_AssemblyCheck)->Arg(20)->Arg(195);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TESSARIN_QT_BENCHMARK_MAIN()

@@ -1,24 +1,12 @@
 #include "model/HFigura.h"
 
+#include "tests/support/Figures.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-HFigura Fig(std::initializer_list<HPos> cells) {
-    HFigura f;
-    for (const auto& c : cells)
-        f.Add(c);
-    return f;
-}
-
-std::vector<HPos> Cells(const HFigura& f) {
-    std::vector<HPos> out;
-    for (std::int32_t i = 0; i < f.Count(); ++i)
-        out.push_back(f.Items(i));
-    return out;
-}
 
 TEST(HPos, Arithmetic) {
     HPos t(3, 5);

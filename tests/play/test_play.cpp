@@ -5,6 +5,7 @@
 
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "tests/support/Figures.h"
 
 #include <QAction>
 #include <QScrollArea>
@@ -15,26 +16,12 @@
 
 namespace {
 
-HFigura Fig(std::initializer_list<HPos> cells) {
-    HFigura f;
-    for (const auto& c : cells)
-        f.Add(c);
-    return f;
-}
-
 // A pattern of more cells than the figures of a test hold: never assembled by them.
 HFigura Unreachable() {
     HFigura f;
     for (std::int32_t x = 1; x <= 13; ++x)
         f.Add(HPos(x, 1));
     return f;
-}
-
-std::vector<HPos> Cells(const HFigura& f) {
-    std::vector<HPos> out;
-    for (std::int32_t i = 0; i < f.Count(); ++i)
-        out.push_back(f.Items(i));
-    return out;
 }
 
 } // namespace
