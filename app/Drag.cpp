@@ -5,7 +5,9 @@ namespace {
 constexpr int CellPixels = 25;
 
 // Integer division truncates toward zero: 10 pixels left of the board is still column 0.
-HPos CellOf(int x, int y) { return HPos(x / CellPixels, y / CellPixels); }
+HPos CellOf(int x, int y) {
+    return HPos(x / CellPixels, y / CellPixels);
+}
 
 } // namespace
 

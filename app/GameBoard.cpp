@@ -13,7 +13,9 @@ TGameBoard::TGameBoard() {
 
 TGameBoard::~TGameBoard() = default;
 
-void TGameBoard::SeedRandom(std::uint32_t seed) { FRandom.seed(seed); }
+void TGameBoard::SeedRandom(std::uint32_t seed) {
+    FRandom.seed(seed);
+}
 
 std::int32_t TGameBoard::Random(std::int32_t c) {
     const auto r = static_cast<std::int32_t>(FRandom() >> 1); // 0 .. 2^31 - 1

@@ -56,4 +56,6 @@ QImage GameIconImage() {
     return picture;
 }
 
-QIcon GameIcon() { return QIcon(QPixmap::fromImage(GameIconImage())); }
+QIcon GameIcon() {
+    return QIcon(QPixmap::fromImage(GameIconImage()));
+}

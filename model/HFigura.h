@@ -36,8 +36,12 @@ struct HPos {
 static_assert(sizeof(HPos) == 8, "a cell is stored as its 8 bytes in set files");
 
 // Columns and rows of an inclusive cell box; an inverted box is not corrected.
-constexpr std::int32_t BoxWidth(const TRect& box) { return box.Right - box.Left + 1; }
-constexpr std::int32_t BoxHeight(const TRect& box) { return box.Bottom - box.Top + 1; }
+constexpr std::int32_t BoxWidth(const TRect& box) {
+    return box.Right - box.Left + 1;
+}
+constexpr std::int32_t BoxHeight(const TRect& box) {
+    return box.Bottom - box.Top + 1;
+}
 
 // The board is 16 columns by 18 rows of cells.
 constexpr std::int32_t BoardColumns = 16;

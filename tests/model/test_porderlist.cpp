@@ -62,12 +62,33 @@ TEST(POrderList, FailedOperationsLeaveTheListAsItWas) {
         {"MoveItem bad from", [](IntList& l) { l.MoveItem(-1, 0); }, "Error position!", {1, 2, 3}},
         {"Exchange bad j", [](IntList& l) { l.Exchange(1, 7); }, "Error position!", {1, 2, 3}},
         {"Delete(3)", [](IntList& l) { l.Delete(3); }, "Error position!", {1, 2, 3}},
-        {"ExchangeWithLast(-1)", [](IntList& l) { l.ExchangeWithLast(-1); }, "Error position!", {1, 2, 3}},
+        {"ExchangeWithLast(-1)",
+         [](IntList& l) { l.ExchangeWithLast(-1); },
+         "Error position!",
+         {1, 2, 3}},
         {"Remove missing", [](IntList& l) { l.Remove(9); }, "Error element!", {1, 2, 3}},
-        {"Insert past end stays appended", [](IntList& l) { l.Insert(9, 5); }, "Error position!", {1, 2, 3, 9}},
-        {"Insert negative stays appended", [](IntList& l) { l.Insert(9, -1); }, "Error position!", {1, 2, 3, 9}},
-        {"RemovePtr of a foreign address", [](IntList& l) { std::int32_t x = 2; l.RemovePtr(&x); }, "Error element pointer!", {1, 2, 3}},
-        {"ExchangePtr of a foreign address", [](IntList& l) { std::int32_t x = 1; l.ExchangePtr(&x, 0); }, "Error element pointer!", {1, 2, 3}},
+        {"Insert past end stays appended",
+         [](IntList& l) { l.Insert(9, 5); },
+         "Error position!",
+         {1, 2, 3, 9}},
+        {"Insert negative stays appended",
+         [](IntList& l) { l.Insert(9, -1); },
+         "Error position!",
+         {1, 2, 3, 9}},
+        {"RemovePtr of a foreign address",
+         [](IntList& l) {
+             std::int32_t x = 2;
+             l.RemovePtr(&x);
+         },
+         "Error element pointer!",
+         {1, 2, 3}},
+        {"ExchangePtr of a foreign address",
+         [](IntList& l) {
+             std::int32_t x = 1;
+             l.ExchangePtr(&x, 0);
+         },
+         "Error element pointer!",
+         {1, 2, 3}},
     };
     for (const auto& c : cases) {
         IntList list = Make({1, 2, 3});
@@ -94,8 +115,16 @@ TEST(POrderList, OrderChangingOperations) {
         {"Exchange(0,3)", [](IntList& l) { l.Exchange(0, 3); }, {40, 20, 30, 10}},
         {"Exchange(2,2)", [](IntList& l) { l.Exchange(2, 2); }, {10, 20, 30, 40}},
         {"ExchangeWithLast(0)", [](IntList& l) { l.ExchangeWithLast(0); }, {40, 20, 30, 10}},
-        {"InsertList at 1", [](IntList& l) { l.InsertList(Make({7, 8}), 1); }, {10, 7, 8, 20, 30, 40}},
-        {"AddList", [](IntList& l) { l.AddList(Make({7, 8})); }, {10, 20, 30, 40, 7, 8}},
+        {"InsertList at 1",
+         [](IntList& l) {
+             l.InsertList(Make({7, 8}), 1);
+         },
+         {10, 7, 8, 20, 30, 40}},
+        {"AddList",
+         [](IntList& l) {
+             l.AddList(Make({7, 8}));
+         },
+         {10, 20, 30, 40, 7, 8}},
     };
     for (const auto& c : cases) {
         IntList list = Make({10, 20, 30, 40});

@@ -32,11 +32,12 @@ void TBoardDriver::Move(QPoint at) {
 
 void TBoardDriver::Release(Qt::MouseButton button, QPoint at) {
     FHeld &= ~button;
-    Send(FForm.AreaImage, QEvent::MouseButtonRelease, button, FHeld,
-         at);
+    Send(FForm.AreaImage, QEvent::MouseButtonRelease, button, FHeld, at);
 }
 
-void TBoardDriver::Key(int key) { QTest::keyClick(&FForm, static_cast<Qt::Key>(key)); }
+void TBoardDriver::Key(int key) {
+    QTest::keyClick(&FForm, static_cast<Qt::Key>(key));
+}
 
 int TBoardDriver::TurnsToSolve(std::int32_t i) const {
     const HFigura& solved = FForm.SolvedFigures.Items(i);

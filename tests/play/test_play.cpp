@@ -45,9 +45,7 @@ class TestPlay : public QObject {
         form->DrawBoard(form->BoardFigures);
     }
 
-    void ChooseSet(std::int32_t index) {
-        form->IntroClick(form->Thumbnails.Items(index));
-    }
+    void ChooseSet(std::int32_t index) { form->IntroClick(form->Thumbnails.Items(index)); }
 
 private slots:
     void init() {
@@ -240,7 +238,8 @@ private slots:
             std::function<void()> rebuild;
         } cases[] = {
             {"Автосборка by F8", [this] { driver->Key(Qt::Key_F8); }},
-            {"Новая, then the set again", [this] {
+            {"Новая, then the set again",
+             [this] {
                  form->NNewGame->trigger();
                  ChooseSet(0);
              }},
@@ -274,7 +273,8 @@ private slots:
             QCOMPARE(form->GirlImage->Picture(), set.Photos.Items(0));
             for (std::int32_t level = 0; level < set.Photos.Count(); ++level) {
                 QCOMPARE(form->Sets.Items(s).Level, level);
-                QVERIFY2(driver->SolveLevel(), qPrintable(QString("set %1 level %2").arg(s).arg(level)));
+                QVERIFY2(driver->SolveLevel(),
+                         qPrintable(QString("set %1 level %2").arg(s).arg(level)));
                 const bool last = level + 1 == set.Photos.Count();
                 expected << (last ? "Полная победа!" : "Ты победил!") << "Продолжим?";
                 QCOMPARE(driver->Messages, expected);

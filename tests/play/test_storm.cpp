@@ -71,8 +71,8 @@ private slots:
             return TBoardDriver::PixelOf(f.Items(pick(f.Count())));
         };
         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-        const int keys[] = {Qt::Key_F2, Qt::Key_F8, Qt::Key_Space, Qt::Key_PageUp,
-                            Qt::Key_PageDown, Qt::Key_F9};
+        const int keys[] = {Qt::Key_F2,     Qt::Key_F8,       Qt::Key_Space,
+                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F9};
 
         const int events = 100000;
         for (int e = 0; e < events; ++e) {
