@@ -22,8 +22,8 @@ TMainForm& LargestBoard(std::int32_t figures) {
     form->SampleFigures.Clear();
     form->SampleFigures.Add(pattern);
     form->SeedRandom(1);
+    form->EndDrag();
     form->CutPattern(figures);
-    form->DraggedFigure = nullptr;
     return *form;
 }
 
@@ -38,7 +38,7 @@ void BM_DragStep(benchmark::State& state) {
         if (x > 600)
             x -= 25 * 24;
     }
-    form.DraggedFigure = nullptr;
+    form.EndDrag();
     FrameRatio(state);
 }
 BENCHMARK(BM_DragStep)->Arg(20)->Arg(195);
