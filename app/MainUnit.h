@@ -51,7 +51,7 @@ public:
     QScrollArea* IntroBox = nullptr;
     QAction* NRules = nullptr;
 
-    // Game state of the window besides the board's.
+    // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
     std::int32_t CurrentSet = 0;
     POrderList<QObject*> Thumbnails{100};
@@ -81,7 +81,7 @@ public:
     void NPrevPhotoClick(QObject* sender);
     void ShowPhoto(TGraphic* photo);
 
-    // Dialogs (Dialogs.cpp) and help (Help.cpp).
+    // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
     void NRulesClick(QObject* sender);
     void NAboutClick(QObject* sender);
     void NExitClick(QObject* sender);
@@ -97,6 +97,7 @@ public:
     static constexpr int ClientHeight = 456;
 
 private:
+    // Building the window (MainUnit.cpp).
     void CreateDesignedForm();
     void CreateMenu();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,

@@ -30,13 +30,14 @@ TMainForm& LargestBoard(std::int32_t figures) {
 void BM_DragStep(benchmark::State& state) {
     TMainForm& form = LargestBoard(static_cast<std::int32_t>(state.range(0)));
     const HPos start = form.BoardFigures.Items(0).Items(0);
-    form.AreaImageMouseDown(nullptr, mbLeft, start.X * 25 + 12, start.Y * 25 + 12);
-    int x = start.X * 25 + 12;
+    const int y = start.Y * CellPixels + 12;
+    int x = start.X * CellPixels + 12;
+    form.AreaImageMouseDown(nullptr, mbLeft, x, y);
     for (auto _ : state) {
-        x += 25; // the next cell: one move, one repaint
-        form.AreaImageMouseMove(nullptr, x, start.Y * 25 + 12);
+        x += CellPixels; // the next cell: one move, one repaint
+        form.AreaImageMouseMove(nullptr, x, y);
         if (x > 600)
-            x -= 25 * 24;
+            x -= CellPixels * 24;
     }
     form.EndDrag();
     FrameRatio(state);
