@@ -14,11 +14,12 @@ bool TGameBoard::PressAt(const HPos& cell, TMouseButton button) {
 }
 
 bool TGameBoard::PointerAt(const HPos& cell) {
-    return Holding() && MoveHeldTo(cell);
+    // A figure held from the keyboard does not follow the pointer.
+    return Holding() && !FHeldByKeys && MoveHeldTo(cell);
 }
 
 TDropResult TGameBoard::ReleaseButton(TMouseButton button) {
-    if (button != mbLeft || !Holding())
+    if (button != mbLeft || !Holding() || FHeldByKeys)
         return {};
     return Drop();
 }
@@ -33,6 +34,8 @@ bool TGameBoard::PickAt(const HPos& cell) {
         changed = true;
     }
     DraggedFigure = FigureAt(cell);
+    FHeldByKeys = false;
+    FWheelRest = 0;
     if (DraggedFigure)
         DragBackup.Assign(*DraggedFigure);
     return changed;
@@ -57,6 +60,7 @@ void TGameBoard::TurnHeld(const HPos& pivot) {
 TDropResult TGameBoard::Drop() {
     assert(Holding());
     TDropResult result;
+    result.Figure = HeldIndex();
     if (DropIsBad()) {
         for (std::int32_t k = 0; k < DraggedFigure->Count(); ++k) {
             const HPos& c = DraggedFigure->Items(k);
@@ -68,11 +72,16 @@ TDropResult TGameBoard::Drop() {
             }
             if (HFigura::CellOutOfBoard(c) || under)
                 result.RefusedCells.push_back(c);
+            result.DroppedCells.push_back(c);
         }
         DraggedFigure->Assign(DragBackup);
         result.Outcome = TDropOutcome::Refused;
     } else {
         result.Outcome = TDropOutcome::Stood;
+        if (!DraggedFigure->Equals(DragBackup)) {
+            FUndo.push_back(TMove{result.Figure, DragBackup, *DraggedFigure});
+            FRedo.clear();
+        }
     }
     EndDrag();
     result.Won = SampleFigures.Count() > 0 && IsAssembled(SampleFigures.Items(0));
@@ -81,6 +90,8 @@ TDropResult TGameBoard::Drop() {
 
 void TGameBoard::EndDrag() {
     DraggedFigure = nullptr;
+    FHeldByKeys = false;
+    FWheelRest = 0;
 }
 
 const HFigura& TGameBoard::HeldFigure() const {

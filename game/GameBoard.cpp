@@ -23,6 +23,7 @@ std::int32_t TGameBoard::Random(std::int32_t c) {
 
 void TGameBoard::DealLevel(std::int32_t n) {
     EndDrag();
+    ResetPlay();
     CutPattern(n);
     TurnFigures();
     ScatterFigures(0);

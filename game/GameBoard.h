@@ -30,6 +30,34 @@ struct TDropResult {
 
     // Something to show: every drop of a held figure changes the board.
     bool Changed() const { return Outcome != TDropOutcome::NoDrag; }
+
+    // The dropped figure's index in BoardFigures and, for a refused drop, all its cells where
+    // it was dropped, so the refused place can be shown for a moment.
+    std::int32_t Figure = -1;
+    std::vector<HPos> DroppedCells;
+};
+
+// What a mouse press did: a figure held from the keyboard is dropped first.
+struct TPressResult {
+    bool Changed = false;
+    TDropResult KeyDrop;
+};
+
+// A move of the level's history: a drop that stood, as the figure's cells before and after.
+struct TMove {
+    std::int32_t Figure = -1;
+    HFigura Before;
+    HFigura After;
+};
+
+// Advice for the player: the place of one figure that is not yet at it.
+struct THint {
+    std::int32_t Figure = -1; // the figure cut for that place, in SolvedFigures; -1: no hint
+    HPos Shift{0, 0};         // the pattern's placement on the board that the hint follows
+    std::vector<HPos> Place;  // the cells of the place, in the cut figure's order
+    std::int32_t InPlace = 0; // figures already lying at their places under that shift
+
+    bool Found() const { return Figure >= 0; }
 };
 
 // The four neighbour steps of the cutting, addressed by index: below, above, right, left.
@@ -92,6 +120,63 @@ public:
     // The one way a drag ends without a drop: nothing is held afterwards, the figure stays
     // as it lies. Safe when nothing is held.
     void EndDrag();
+
+    // Turning both ways. A quarter turn counter-clockwise about the cell, which becomes the
+    // anchor. Needs a held figure.
+    void TurnHeldBack(const HPos& pivot);
+    // The pivot of the keyboard's turns: the figure's cell nearest the centre of its bounding
+    // box; of equally near cells the first in its list, which a turn keeps, so a turn one way
+    // and one the other bring the figure back. Needs at least one cell.
+    static HPos TurnPivot(const HFigura& figure);
+    // The wheel over the board: delta in eighths of a degree as wheels report it, positive
+    // when the wheel turns away from the player. Every 120 turn the held figure a quarter
+    // turn, away counter-clockwise and towards clockwise, about the cell under the pointer
+    // (a figure held from the keyboard: about its pivot); finer wheels add up. Answers the
+    // turns made, clockwise counted positive.
+    std::int32_t WheelAt(const HPos& cell, std::int32_t delta);
+
+    // The mouse press with the keyboard in mind: a figure held from the keyboard is first
+    // dropped by its rules; unless that drop won, the press then goes on as PressAt.
+    TPressResult Press(const HPos& cell, TMouseButton button);
+
+    // Keyboard play. The selection is an index into BoardFigures, or -1; it only changes
+    // while nothing is held.
+    std::int32_t Selected = -1;
+    // The next (or previous) figure in list order becomes the selection. True when it changed.
+    bool SelectNext(bool forward);
+    // Picks the selected figure up, held from the keyboard. True when a figure is now held.
+    bool PickSelected();
+    bool HeldByKeys() const { return Holding() && FHeldByKeys; }
+    // Moves the held figure by whole cells, freely, as the pointer does; the anchor stays.
+    // Needs a held figure.
+    void ShiftHeld(const HPos& step);
+    // A quarter turn of the held figure about its pivot (TurnPivot); the anchor stays.
+    // Needs a held figure.
+    void TurnHeldAtPivot(bool clockwise);
+    // The held figure goes back to its cells at the pick-up and the drag ends: no move.
+    // True when a figure was held.
+    bool PutBack();
+
+    // The level's history of moves. A drop that stood is a move (one that left the figure
+    // exactly as it was picked up changes nothing and is not); a new move clears what could
+    // be redone. Undo and redo put a figure held at that moment back first. Each answers
+    // whether the board changed.
+    bool CanUndo() const { return !FUndo.empty(); }
+    bool CanRedo() const { return !FRedo.empty(); }
+    bool Undo();
+    bool Redo();
+    const std::vector<TMove>& UndoMoves() const { return FUndo; }
+    const std::vector<TMove>& RedoMoves() const { return FRedo; }
+    // Forgets the history, the selection and the wheel's rest: a level starts, or is left.
+    void ResetPlay();
+
+    // The hint, as the board lies now (a held figure where it is held): the placement of the
+    // pattern on the board (a shift keeping it wholly on the board) with the most places
+    // already filled exactly by a figure, ties to the shift nearest the pattern's own place
+    // (fewest columns plus rows, then the first in reading order); then of its empty places
+    // the largest, ties to the first in the list. None when no shift fits or every place is
+    // filled. Changes nothing.
+    THint FindHint() const;
 
     bool Holding() const { return DraggedFigure != nullptr; }
     // The held figure now, its index in BoardFigures, and its cells at the pick-up.
@@ -163,4 +248,8 @@ private:
     void PutFiguresInSolvedPlaces();
 
     std::mt19937 FRandom;
+    bool FHeldByKeys = false;
+    std::int32_t FWheelRest = 0;
+    std::vector<TMove> FUndo;
+    std::vector<TMove> FRedo;
 };
