@@ -11,8 +11,16 @@ void TMainForm::DrawBoard(const POrderList<HFigura>& figures) {
     if (FishkaImage->Image().isNull() || FishkaImage->Image().devicePixelRatio() != ratio)
         FishkaImage->SetImage(ChipTiles::Paint(ratio));
     BoardDrawing::PaintGrid(AreaImage->Canvas(ratio));
-    for (std::int32_t i = 0; i < figures.Count(); ++i)
-        DrawFigure(figures.Items(i));
+    // The board's own figures carry the marks of play; any other list is drawn plainly.
+    const bool board = &figures == &BoardFigures;
+    for (std::int32_t i = 0; i < figures.Count(); ++i) {
+        if (board)
+            DrawBoardFigure(i);
+        else
+            DrawFigure(figures.Items(i));
+    }
+    if (board)
+        DrawMarks();
     AreaImage->update();
 }
 
@@ -21,8 +29,19 @@ void TMainForm::DrawFigure(const HFigura& figure) {
 }
 
 void TMainForm::AreaImageMouseDown(QObject*, TMouseButton button, int x, int y) {
-    if (PressAt(CellOfPixel(x, y), button))
+    const bool marked = DropRefusedMark();
+    const HFigura* held = DraggedFigure;
+    const TPressResult press = Press(CellOfPixel(x, y), button);
+    if (press.KeyDrop.Changed()) {
+        FinishDrop(press.KeyDrop);
+        if (press.KeyDrop.Won)
+            return;
+    }
+    // A figure picked up or let go shows in its highlight.
+    if (press.Changed || marked || held != DraggedFigure) {
         DrawBoard(BoardFigures);
+        UpdatePlayItems();
+    }
 }
 
 void TMainForm::AreaImageMouseMove(QObject*, int x, int y) {
@@ -31,10 +50,11 @@ void TMainForm::AreaImageMouseMove(QObject*, int x, int y) {
 }
 
 void TMainForm::AreaImageMouseUp(QObject*, TMouseButton button, int, int) {
-    const TDropResult drop = ReleaseButton(button);
-    if (!drop.Changed())
-        return;
-    DrawBoard(BoardFigures);
-    if (drop.Won)
-        LevelWon();
+    FinishDrop(ReleaseButton(button));
+}
+
+void TMainForm::AreaImageMouseWheel(QObject*, int x, int y, int delta) {
+    const bool marked = DropRefusedMark();
+    if (WheelAt(CellOfPixel(x, y), delta) != 0 || marked)
+        DrawBoard(BoardFigures);
 }

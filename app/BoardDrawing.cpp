@@ -47,4 +47,42 @@ void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure) {
     }
 }
 
+void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint) {
+    QPainter painter(&canvas);
+    for (const HPos& c : cells)
+        if (!HFigura::CellOutOfBoard(c))
+            painter.fillRect(QRect(c.X * CellPixels, c.Y * CellPixels, CellPixels, CellPixels),
+                             tint);
+}
+
+void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour) {
+    auto in = [&](const HPos& c) {
+        return std::find(cells.begin(), cells.end(), c) != cells.end();
+    };
+    constexpr int w = HintOutlineWidth;
+    QPainter painter(&canvas);
+    for (const HPos& c : cells) {
+        if (HFigura::CellOutOfBoard(c))
+            continue;
+        const int x = c.X * CellPixels;
+        const int y = c.Y * CellPixels;
+        // Inside the place, along every side that borders a cell outside it.
+        if (!in(c + HPos(0, -1)))
+            painter.fillRect(QRect(x, y, CellPixels, w), colour);
+        if (!in(c + HPos(0, 1)))
+            painter.fillRect(QRect(x, y + CellPixels - w, CellPixels, w), colour);
+        if (!in(c + HPos(-1, 0)))
+            painter.fillRect(QRect(x, y, w, CellPixels), colour);
+        if (!in(c + HPos(1, 0)))
+            painter.fillRect(QRect(x + CellPixels - w, y, w, CellPixels), colour);
+    }
+}
+
+QRect CellsRect(const std::vector<HPos>& cells) {
+    QRect box;
+    for (const HPos& c : cells)
+        box |= QRect(c.X * CellPixels, c.Y * CellPixels, CellPixels, CellPixels);
+    return box & QRect(0, 0, BoardPixelWidth, BoardPixelHeight);
+}
+
 } // namespace BoardDrawing

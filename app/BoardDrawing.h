@@ -2,7 +2,11 @@
 
 #include "game/BoardGeometry.h"
 
+#include <QColor>
 #include <QImage>
+#include <QRect>
+
+#include <vector>
 
 class HFigura;
 
@@ -17,5 +21,17 @@ void PaintGrid(QImage& canvas);
 // Copies the chip tile of every cell of the figure from the strip (same device pixel ratio
 // as the canvas); what falls outside the canvas is left out.
 void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure);
+
+// Marks over the figures: a refused drop's offending cells in a red tint, and the outline of
+// a hinted place along its outer edges, over whatever lies there. Cells off the board are left
+// out.
+inline const QColor RefusedTint(230, 0, 0, 180);
+inline const QColor HintOutline(112, 32, 168);
+constexpr int HintOutlineWidth = 3;
+void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint);
+void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour);
+
+// The board pixels a group of cells covers, cut to the board; empty for none on it.
+QRect CellsRect(const std::vector<HPos>& cells);
 
 } // namespace BoardDrawing

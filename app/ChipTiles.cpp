@@ -26,10 +26,10 @@ Rgb Mix(const Rgb& a, const Rgb& b, double t) {
 enum class Tone { Light, Dark };
 
 // A bevel pixel at the given depth from the outside of its band.
-Rgb Bevel(Tone tone, double depth) {
+Rgb Bevel(const TChipColours& c, Tone tone, double depth) {
     if (tone == Tone::Light)
-        return Of(depth < BandDepth ? LightBand : LightLine);
-    return Of(depth < BandDepth ? DarkBand : DarkLine);
+        return Of(depth < BandDepth ? c.LightBand : c.LightLine);
+    return Of(depth < BandDepth ? c.DarkBand : c.DarkLine);
 }
 
 // Two bands meeting along a 45° line: side < 0 takes the first, side > 0 the second, and a
@@ -43,7 +43,7 @@ Rgb Mitre(double side, const Rgb& first, const Rgb& second) {
 }
 
 // The colour at a point (u, v) of the tile with neighbour mask `mask`, 0 <= u, v < 25.
-Rgb Sample(double u, double v, int mask) {
+Rgb Sample(const TChipColours& colours, double u, double v, int mask) {
     const bool left = mask & LeftNeighbour;
     const bool below = mask & BelowNeighbour;
     const bool right = mask & RightNeighbour;
@@ -54,16 +54,18 @@ Rgb Sample(double u, double v, int mask) {
     // Inner corners: the bands of the two neighbours go on as if the diagonal cell were
     // empty; the depth is measured from that cell's corner.
     if (above && left && u < near && v < near)
-        return Bevel(Tone::Light, std::max(u, v));
+        return Bevel(colours, Tone::Light, std::max(u, v));
     if (below && right && u > farEdge && v > farEdge)
-        return Bevel(Tone::Dark, std::max(Far - u, Far - v));
+        return Bevel(colours, Tone::Dark, std::max(Far - u, Far - v));
     if (above && right && u > farEdge && v < near) {
         const double depth = std::max(Far - u, v);
-        return Mitre(u + v - Far, Bevel(Tone::Dark, depth), Bevel(Tone::Light, depth));
+        return Mitre(u + v - Far, Bevel(colours, Tone::Dark, depth),
+                     Bevel(colours, Tone::Light, depth));
     }
     if (below && left && u < near && v > farEdge) {
         const double depth = std::max(u, Far - v);
-        return Mitre(u + v - Far, Bevel(Tone::Dark, depth), Bevel(Tone::Light, depth));
+        return Mitre(u + v - Far, Bevel(colours, Tone::Dark, depth),
+                     Bevel(colours, Tone::Light, depth));
     }
 
     // Sides without a neighbour: the nearest edge's band wins, so bands meet in mitres.
@@ -89,23 +91,23 @@ Rgb Sample(double u, double v, int mask) {
         }
     }
     if (!nearest || nearest->Depth >= BevelDepth)
-        return Of(Face);
+        return Of(colours.Face);
 
-    Rgb colour = Bevel(nearest->Shade, nearest->Depth);
+    Rgb colour = Bevel(colours, nearest->Shade, nearest->Depth);
     if (tie && tie->Shade != nearest->Shade)
-        colour = Mix(colour, Bevel(tie->Shade, tie->Depth), 0.5);
+        colour = Mix(colour, Bevel(colours, tie->Shade, tie->Depth), 0.5);
 
     // The light falls on the upper left corner of a chip: a near-white gleam there.
     if (!above && !left && nearest->Depth < BandDepth) {
         const double gleam = std::clamp((4.0 - (u + v)) / 2.5, 0.0, 1.0);
-        colour = Mix(colour, Of(Highlight), gleam);
+        colour = Mix(colour, Of(colours.Highlight), gleam);
     }
     return colour;
 }
 
 } // namespace
 
-QImage Paint(int devicePixelRatio) {
+QImage Paint(int devicePixelRatio, const TChipColours& colours) {
     const int ratio = std::max(1, devicePixelRatio);
     const int tile = TileSize * ratio;
     QImage strip(tile * TileCount, tile, QImage::Format_RGB32);
@@ -114,7 +116,7 @@ QImage Paint(int devicePixelRatio) {
             auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y)) + t * tile;
             const double v = (y + 0.5) / ratio;
             for (int x = 0; x < tile; ++x) {
-                const Rgb c = Sample((x + 0.5) / ratio, v, t);
+                const Rgb c = Sample(colours, (x + 0.5) / ratio, v, t);
                 row[x] = qRgb(int(c.R + 0.5), int(c.G + 0.5), int(c.B + 0.5));
             }
         }

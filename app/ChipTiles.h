@@ -25,8 +25,23 @@ inline const QColor DarkLine(0, 138, 190);
 inline const QColor DarkBand(0, 86, 119);
 inline const QColor Highlight(236, 249, 255);
 
+// One colouring of the strip's design.
+struct TChipColours {
+    QColor Face, LightBand, LightLine, DarkLine, DarkBand, Highlight;
+};
+
+// The board's figures in blue; the held figure in a warm amber, apart from the blue in hue
+// and clearly lighter, so it stands out without colour vision too; the figure selected from
+// the keyboard in a paler form of the same amber.
+inline const TChipColours Blue{Face, LightBand, LightLine, DarkLine, DarkBand, Highlight};
+inline const TChipColours Held{QColor(255, 190, 40), QColor(255, 228, 160), QColor(255, 211, 100),
+                               QColor(214, 140, 0),  QColor(140, 88, 0),    QColor(255, 250, 236)};
+inline const TChipColours Selected{QColor(255, 224, 150), QColor(255, 242, 212),
+                                   QColor(255, 234, 186), QColor(222, 176, 90),
+                                   QColor(158, 116, 44),  QColor(255, 252, 244)};
+
 // The strip drawn for a screen of the given whole device pixel ratio: the same tiles in the
 // same logical geometry, with every band as sharp as the screen allows.
-QImage Paint(int devicePixelRatio = 1);
+QImage Paint(int devicePixelRatio = 1, const TChipColours& colours = Blue);
 
 } // namespace ChipTiles

@@ -7,6 +7,7 @@
 #include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -27,11 +28,31 @@ void TImage::SetImage(const QImage& image) {
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
-    if (FImage.isNull())
+void TImage::SetFramed(bool framed) {
+    if (FFramed == framed)
         return;
+    FFramed = framed;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), FImage);
+    if (!FImage.isNull())
+        painter.drawImage(QPoint(0, 0), FImage);
+    if (!FFramed)
+        return;
+    // Amber between dark lines, seen on any photo.
+    auto frame = [&](int inset, int width, const QColor& colour) {
+        const QRect r = rect().adjusted(inset, inset, -inset, -inset);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+        painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+    };
+    const QColor dark(60, 40, 0);
+    frame(0, 1, dark);
+    frame(1, 3, QColor(255, 190, 40));
+    frame(4, 1, dark);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
@@ -145,4 +166,17 @@ void TBoardImage::mouseMoveEvent(QMouseEvent* event) {
 void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = PixelOf(event);
     TApplication::Guarded([&] { emit Released(event->button(), p); });
+}
+
+void TBoardImage::wheelEvent(QWheelEvent* event) {
+    int delta = event->angleDelta().y();
+    // A desktop set to scroll the other way hands the delta over turned round.
+    if (event->inverted())
+        delta = -delta;
+    event->accept();
+    if (delta == 0)
+        return;
+    const QPointF p = event->position();
+    const QPoint pixel(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+    TApplication::Guarded([&] { emit Wheeled(pixel, delta); });
 }

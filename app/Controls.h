@@ -20,6 +20,10 @@ public:
     void SetImage(const QImage& image);
     const QImage& Image() const { return FImage; }
 
+    // The keyboard's focus frame over the picture.
+    void SetFramed(bool framed);
+    bool Framed() const { return FFramed; }
+
 signals:
     void Clicked();
 
@@ -32,6 +36,7 @@ private:
     const TGraphic* FPicture = nullptr;
     QImage FImage;
     bool FPressed = false;
+    bool FFramed = false;
 };
 
 // The content of a scroll box: always just large enough to hold its child controls, so the
@@ -71,12 +76,16 @@ signals:
     void Pressed(Qt::MouseButton button, QPoint pixel);
     void Moved(QPoint pixel);
     void Released(Qt::MouseButton button, QPoint pixel);
+    // The vertical wheel: delta in eighths of a degree, positive when turned away from the
+    // player, whatever way the desktop scrolls.
+    void Wheeled(QPoint pixel, int delta);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QImage FCanvas;

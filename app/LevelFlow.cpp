@@ -7,6 +7,8 @@
 void TMainForm::NNewGameClick(QObject*) {
     // Chosen from the keyboard during a drag: the drag ends here, its figures are gone.
     EndDrag();
+    ResetPlay();
+    ClearMarks();
     AreaImage->setEnabled(false);
     IntroBox->show();
     NSample->setEnabled(false);
@@ -15,10 +17,12 @@ void TMainForm::NNewGameClick(QObject*) {
     NPrevPhoto->setEnabled(false);
     SampleFigures.Clear();
     DrawBoard(SampleFigures);
+    UpdatePlayItems();
 }
 
 void TMainForm::StartLevel() {
     HData& set = Sets.Items(CurrentSet);
+    ClearMarks();
     SampleFigures.Items(0).Assign(set.Pattern);
     DrawBoard(SampleFigures);
     ShowMessage(set.Level != 0 ? QStringLiteral("Продолжим?") : QStringLiteral("Начнем игру?"),
@@ -29,6 +33,7 @@ void TMainForm::StartLevel() {
     NSample->setEnabled(true);
     AreaImage->setEnabled(true);
     DrawBoard(BoardFigures);
+    UpdatePlayItems();
 }
 
 void TMainForm::LevelWon() {
@@ -51,6 +56,8 @@ void TMainForm::LevelWon() {
 void TMainForm::NLoseClick(QObject*) {
     // F8 can come while a figure is held; the level is dealt anew, so the drag ends here.
     EndDrag();
+    ResetPlay();
+    ClearMarks();
     DrawBoard(SolvedFigures);
     ShowMessage(QStringLiteral("Повезет в другой раз!"), this);
     StartLevel();

@@ -42,6 +42,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
     try {
         CreateDesignedForm();
         CreateMenu();
+        CreatePlay();
         AboutForm = new TAboutForm(this);
         AlternateKey = AlternateKeyFromEnvironment();
         LoadCatalogue();
@@ -101,6 +102,8 @@ void TMainForm::CreateDesignedForm() {
         if (const auto b = ButtonOf(button))
             AreaImageMouseUp(AreaImage, *b, p.x(), p.y());
     });
+    connect(AreaImage, &TBoardImage::Wheeled, this,
+            [this](QPoint p, int delta) { AreaImageMouseWheel(AreaImage, p.x(), p.y(), delta); });
     // The tile strip, drawn for the screen the board is on.
     FishkaImage->SetImage(ChipTiles::Paint(AreaImage->CanvasRatio()));
 
@@ -129,10 +132,18 @@ void TMainForm::CreateDesignedForm() {
 
 QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
                                 void (TMainForm::*handler)(QObject*)) {
+    QList<QKeySequence> keys;
+    if (key)
+        keys << QKeySequence(key);
+    return AddMenuItem(menu, name, caption, keys, handler);
+}
+
+QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
+                                const QList<QKeySequence>& keys,
+                                void (TMainForm::*handler)(QObject*)) {
     auto* item = new QAction(caption, this);
     item->setObjectName(QLatin1String(name));
-    if (key)
-        item->setShortcut(QKeySequence(key));
+    item->setShortcuts(keys);
     item->setShortcutContext(Qt::WindowShortcut);
     menu->addAction(item);
     // Also the window's own action, so the key works wherever the focus is in the window.
@@ -152,6 +163,14 @@ void TMainForm::CreateMenu() {
     NNewGame = AddMenuItem(N1, "NNewGame", QStringLiteral("Новая"), 0, &TMainForm::NNewGameClick);
     NLose =
         AddMenuItem(N1, "NLose", QStringLiteral("Автосборка"), Qt::Key_F8, &TMainForm::NLoseClick);
+    NUndo = AddMenuItem(N1, "NUndo", tr("Отменить ход"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                        &TMainForm::NUndoClick);
+    NUndo->setEnabled(false);
+    NRedo = AddMenuItem(
+        N1, "NRedo", tr("Вернуть ход"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        &TMainForm::NRedoClick);
+    NRedo->setEnabled(false);
     NExit = AddMenuItem(N1, "NExit", QStringLiteral("Выход"), 0, &TMainForm::NExitClick);
 
     NView = MainMenu1->addMenu(QStringLiteral("Вид"));
@@ -159,6 +178,8 @@ void TMainForm::CreateMenu() {
     NSample = AddMenuItem(NView, "NSample", QStringLiteral("Показать образец"), Qt::Key_F2,
                           &TMainForm::NSampleClick);
     NSample->setEnabled(false);
+    NHint = AddMenuItem(NView, "NHint", tr("Подсказка"), Qt::Key_H, &TMainForm::NHintClick);
+    NHint->setEnabled(false);
     N2 = NView->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     NOffOnPhoto = AddMenuItem(NView, "NOffOnPhoto", QStringLiteral("Спрятать фото"), Qt::Key_Space,

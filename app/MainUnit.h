@@ -3,17 +3,23 @@
 #include "game/GameBoard.h"
 #include "model/HData.h"
 
+#include <QImage>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QFrame;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
+class QTimer;
 class TAboutForm;
 class TBoardImage;
 class TGraphic;
@@ -51,6 +57,12 @@ public:
     QScrollArea* IntroBox = nullptr;
     QAction* NRules = nullptr;
 
+    // Added to the designed menu: "Отменить ход" and "Вернуть ход" in "Игра" after
+    // "Автосборка", "Подсказка" in "Вид".
+    QAction* NUndo = nullptr;
+    QAction* NRedo = nullptr;
+    QAction* NHint = nullptr;
+
     // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
     std::int32_t CurrentSet = 0;
@@ -74,6 +86,35 @@ public:
     void AreaImageMouseDown(QObject* sender, TMouseButton button, int x, int y);
     void AreaImageMouseMove(QObject* sender, int x, int y);
     void AreaImageMouseUp(QObject* sender, TMouseButton button, int x, int y);
+    // delta as the wheel reports it: eighths of a degree, positive away from the player.
+    void AreaImageMouseWheel(QObject* sender, int x, int y, int delta);
+
+    // Play beyond the mouse drag (Play.cpp): the history of moves, the hint, the keyboard.
+    void NUndoClick(QObject* sender);
+    void NRedoClick(QObject* sender);
+    void NHintClick(QObject* sender);
+    // A key during play or in the catalogue; true when it was the board's or the catalogue's.
+    bool PlayKey(int key, Qt::KeyboardModifiers modifiers);
+    // The thumbnail with the keyboard's focus frame, or -1 before the keyboard moved it.
+    std::int32_t CatalogueFocus = -1;
+
+    // Marks over the board, drawn by DrawBoard from this state whenever it draws the board's
+    // figures: a refused drop's place for a moment, and the hinted place for a while. The
+    // timers end them; a test calls the End... operations instead of waiting.
+    static constexpr int RefusedMarkMs = 200;
+    static constexpr int HintMarkMs = 1500;
+    QTimer* RefusedTimer = nullptr;
+    QTimer* HintTimer = nullptr;
+    bool RefusedMarkShown() const { return FRefusedFigure >= 0; }
+    bool HintShown() const { return !FHintPlace.empty(); }
+    void EndRefusedMark();
+    void EndHintMark();
+    // The board pixels each mark covers (empty when it is not shown), for a repaint of only
+    // what changed: the refused place, the hinted place, the selected figure.
+    QRect RefusedMarkRect() const;
+    QRect HintMarkRect() const;
+    QRect SelectionRect() const;
+    QList<QRect> MarkRects() const;
 
     // Photo panel (PhotoPanel.cpp).
     void NOffOnPhotoClick(QObject* sender);
@@ -96,13 +137,40 @@ public:
     static constexpr int NarrowClientWidth = 409;
     static constexpr int ClientHeight = 456;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     // Building the window (MainUnit.cpp).
     void CreateDesignedForm();
     void CreateMenu();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
                          void (TMainForm::*handler)(QObject*));
+    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
+                         const QList<QKeySequence>& keys, void (TMainForm::*handler)(QObject*));
     bool PhotoPanelShown = true;
+
+    // Play (Play.cpp).
+    void CreatePlay();
+    void DrawBoardFigure(std::int32_t i);
+    void DrawMarks();
+    const QImage& TilesFor(std::int32_t i, int ratio);
+    // Shows what a drop did: the refused place, the board, the menu, and a won level.
+    void FinishDrop(const TDropResult& drop);
+    void ShowRefused(const TDropResult& drop);
+    // Input ends the refused drop's moment at once; true when it was shown.
+    bool DropRefusedMark();
+    void ClearMarks();
+    void UpdatePlayItems();
+    bool BoardKey(int key, Qt::KeyboardModifiers modifiers);
+    bool CatalogueKey(int key);
+    void SetCatalogueFocus(std::int32_t index);
+    std::int32_t FRefusedFigure = -1;
+    std::vector<HPos> FRefusedPlace;
+    std::vector<HPos> FRefusedCells;
+    std::vector<HPos> FHintPlace;
+    QImage FHeldTiles;
+    QImage FSelectedTiles;
 };
 
 extern TMainForm* MainForm;

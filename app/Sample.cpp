@@ -6,7 +6,11 @@
 void TMainForm::NSampleClick(QObject*) {
     // The board's enabled state tells the two states apart, never the caption.
     if (AreaImage->isEnabled()) {
+        // A figure held from the keyboard is dropped the same way as one held by the mouse.
+        if (HeldByKeys())
+            FinishDrop(Drop());
         AreaImageMouseUp(nullptr, mbLeft, 0, 0);
+        ClearMarks();
         DrawBoard(SampleFigures);
         AreaImage->setEnabled(false);
         NSample->setText(QStringLiteral("Спрятать образец"));
@@ -15,4 +19,5 @@ void TMainForm::NSampleClick(QObject*) {
         DrawBoard(BoardFigures);
         NSample->setText(QStringLiteral("Показать образец"));
     }
+    UpdatePlayItems();
 }

@@ -19,7 +19,8 @@
 namespace {
 
 // The window's menu items in menu order, with the key and the enabled state at start-up
-// ("Новая", which the start-up runs, disables "Автосборка").
+// ("Новая", which the start-up runs, disables "Автосборка"); undo, redo and the hint are
+// additions, enabled only during play.
 struct MenuRow {
     const char* Menu;
     const char* Item;
@@ -31,8 +32,11 @@ struct MenuRow {
 const MenuRow DesignedMenu[] = {
     {"N1", "NNewGame", "Новая", 0, true},
     {"N1", "NLose", "Автосборка", Qt::Key_F8, false},
+    {"N1", "NUndo", "Отменить ход", (Qt::CTRL | Qt::Key_Z).toCombined(), false},
+    {"N1", "NRedo", "Вернуть ход", (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined(), false},
     {"N1", "NExit", "Выход", 0, true},
     {"NView", "NSample", "Показать образец", Qt::Key_F2, false},
+    {"NView", "NHint", "Подсказка", Qt::Key_H, false},
     {"NView", "N2", "", 0, true},
     {"NView", "NOffOnPhoto", "Спрятать фото", Qt::Key_Space, true},
     {"NView", "NNextPhoto", "Следующее фото", Qt::Key_PageUp, false},
@@ -181,6 +185,13 @@ private slots:
             QTest::addRow("PageUp %s", target) << "NNextPhoto" << int(Qt::Key_PageUp) << t;
             QTest::addRow("PageDown %s", target) << "NPrevPhoto" << int(Qt::Key_PageDown) << t;
             QTest::addRow("F1 %s", target) << "NRules" << int(Qt::Key_F1) << t;
+            QTest::addRow("Ctrl+Z %s", target)
+                << "NUndo" << (Qt::CTRL | Qt::Key_Z).toCombined() << t;
+            QTest::addRow("Ctrl+Shift+Z %s", target)
+                << "NRedo" << (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined() << t;
+            QTest::addRow("Ctrl+Y %s", target)
+                << "NRedo" << (Qt::CTRL | Qt::Key_Y).toCombined() << t;
+            QTest::addRow("H %s", target) << "NHint" << int(Qt::Key_H) << t;
         }
     }
     void keysReachTheirCommands() {
@@ -195,7 +206,8 @@ private slots:
         QSignalSpy fired(action, &QAction::triggered);
         QWidget* receiver = target == "MainForm" ? Form.get() : Form->findChild<QWidget*>(target);
         QVERIFY(receiver);
-        QTest::keyClick(receiver, Qt::Key(key));
+        QTest::keyClick(receiver, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
         QCOMPARE(fired.count(), 1);
     }
 

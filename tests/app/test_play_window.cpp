@@ -1,0 +1,449 @@
+// Play beyond the mouse drag as the window shows it: the new menu items and their states, the
+// highlight's pixels, the refused drop's moment, the hint's outline, the wheel, the keys on
+// the board and in the catalogue. Boards are hand-laid over a dealt level of a written set.
+
+#include "AppTestMain.h"
+
+#include "app/BoardDrawing.h"
+#include "app/ChipTiles.h"
+#include "app/Controls.h"
+#include "app/Look.h"
+#include "app/Pictures.h"
+#include "tests/support/Figures.h"
+#include "tests/support/Fixtures.h"
+#include "tools/pack/SetWriter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+// Sets whose pattern is a bar of eight cells in row 1, each level cut in two.
+void WriteSets(int count) {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        std::filesystem::remove_all(entry.path());
+    HScrambleKey key;
+    key.SetKeyFromDigits(ContentKey());
+    const TBytes photo = Fixture("baseline.jpg");
+    for (int n = 0; n < count; ++n)
+        WriteFile(std::to_string(1000 + n) + ".p_g",
+                  MakeSetFile(0, Fixture("grey.jpg"), {2, 2, 2},
+                              Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}),
+                              {photo, photo, photo}, key));
+}
+
+QPoint PixelOf(const HPos& c) {
+    return QPoint(c.X * 25 + 12, c.Y * 25 + 12);
+}
+
+// Relative luminance (sRGB), to compare lightness as the eye sees it.
+double Luminance(const QColor& c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+} // namespace
+
+class TestPlayWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> Form;
+    QStringList Messages;
+
+    // A level of the first set is dealt, then the board laid by hand: A, a bar of four at
+    // (2..5, 6); B, a bar of four at (2..5, 9). Their places: (1..4, 1) and (5..8, 1).
+    void StartLevel(int sets = 1) {
+        WriteSets(sets);
+        Form = ShownMainForm();
+        Form->SeedRandom(9);
+        Form->MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
+        QCOMPARE(Form->Sets.Count(), sets);
+        Form->IntroClick(Form->Thumbnails.Items(0));
+        QCOMPARE(Form->BoardFigures.Count(), 2);
+        Lay({Fig({{2, 6}, {3, 6}, {4, 6}, {5, 6}}), Fig({{2, 9}, {3, 9}, {4, 9}, {5, 9}})});
+    }
+    void Lay(const std::vector<HFigura>& figures) {
+        Form->SolvedFigures.Items(0).Assign(Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+        Form->SolvedFigures.Items(1).Assign(Fig({{5, 1}, {6, 1}, {7, 1}, {8, 1}}));
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            Form->BoardFigures.Items(std::int32_t(i)).Assign(figures[i]);
+        Form->DrawBoard(Form->BoardFigures);
+    }
+
+    QColor At(const HPos& c, int dx = 12, int dy = 12) const {
+        return Form->AreaImage->Canvas().pixelColor(c.X * 25 + dx, c.Y * 25 + dy);
+    }
+    void Mouse(QEvent::Type type, Qt::MouseButton button, const HPos& c) {
+        const QPoint p = PixelOf(c);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, QPointF(p), Form->AreaImage->mapToGlobal(QPointF(p)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Form->AreaImage, &event);
+    }
+    void Drag(const HPos& from, const HPos& to) {
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, from);
+        Mouse(QEvent::MouseMove, Qt::NoButton, to);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, to);
+    }
+    void Wheel(const HPos& c, int delta, bool inverted = false) {
+        const QPoint p = PixelOf(c);
+        QWheelEvent event(QPointF(p), Form->AreaImage->mapToGlobal(QPointF(p)), QPoint(),
+                          QPoint(0, delta), Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          inverted);
+        QApplication::sendEvent(Form->AreaImage, &event);
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Form.get(), Qt::Key(key), modifiers);
+    }
+    std::vector<HPos> A() const { return Cells(Form->BoardFigures.Items(0)); }
+    std::vector<HPos> B() const { return Cells(Form->BoardFigures.Items(1)); }
+
+private slots:
+    void cleanup() {
+        Form.reset();
+        ForgetPictures();
+        Messages.clear();
+    }
+
+    void menuItemsFollowThePlay() {
+        WriteSets(1);
+        Form = ShownMainForm();
+        Form->MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
+        // In the menus where they belong, with their keys; nothing to do before a level.
+        QCOMPARE(Form->N1->actions().indexOf(Form->NUndo),
+                 Form->N1->actions().indexOf(Form->NLose) + 1);
+        QCOMPARE(Form->N1->actions().indexOf(Form->NRedo),
+                 Form->N1->actions().indexOf(Form->NUndo) + 1);
+        QVERIFY(Form->NView->actions().contains(Form->NHint));
+        QCOMPARE(Form->NUndo->text(), QStringLiteral("Отменить ход"));
+        QCOMPARE(Form->NRedo->text(), QStringLiteral("Вернуть ход"));
+        QCOMPARE(Form->NHint->text(), QStringLiteral("Подсказка"));
+        QCOMPARE(Form->NUndo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+        QCOMPARE(Form->NRedo->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+        QCOMPARE(Form->NHint->shortcut(), QKeySequence("H"));
+        for (QAction* item : {Form->NUndo, Form->NRedo, Form->NHint})
+            QVERIFY(!item->isEnabled());
+        Form.reset();
+
+        StartLevel();
+        QVERIFY(Form->NHint->isEnabled());
+        QVERIFY(!Form->NUndo->isEnabled());
+        QVERIFY(!Form->NRedo->isEnabled());
+        Drag({2, 6}, {2, 12}); // A six rows down
+        const std::vector<HPos> moved = A();
+        QVERIFY(moved != Cells(Fig({{2, 6}, {3, 6}, {4, 6}, {5, 6}})));
+        QVERIFY(Form->NUndo->isEnabled());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(A(), Cells(Fig({{2, 6}, {3, 6}, {4, 6}, {5, 6}})));
+        QVERIFY(!Form->NUndo->isEnabled());
+        QVERIFY(Form->NRedo->isEnabled());
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(A(), moved);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(A(), moved);
+        QVERIFY(Form->NUndo->isEnabled());
+        QVERIFY(!Form->NRedo->isEnabled());
+        // The sample takes the board: nothing to undo or hint meanwhile.
+        Key(Qt::Key_F2);
+        for (QAction* item : {Form->NUndo, Form->NRedo, Form->NHint})
+            QVERIFY(!item->isEnabled());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(A(), moved);
+        Key(Qt::Key_F2);
+        QVERIFY(Form->NUndo->isEnabled());
+        QVERIFY(Form->NHint->isEnabled());
+        // The history belongs to the level: "Автосборка" deals it anew without one.
+        Key(Qt::Key_F8);
+        QVERIFY(!Form->CanUndo());
+        QVERIFY(!Form->NUndo->isEnabled());
+        QVERIFY(Form->NHint->isEnabled());
+        Form->NNewGame->trigger();
+        for (QAction* item : {Form->NUndo, Form->NRedo, Form->NHint})
+            QVERIFY(!item->isEnabled());
+    }
+
+    void heldAndSelectedFiguresLightUp() {
+        StartLevel();
+        const QColor face = ChipTiles::Face;
+        const QColor held = ChipTiles::Held.Face;
+        const QColor selected = ChipTiles::Selected.Face;
+        // Warm, and lighter in steps: apart without colour vision too.
+        QVERIFY(held.red() > held.blue() && selected.red() > selected.blue());
+        QVERIFY(Luminance(held) > Luminance(face) + 0.15);
+        QVERIFY(Luminance(selected) > Luminance(held) + 0.1);
+        QCOMPARE(At({3, 6}), face);
+
+        // Split into two groups apart, the held figure lights up as a whole.
+        Lay({Fig({{2, 6}, {3, 6}, {10, 6}, {11, 6}}), Fig({{2, 9}, {3, 9}, {4, 9}, {5, 9}})});
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {3, 6});
+        for (const HPos& c : {HPos(2, 6), HPos(3, 6), HPos(10, 6), HPos(11, 6)})
+            QCOMPARE(At(c), held);
+        QCOMPARE(At({4, 9}), face);
+        // The same tile design: the bevels of the held strip are its own.
+        QCOMPARE(At({2, 6}, 1, 12), ChipTiles::Held.LightBand);
+        QCOMPARE(At({3, 6}, 12, 23), ChipTiles::Held.DarkBand);
+        // Crossing another figure, it is drawn where it always was in the order: below B.
+        Mouse(QEvent::MouseMove, Qt::NoButton, {3, 9});
+        QCOMPARE(At({2, 9}), face);
+        QCOMPARE(At({10, 9}), held);
+        Mouse(QEvent::MouseMove, Qt::NoButton, {3, 6});
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {3, 6});
+        QCOMPARE(At({10, 6}), face);
+
+        Key(Qt::Key_Tab);
+        QCOMPARE(Form->Selected, 0);
+        QCOMPARE(At({10, 6}), selected);
+        QCOMPARE(Form->SelectionRect(), QRect(50, 150, 250, 25));
+        Key(Qt::Key_Return);
+        QVERIFY(Form->HeldByKeys());
+        QCOMPARE(At({10, 6}), held);
+        Key(Qt::Key_Escape);
+        QCOMPARE(At({10, 6}), selected);
+        // A press and release on an empty cell repaints nothing.
+        Form->AreaImage->Canvas().setPixelColor(0, 0, Qt::black);
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {0, 0});
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {0, 0});
+        QCOMPARE(Form->AreaImage->Canvas().pixelColor(0, 0), QColor(Qt::black));
+    }
+
+    void aRefusedDropShowsWhyForAMoment() {
+        StartLevel();
+        Drag({2, 6}, {4, 9}); // A to (4..7, 9): (4, 9) and (5, 9) lie on B
+        QVERIFY(Form->RefusedMarkShown());
+        QVERIFY(Form->RefusedTimer->isActive());
+        QCOMPARE(Form->RefusedTimer->interval(), 200);
+        QVERIFY(Form->RefusedTimer->isSingleShot());
+        QCOMPARE(A(), Cells(Fig({{2, 6}, {3, 6}, {4, 6}, {5, 6}}))); // back by the rules already
+        QCOMPARE(Form->RefusedMarkRect(), QRect(100, 225, 100, 25));
+        QVERIFY(Form->MarkRects().contains(Form->RefusedMarkRect()));
+        // Drawn where it was dropped: free cells in the highlight, the cells on B tinted red,
+        // its cells of the pick-up empty for the moment.
+        QCOMPARE(At({6, 9}), ChipTiles::Held.Face);
+        QCOMPARE(At({7, 9}), ChipTiles::Held.Face);
+        for (const HPos& c : {HPos(4, 9), HPos(5, 9)}) {
+            const QColor tinted = At(c);
+            QVERIFY2(tinted.red() > 150 && tinted.green() < 110 && tinted.blue() < 130,
+                     qPrintable(tinted.name()));
+        }
+        QCOMPARE(At({2, 9}), ChipTiles::Face);
+        QCOMPARE(At({3, 6}), ClBtnFace);
+        Form->EndRefusedMark();
+        QVERIFY(!Form->RefusedMarkShown());
+        QCOMPARE(At({3, 6}), ChipTiles::Face);
+        QCOMPARE(At({4, 9}), ChipTiles::Face);
+        QCOMPARE(At({7, 9}), ClBtnFace);
+
+        // Off the board: the cells beyond the edge are simply absent.
+        Drag({2, 6}, {14, 6});
+        QVERIFY(Form->RefusedMarkShown());
+        QCOMPARE(At({14, 6}), ChipTiles::Held.Face);
+        QCOMPARE(At({15, 6}), ChipTiles::Held.Face);
+        QCOMPARE(Form->RefusedMarkRect(), QRect(350, 150, 50, 25));
+        // Input meanwhile is not lost: the press picks B at once and the moment ends.
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {2, 9});
+        QVERIFY(!Form->RefusedMarkShown());
+        QVERIFY(!Form->RefusedTimer->isActive());
+        QVERIFY(Form->Holding());
+        QCOMPARE(Form->HeldIndex(), 1);
+        QCOMPARE(At({2, 9}), ChipTiles::Held.Face);
+        QCOMPARE(At({14, 6}), ClBtnFace);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {2, 9});
+        // A refused drop is no move.
+        QVERIFY(!Form->NUndo->isEnabled());
+        // The timer ends the moment by itself.
+        Drag({2, 6}, {4, 9});
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->RefusedMarkShown(), 2000);
+        QCOMPARE(At({6, 9}), ClBtnFace);
+    }
+
+    void theHintOutlinesAPlaceForAWhile() {
+        StartLevel();
+        // Upright, neither figure fits a place under any shift.
+        Lay({Fig({{3, 5}, {3, 6}, {3, 7}, {3, 8}}), Fig({{6, 5}, {6, 6}, {6, 7}, {6, 8}})});
+        Key(Qt::Key_H);
+        QVERIFY(Form->HintShown());
+        QVERIFY(Form->HintTimer->isActive());
+        QCOMPARE(Form->HintTimer->interval(), 1500);
+        // The pattern's own place; of two places as large, the first.
+        QCOMPARE(Form->HintMarkRect(), QRect(25, 25, 100, 25));
+        QVERIFY(Form->MarkRects().contains(Form->HintMarkRect()));
+        const QColor outline = BoardDrawing::HintOutline;
+        QCOMPARE(At({1, 1}, 12, 0), outline);  // top side
+        QCOMPARE(At({1, 1}, 0, 12), outline);  // left end
+        QCOMPARE(At({2, 1}, 12, 24), outline); // bottom side
+        QCOMPARE(At({2, 1}, 12, 12), ClBtnFace);
+        QCOMPARE(At({2, 1}, 24, 12), ClBtnFace); // no line between cells of the place
+        QCOMPARE(At({4, 1}, 24, 12), outline);
+        QCOMPARE(At({5, 1}, 12, 0), ClBtnShadow); // the other place is not outlined
+        // Nothing moved; the outline stays over a figure moved onto the place.
+        QCOMPARE(A(), Cells(Fig({{3, 5}, {3, 6}, {3, 7}, {3, 8}})));
+        Drag({3, 5}, {1, 1});
+        QCOMPARE(At({1, 1}, 12, 0), outline);
+        QCOMPARE(At({1, 1}, 12, 12), ChipTiles::Face);
+        Form->EndHintMark();
+        QVERIFY(!Form->HintShown());
+        QCOMPARE(At({1, 1}, 12, 0), ChipTiles::LightBand);
+        // With A in its place, the next hint is B's.
+        Lay({Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}}), Fig({{6, 5}, {6, 6}, {6, 7}, {6, 8}})});
+        Key(Qt::Key_H);
+        QCOMPARE(Form->HintMarkRect(), QRect(125, 25, 100, 25));
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->HintShown(), 4000);
+        QCOMPARE(At({5, 1}, 12, 0), ClBtnShadow);
+    }
+
+    void theWheelTurnsTheHeldFigureBothWays() {
+        StartLevel();
+        const std::vector<HPos> home = A();
+        Wheel({3, 6}, -120); // nothing held: nothing turns
+        QCOMPARE(A(), home);
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {3, 6});
+        Wheel({3, 6}, -120); // towards the player: clockwise about the cell under the pointer
+        QCOMPARE(A(), Cells(Fig({{3, 5}, {3, 6}, {3, 7}, {3, 8}})));
+        QCOMPARE(At({3, 8}), ChipTiles::Held.Face);
+        Wheel({3, 6}, 120); // away: back
+        QCOMPARE(A(), home);
+        Wheel({3, 6}, 60); // half a notch each
+        QCOMPARE(A(), home);
+        Wheel({3, 6}, 60);
+        QCOMPARE(A(), Cells(Fig({{3, 7}, {3, 6}, {3, 5}, {3, 4}})));
+        // A desktop that scrolls the other way hands the delta over turned round.
+        Wheel({3, 6}, 120, true);
+        QCOMPARE(A(), Cells(Fig({{2, 6}, {3, 6}, {4, 6}, {5, 6}})));
+        // The right button stays clockwise.
+        Mouse(QEvent::MouseButtonPress, Qt::RightButton, {3, 6});
+        Mouse(QEvent::MouseButtonRelease, Qt::RightButton, {3, 6});
+        QCOMPARE(A(), Cells(Fig({{3, 5}, {3, 6}, {3, 7}, {3, 8}})));
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {3, 6});
+        QVERIFY(Form->CanUndo());
+    }
+
+    void keysPlayTheBoard() {
+        StartLevel();
+        Key(Qt::Key_Right); // nothing held: nothing moves
+        QCOMPARE(A(), Cells(Fig({{2, 6}, {3, 6}, {4, 6}, {5, 6}})));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        QCOMPARE(Form->Selected, 1);
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Form->Selected, 0);
+        Key(Qt::Key_Return);
+        QVERIFY(Form->HeldByKeys());
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Left);
+        QCOMPARE(A(), Cells(Fig({{1, 8}, {2, 8}, {3, 8}, {4, 8}})));
+        Key(Qt::Key_R); // about (2, 8), the cell nearest the middle, first of two
+        QCOMPARE(A(), Cells(Fig({{2, 7}, {2, 8}, {2, 9}, {2, 10}})));
+        Key(Qt::Key_R, Qt::ShiftModifier);
+        QCOMPARE(A(), Cells(Fig({{1, 8}, {2, 8}, {3, 8}, {4, 8}})));
+        // The pointer leaves a figure held from the keyboard alone.
+        Mouse(QEvent::MouseMove, Qt::NoButton, {12, 12});
+        QCOMPARE(A(), Cells(Fig({{1, 8}, {2, 8}, {3, 8}, {4, 8}})));
+        // Keys of the design keep their meaning meanwhile.
+        Key(Qt::Key_Space);
+        QCOMPARE(Form->NOffOnPhoto->text(), QStringLiteral("Показать фото"));
+        Key(Qt::Key_Space);
+        Key(Qt::Key_Enter); // the keypad's Enter drops as Return does
+        QVERIFY(!Form->Holding());
+        QVERIFY(Form->NUndo->isEnabled());
+        // A refused keyboard drop shows its moment as a mouse drop does.
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Right);
+        QVERIFY(Form->HeldByKeys());
+        Key(Qt::Key_Return);
+        QVERIFY(Form->RefusedMarkShown());
+        QCOMPARE(A(), Cells(Fig({{1, 8}, {2, 8}, {3, 8}, {4, 8}})));
+        // A mouse press during a keyboard drag drops it first, by the drop rules.
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Up);
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {3, 9});
+        QCOMPARE(A(), Cells(Fig({{1, 7}, {2, 7}, {3, 7}, {4, 7}})));
+        QVERIFY(Form->Holding());
+        QCOMPARE(Form->HeldIndex(), 1);
+        QVERIFY(!Form->HeldByKeys());
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {3, 9});
+        // Escape puts a mouse-held figure back too; the release then does nothing.
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {3, 9});
+        Mouse(QEvent::MouseMove, Qt::NoButton, {3, 13});
+        Key(Qt::Key_Escape);
+        QCOMPARE(B(), Cells(Fig({{2, 9}, {3, 9}, {4, 9}, {5, 9}})));
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {3, 13});
+        QCOMPARE(B(), Cells(Fig({{2, 9}, {3, 9}, {4, 9}, {5, 9}})));
+        // Ctrl with a board key is not the board's.
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Form->Selected, 0);
+    }
+
+    void keysWinALevel() {
+        StartLevel();
+        Lay({Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}}), Fig({{5, 3}, {6, 3}, {7, 3}, {8, 3}})});
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Up);
+        Key(Qt::Key_Up);
+        QCOMPARE(Messages.size(), 1);
+        Key(Qt::Key_Return);
+        QCOMPARE(Messages.mid(1),
+                 (QStringList{QStringLiteral("Ты победил!"), QStringLiteral("Продолжим?")}));
+        QVERIFY(!Form->Holding());
+        QCOMPARE(Form->Selected, -1);
+        QVERIFY(!Form->NUndo->isEnabled());
+    }
+
+    void theCatalogueFollowsTheArrows() {
+        WriteSets(8);
+        Form = ShownMainForm();
+        Form->MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
+        auto framed = [this] {
+            QList<int> on;
+            for (std::int32_t i = 0; i < Form->Thumbnails.Count(); ++i)
+                if (static_cast<TImage*>(Form->Thumbnails.Items(i))->Framed())
+                    on << i;
+            return on;
+        };
+        QCOMPARE(framed(), QList<int>{});
+        Key(Qt::Key_Return); // no frame yet: nothing chosen
+        QVERIFY(Messages.isEmpty());
+        struct Step {
+            int Key;
+            int Focus;
+        };
+        // Columns of three as the thumbnails stand: 0 1 2, 3 4 5, 6 7.
+        const Step steps[] = {
+            {Qt::Key_Down, 0},  {Qt::Key_Up, 0},    {Qt::Key_Down, 1},  {Qt::Key_Down, 2},
+            {Qt::Key_Down, 2},  {Qt::Key_Right, 5}, {Qt::Key_Right, 5}, {Qt::Key_Up, 4},
+            {Qt::Key_Right, 7}, {Qt::Key_Down, 7},  {Qt::Key_Up, 6},    {Qt::Key_Left, 3},
+            {Qt::Key_Left, 0},  {Qt::Key_Left, 0},  {Qt::Key_Right, 3}, {Qt::Key_Right, 6}};
+        for (const Step& s : steps) {
+            Key(s.Key);
+            QCOMPARE(Form->CatalogueFocus, s.Focus);
+            QCOMPARE(framed(), QList<int>{s.Focus});
+        }
+        // The frame is drawn over the thumbnail, which is scrolled into view.
+        auto* chosen = static_cast<TImage*>(Form->Thumbnails.Items(6));
+        QCOMPARE(chosen->grab().toImage().pixelColor(2, 70), QColor(255, 190, 40));
+        QVERIFY(Form->IntroBox->horizontalScrollBar()->value() > 0);
+        Key(Qt::Key_Return);
+        QCOMPARE(Form->CurrentSet, 6);
+        QCOMPARE(Messages, QStringList{QStringLiteral("Начнем игру?")});
+        QVERIFY(!Form->IntroBox->isVisible());
+    }
+};
+
+TESSARIN_TEST_MAIN(TestPlayWindow)
+#include "test_play_window.moc"
