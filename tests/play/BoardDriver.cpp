@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 TBoardDriver::TBoardDriver(TMainForm& form) : FForm(form) {
     FForm.MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
@@ -36,8 +37,14 @@ void TBoardDriver::Release(Qt::MouseButton button, QPoint at) {
     Send(FForm.AreaImage, QEvent::MouseButtonRelease, button, FHeld, at);
 }
 
-void TBoardDriver::Key(int key) {
-    QTest::keyClick(&FForm, static_cast<Qt::Key>(key));
+void TBoardDriver::Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&FForm, static_cast<Qt::Key>(key), modifiers);
+}
+
+void TBoardDriver::Wheel(QPoint at, int delta) {
+    QWheelEvent event(QPointF(at), FForm.AreaImage->mapToGlobal(QPointF(at)), QPoint(),
+                      QPoint(0, delta), FHeld, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(FForm.AreaImage, &event);
 }
 
 int TBoardDriver::TurnsToSolve(std::int32_t i) const {

@@ -23,7 +23,9 @@ public:
     void Press(Qt::MouseButton button, QPoint at);
     void Move(QPoint at);
     void Release(Qt::MouseButton button, QPoint at);
-    void Key(int key);
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The vertical wheel over the board: eighths of a degree, positive away from the player.
+    void Wheel(QPoint at, int delta);
     Qt::MouseButtons Held() const { return FHeld; }
 
     // Picks up the figure at cell index 0 of board figure i, turns it `turns` times there,

@@ -1,4 +1,5 @@
-// A storm of random mouse presses, moves, releases and menu keys over a seeded game. After
+// A storm of random mouse presses, moves, releases, wheel turns, menu keys and the board's keys
+// over a seeded game. After
 // every event the board must still hold exactly the pattern's cells, the drag must point into
 // the board's figures, and a board at rest must have every figure on it without overlaps.
 
@@ -73,13 +74,38 @@ private slots:
         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
         const int keys[] = {Qt::Key_F2,     Qt::Key_F8,       Qt::Key_Space,
                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F9};
+        struct Chord {
+            int Key;
+            Qt::KeyboardModifiers Modifiers;
+        };
+        const Chord playKeys[] = {
+            {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
+            {Qt::Key_Left, Qt::NoModifier},   {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Up, Qt::NoModifier},     {Qt::Key_Down, Qt::NoModifier},
+            {Qt::Key_R, Qt::NoModifier},      {Qt::Key_R, Qt::ShiftModifier},
+            {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier},
+            {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+            {Qt::Key_Y, Qt::ControlModifier},
+        };
+        const int wheelSteps[] = {-120, 120, -60, 60, -240, -15, 480};
 
+        // The storm reaches every addition: a keyboard drag, a move to undo, a hint, a refused
+        // drop's moment.
+        bool keyDrag = false, undo = false, hint = false, refused = false;
         const int events = 100000;
         for (int e = 0; e < events; ++e) {
             const int kind = pick(1000);
-            if (kind < 350) {
+            if (kind < 300) {
                 driver.Move(anywhere());
-            } else if (kind < 550) {
+            } else if (kind < 420) {
+                if (pick(3) == 0) {
+                    driver.Wheel(pick(2) ? onAFigure() : anywhere(), wheelSteps[pick(7)]);
+                } else {
+                    const Chord& chord = playKeys[pick(15)];
+                    driver.Key(chord.Key, chord.Modifiers);
+                }
+            } else if (kind < 580) {
                 driver.Press(Qt::LeftButton, pick(3) ? onAFigure() : anywhere());
             } else if (kind < 750) {
                 driver.Release(Qt::LeftButton, anywhere());
@@ -95,11 +121,16 @@ private slots:
             } else if (form.IntroBox->isVisible() || form.SampleFigures.Count() == 0) {
                 form.IntroClick(form.Thumbnails.Items(pick(form.Thumbnails.Count())));
             }
+            keyDrag = keyDrag || form.HeldByKeys();
+            undo = undo || form.NUndo->isEnabled();
+            hint = hint || form.HintShown();
+            refused = refused || form.RefusedMarkShown();
             const QString fault = Check(form);
             if (!fault.isEmpty())
                 QFAIL(qPrintable(QString("after event %1: %2").arg(e).arg(fault)));
         }
         QVERIFY(driver.Messages.size() > 0);
+        QVERIFY(keyDrag && undo && hint && refused);
     }
 };
 
