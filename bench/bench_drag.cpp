@@ -1,6 +1,10 @@
 // One drag step (the figure's move plus the repaint of the board) and the assembly check, on
 // the largest board: a 13 x 15 pattern cut into many figures. Compared with one 60 Hz frame.
+// The drag step as the window draws it, the held figure in its highlight, against the same
+// step drawn plainly, every figure from the one blue strip.
 
+#include "app/BoardDrawing.h"
+#include "app/Controls.h"
 #include "app/MainUnit.h"
 
 #include <QApplication>
@@ -43,6 +47,28 @@ void BM_DragStep(benchmark::State& state) {
     FrameRatio(state);
 }
 BENCHMARK(BM_DragStep)->Arg(20)->Arg(195);
+
+void BM_DragStepPlain(benchmark::State& state) {
+    TMainForm& form = LargestBoard(static_cast<std::int32_t>(state.range(0)));
+    const HPos start = form.BoardFigures.Items(0).Items(0);
+    const std::int32_t y = start.Y;
+    std::int32_t x = start.X;
+    form.PressAt(start, mbLeft);
+    for (auto _ : state) {
+        ++x;
+        if (form.PointerAt(HPos(x, y))) {
+            BoardDrawing::PaintGrid(form.AreaImage->Canvas(form.AreaImage->CanvasRatio()));
+            for (std::int32_t i = 0; i < form.BoardFigures.Count(); ++i)
+                form.DrawFigure(form.BoardFigures.Items(i));
+            form.AreaImage->update();
+        }
+        if (x * CellPixels + 12 > 600)
+            x -= 24;
+    }
+    form.EndDrag();
+    FrameRatio(state);
+}
+BENCHMARK(BM_DragStepPlain)->Arg(20)->Arg(195);
 
 void BM_AssemblyCheck(benchmark::State& state) {
     TMainForm& form = LargestBoard(static_cast<std::int32_t>(state.range(0)));
