@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -442,6 +443,21 @@ private slots:
         QCOMPARE(Form->CurrentSet, 6);
         QCOMPARE(Messages, QStringList{QStringLiteral("Начнем игру?")});
         QVERIFY(!Form->IntroBox->isVisible());
+    }
+
+    void theRulesPageTellsOfEveryAddition() {
+        QFile page(QStringLiteral(TESSARIN_SOURCE_DIR "/assets/rules.htm"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString rules = QString::fromUtf8(page.readAll());
+        WriteSets(0);
+        Form = ShownMainForm();
+        for (QAction* item : {Form->NUndo, Form->NRedo, Form->NHint})
+            QVERIFY2(rules.contains(item->text()), qPrintable(item->text()));
+        for (const char* key :
+             {"<kbd>Ctrl</kbd>+<kbd>Z</kbd>", "<kbd>Ctrl</kbd>+<kbd>Y</kbd>",
+              "<kbd>Ctrl</kbd>+<kbd>Shift</kbd>+<kbd>Z</kbd>", "<kbd>H</kbd>", "<kbd>Tab</kbd>",
+              "<kbd>Enter</kbd>", "<kbd>R</kbd>", "<kbd>Esc</kbd>", "Колёсико"})
+            QVERIFY2(rules.contains(QString::fromUtf8(key)), key);
     }
 };
 
