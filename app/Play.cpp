@@ -196,6 +196,12 @@ bool TMainForm::event(QEvent* event) {
     // Keys nothing else took, before Tab moves the focus (nothing here takes it).
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Enter held down would pick and drop by turns: only its first press counts.
+        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !IntroBox->isVisible() && AreaImage->isEnabled()) {
+            event->accept();
+            return true;
+        }
         bool taken = false;
         TApplication::Guarded([&] { taken = PlayKey(key->key(), key->modifiers()); });
         if (taken) {

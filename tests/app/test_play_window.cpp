@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -388,6 +389,10 @@ private slots:
         // Ctrl with a board key is not the board's.
         Key(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(Form->Selected, 0);
+        // Enter held down picks once, not by turns.
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Form.get(), &repeated);
+        QVERIFY(!Form->Holding());
     }
 
     void keysWinALevel() {
