@@ -60,7 +60,7 @@ std::optional<int> TApplication::AnswerCommandLine(int argc, char** argv) {
     }
     if (parser.isSet(QStringLiteral("version"))) {
         Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(CommandName),
-                                                     QStringLiteral(TESSARIN_VERSION)));
+                                                    QStringLiteral(TESSARIN_VERSION)));
         return 0;
     }
     return std::nullopt;
@@ -73,10 +73,12 @@ std::optional<int> TApplication::CheckCommandLine() const {
     if (!parser.parse(arguments()))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+        error =
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
     if (error.isEmpty())
         return std::nullopt;
-    Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(QLatin1String(CommandName), error));
+    Print(stderr,
+          QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(QLatin1String(CommandName), error));
     return 2;
 }
 

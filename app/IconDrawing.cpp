@@ -27,9 +27,12 @@ constexpr double GleamNone = 4;
 
 // The outline clockwise on screen (y grows downward); the light falls from the upper left,
 // so edges whose inside lies below or to the right are lit.
-const std::array<QPointF, 6> Outline = {
-    QPointF(0, 0),           QPointF(Extent / 2, 0), QPointF(Extent / 2, Extent / 2),
-    QPointF(Extent, Extent / 2), QPointF(Extent, Extent), QPointF(0, Extent)};
+const std::array<QPointF, 6> Outline = {QPointF(0, 0),
+                                        QPointF(Extent / 2, 0),
+                                        QPointF(Extent / 2, Extent / 2),
+                                        QPointF(Extent, Extent / 2),
+                                        QPointF(Extent, Extent),
+                                        QPointF(0, Extent)};
 
 QPointF Direction(int edge) {
     const QPointF d = Outline[(edge + 1) % Outline.size()] - Outline[edge];
@@ -78,7 +81,8 @@ struct Shape {
 std::vector<Shape> Shapes() {
     std::vector<Shape> shapes;
     for (int e = 0; e < static_cast<int>(Outline.size()); ++e)
-        shapes.push_back({Strip(e, 0, BevelDepth), Lit(e) ? ChipTiles::LightBand : ChipTiles::DarkBand});
+        shapes.push_back(
+            {Strip(e, 0, BevelDepth), Lit(e) ? ChipTiles::LightBand : ChipTiles::DarkBand});
     for (int e = 0; e < static_cast<int>(Outline.size()); ++e)
         shapes.push_back(
             {Strip(e, BandDepth, BevelDepth), Lit(e) ? ChipTiles::LightLine : ChipTiles::DarkLine});

@@ -19,7 +19,8 @@ QColor At(const QImage& image, double x, double y) {
 bool Near(const QColor& a, const QColor& b, int tolerance) {
     return std::abs(a.red() - b.red()) <= tolerance &&
            std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+           std::abs(a.blue() - b.blue()) <= tolerance &&
+           std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 // The L of three cells put together from the board's own chip tiles, twice enlarged.
@@ -32,7 +33,8 @@ QImage FromChipTiles() {
     QPainter painter(&picture);
     const struct { int X, Y, Tile; } cells[] = {{0, 0, 2}, {0, 1, 12}, {1, 1, 1}};
     for (const auto& c : cells)
-        painter.drawImage(QPoint(c.X * tile, c.Y * tile), strip, QRect(c.Tile * tile, 0, tile, tile));
+        painter.drawImage(QPoint(c.X * tile, c.Y * tile), strip,
+                          QRect(c.Tile * tile, 0, tile, tile));
     return picture;
 }
 
@@ -63,13 +65,15 @@ private slots:
 
     void looksLikeTheBoardsChips() {
         const QImage chips = FromChipTiles();
-        const QImage icon = IconDrawing::Paint(chips.width()).convertToFormat(QImage::Format_ARGB32);
+        const QImage icon =
+            IconDrawing::Paint(chips.width()).convertToFormat(QImage::Format_ARGB32);
         int differing = 0;
         for (int y = 0; y < chips.height(); ++y)
             for (int x = 0; x < chips.width(); ++x)
                 differing += !Near(chips.pixelColor(x, y), icon.pixelColor(x, y), 40);
         // Only the smoothed mitres and the gleam may differ.
-        QVERIFY2(differing < chips.width() * chips.height() / 50, qPrintable(QString::number(differing)));
+        QVERIFY2(differing < chips.width() * chips.height() / 50,
+                 qPrintable(QString::number(differing)));
     }
 
     void svgIsTheSameDrawing() {

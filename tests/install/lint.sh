@@ -15,6 +15,8 @@ appstreamcli validate --no-net --pedantic "$dist/metainfo/$id.metainfo.xml" ||
 for page in "$dist/man/tessarin.6" "$dist/man/tessarin-pack.1"; do
   out=$(mandoc -T lint -W warning "$page" 2>&1) || true
   [[ -z $out ]] || fail "mandoc: $out"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >/dev/null 2>&1 || fail "man -l $page"
+  if command -v man >/dev/null; then
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >/dev/null 2>&1 || fail "man -l $page"
+  fi
 done
 echo "desktop entry, metadata and manual pages are clean"

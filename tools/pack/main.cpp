@@ -1,10 +1,10 @@
 // tessarin-pack: makes set files and shows what a set file holds.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
+#include "tessarin/Version.h"
 #include "tools/pack/CountsText.h"
 #include "tools/pack/PackError.h"
 #include "tools/pack/PatternText.h"
-#include "tessarin/Version.h"
 #include "tools/pack/SetWriter.h"
 
 #include <cstdio>
