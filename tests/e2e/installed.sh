@@ -2,9 +2,8 @@
 # Starts an installed game under Xvfb from a working folder of its own, as a menu would, and
 # checks that its window shows the twelve thumbnails of the shipped sets: six at first, six
 # more once the catalogue is scrolled to its right end, all different.
-#   installed.sh GAME_COMMAND [SHOT_DIR]
+#   installed.sh GAME [SHOT_DIR]
 set -euo pipefail
-export LC_ALL=C.UTF-8
 game_command=$1
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
@@ -12,31 +11,17 @@ for tool in Xvfb xdotool xdpyinfo import; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
 done
 convert=/usr/bin/convert
-
-game=""
-runtime=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [[ -s $runtime/display ]] && break; sleep 0.05; done
-[[ -s $runtime/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$runtime/display")"
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-mkdir -m 700 "$runtime/xdg" "$runtime/work"
-export XDG_RUNTIME_DIR=$runtime/xdg
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+source "$(dirname "$0")/xvfb.sh"
+game=""
+xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
+xvfb_start
+runtime=$xvfb_runtime
+mkdir "$runtime/work"
 
 # Nothing the game needs lies in this folder.
-(cd "$runtime/work" && exec $game_command) >"$shots/game.log" 2>&1 &
+(cd "$runtime/work" && exec "$game_command") >"$shots/game.log" 2>&1 &
 game=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
   fail "no window titled ТЕССАРИН appeared: $(cat "$shots/game.log")"
