@@ -167,8 +167,10 @@ int Info(int argc, char** argv) {
         throw EUsage("info takes exactly one set file");
     const std::string fileName = argv[2];
     HData set;
-    if (!set.LoadFromFile(fileName, AlternateKeyFromEnvironment())) {
-        std::cerr << "tessarin-pack: " << fileName << ": does not load as a set file\n";
+    std::string reason;
+    if (!set.LoadFromFile(fileName, AlternateKeyFromEnvironment(), reason)) {
+        std::cerr << "tessarin-pack: " << fileName << ": does not load as a set file: " << reason
+                  << "\n";
         return 1;
     }
     std::cout << "file: " << fileName << "\n"
