@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -264,6 +265,51 @@ TEST(Keys, ContentKeyIsBuiltInUnlessSet) {
     }
     TEnv env("TESSARIN_CONTENT_KEY", SomeKey.c_str());
     EXPECT_EQ(ContentKey(), SomeKey);
+}
+
+// A malformed content key used to make every shipped set vanish without a word.
+TEST(Keys, AMalformedKeyIsReportedOnceAndTheBuiltInOneUsed) {
+    std::string builtIn;
+    {
+        TEnv env("TESSARIN_CONTENT_KEY", nullptr);
+        builtIn = ContentKey();
+    }
+    TTempDir dir;
+    WriteFile(dir / "set.p_g", SetFile(Fixture("grey.jpg"), GoodPayload().Bytes, 0,
+                                       KeyOf(builtIn)));
+    for (const char* bad : {"1234", "5000000000000000000000000000000000000000",
+                            "3141592653 2718281828 1414213562 1732050807",
+                            "000000000a000000000000000000000000000000"}) {
+        SCOPED_TRACE(bad);
+        TEnv env("TESSARIN_CONTENT_KEY", bad);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ContentKey(), builtIn);
+        for (int i = 0; i < 2; ++i) {
+            HData d;
+            EXPECT_TRUE(d.LoadFromFile(dir / "set.p_g", HScrambleKey()));
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("TESSARIN_CONTENT_KEY"), std::string::npos) << said;
+    }
+    {
+        // A well-formed key is used as asked, and nothing is said.
+        TEnv env("TESSARIN_CONTENT_KEY", SomeKey.c_str());
+        ::testing::internal::CaptureStderr();
+        HData d;
+        EXPECT_FALSE(d.LoadFromFile(dir / "set.p_g", HScrambleKey()));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    }
+    for (const char* bad : {"123", "4000000001012345678939999999992222222222x"}) {
+        SCOPED_TRACE(bad);
+        TEnv env("TESSARIN_ALTERNATE_KEY", bad);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(AlternateKeyFromEnvironment().HasKey());
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("TESSARIN_ALTERNATE_KEY"), std::string::npos) << said;
+    }
+    ReleaseKeptGraphics();
 }
 
 TEST(Keys, AlternateKeyOnlyFromAWellFormedVariable) {
