@@ -13,6 +13,8 @@
 
 #include <jpeglib.h>
 
+#include <jerror.h>
+
 namespace {
 
 class TDecompressor {
@@ -68,6 +70,7 @@ struct TErrorManager {
     jpeg_error_mgr Pub;
     std::jmp_buf Jump;
     bool Warned;
+    bool Shortened; // the rest of each scan is skipped on purpose
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo) {
@@ -75,8 +78,37 @@ struct TErrorManager {
 }
 
 void EmitMessage(j_common_ptr cinfo, int level) {
-    if (level < 0)
-        reinterpret_cast<TErrorManager*>(cinfo->err)->Warned = true;
+    auto* errors = reinterpret_cast<TErrorManager*>(cinfo->err);
+    if (level < 0 && !(errors->Shortened && cinfo->err->msg_code == JWRN_EXTRANEOUS_DATA))
+        errors->Warned = true;
+}
+
+// Rows decoded below the last one kept: the upsampling and the smoothing of progressive
+// blocks look a few block rows down, and must see there what the whole picture has.
+constexpr std::int32_t RowsBelow = 128;
+
+// Where the frame header's height lies, or 0.
+std::size_t HeightOffset(const std::vector<std::uint8_t>& d) {
+    std::size_t i = 2;
+    while (i + 4 <= d.size() && d[i] == 0xFF) {
+        const std::uint8_t marker = d[i + 1];
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            i += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                           marker != 0xCC;
+        if (frame)
+            return i + 8 <= d.size() ? i + 5 : 0;
+        i += 2 + ((std::size_t{d[i + 2]} << 8) | d[i + 3]);
+    }
+    return 0;
 }
 
 void OutputMessage(j_common_ptr) {}
@@ -92,9 +124,9 @@ void ProgressMonitor(j_common_ptr cinfo) {
 // and columns far to the right are not reconstructed. The rows it does not reach stay as
 // they were. False when the data was damaged. Nothing here may need a destructor: the
 // decoder leaves by longjmp.
-bool DecodeCorner(const std::uint8_t* data, std::size_t size, J_COLOR_SPACE space,
-                  JDIMENSION columns, JDIMENSION rows, std::uint8_t* out, std::size_t outStride,
-                  std::size_t pixelBytes) {
+bool DecodeCorner(const std::uint8_t* data, std::size_t size, bool shortened,
+                  J_COLOR_SPACE space, JDIMENSION columns, JDIMENSION rows, std::uint8_t* out,
+                  std::size_t outStride, std::size_t pixelBytes) {
     jpeg_decompress_struct cinfo;
     std::memset(&cinfo, 0, sizeof cinfo);
     TErrorManager errors;
@@ -105,6 +137,7 @@ bool DecodeCorner(const std::uint8_t* data, std::size_t size, J_COLOR_SPACE spac
     errors.Pub.emit_message = EmitMessage;
     errors.Pub.output_message = OutputMessage;
     errors.Warned = false;
+    errors.Shortened = shortened;
     if (setjmp(errors.Jump)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -203,9 +236,23 @@ bool TJPEGImage::DecodeRGB32(std::uint32_t* pixels, std::size_t stride) const {
         return true;
     const auto columns = static_cast<JDIMENSION>(width);
     const auto rows = static_cast<JDIMENSION>(height);
+    // Far taller than what is seen, the picture is told to the decoder as only a little
+    // taller: the width, and with it the order of the blocks in every scan, stays, so the top
+    // rows come out the same, while the rest of every scan is skipped instead of decoded. A
+    // progressive picture with hundreds of scans would otherwise be decoded whole each time.
+    std::vector<std::uint8_t> shortenedData;
+    const std::size_t heightAt = HeightOffset(FData);
+    const bool shortened = heightAt != 0 && FHeight - height > RowsBelow;
+    if (shortened) {
+        shortenedData = FData;
+        const std::int32_t told = height + RowsBelow;
+        shortenedData[heightAt] = static_cast<std::uint8_t>(told >> 8);
+        shortenedData[heightAt + 1] = static_cast<std::uint8_t>(told);
+    }
+    const std::vector<std::uint8_t>& data = shortened ? shortenedData : FData;
     if (FColorspace != TJCS_CMYK && FColorspace != TJCS_YCCK) {
         const bool clean =
-            DecodeCorner(FData.data(), FData.size(), WordSpace, columns, rows,
+            DecodeCorner(data.data(), data.size(), shortened, WordSpace, columns, rows,
                          reinterpret_cast<std::uint8_t*>(pixels), stride * 4, 4);
         FDamaged = clean ? 0 : 1;
         return clean;
@@ -213,7 +260,7 @@ bool TJPEGImage::DecodeRGB32(std::uint32_t* pixels, std::size_t stride) const {
     // Inks the decoder does not reach are 0, as they always were.
     const std::size_t count = std::size_t{columns} * rows;
     std::vector<std::uint8_t> inks(count * 4, 0);
-    const bool clean = DecodeCorner(FData.data(), FData.size(), JCS_CMYK, columns, rows,
+    const bool clean = DecodeCorner(data.data(), data.size(), shortened, JCS_CMYK, columns, rows,
                                     inks.data(), std::size_t{columns} * 4, 4);
     for (std::size_t y = 0; y < rows; ++y) {
         for (std::size_t x = 0; x < columns; ++x) {

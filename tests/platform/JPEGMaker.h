@@ -44,8 +44,9 @@ inline TBytes MakeJPEG(int width, int height, int subsampling, bool progressive,
 }
 
 // A progressive colour JPEG with many scans: every AC coefficient of every component in a scan
-// of its own, sent in `steps` steps of successive approximation, after one DC scan.
-inline TBytes ManyScanJPEG(int width, int height, int steps) {
+// of its own, sent in `steps` steps of successive approximation, after one DC scan; with
+// restart markers every restartRows rows of blocks when that is not 0.
+inline TBytes ManyScanJPEG(int width, int height, int steps, int restartRows = 0) {
     const std::vector<std::uint8_t> rgb = TestPixels(width, height, 3);
     jpeg_compress_struct cinfo;
     jpeg_error_mgr errors;
@@ -60,6 +61,7 @@ inline TBytes ManyScanJPEG(int width, int height, int steps) {
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 85, TRUE);
+    cinfo.restart_in_rows = restartRows;
     for (int c = 0; c < 3; ++c)
         cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
     std::vector<jpeg_scan_info> scans;

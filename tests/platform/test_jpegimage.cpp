@@ -288,4 +288,24 @@ TEST(TJPEGImageCorner, TooManyScansLeaveThePictureBlack) {
     EXPECT_EQ(LoadCorner(some, 143, 143).RGBPixels(), WholeThenCorner(some, 143, 143));
 }
 
+// Far below what is seen, a picture's scans are skipped rather than decoded; what is seen
+// stays exactly as it was, restart markers or not, whole or cut short.
+TEST(TJPEGImageCorner, TallProgressivePicturesGiveTheSameCorner) {
+    for (const int restartRows : {0, 1, 3}) {
+        const TBytes whole = ManyScanJPEG(330, 1200, 2, restartRows);
+        for (const std::size_t length : {whole.size(), whole.size() / 2, whole.size() / 9}) {
+            const TBytes bytes(whole.begin(), whole.begin() + std::ptrdiff_t(length));
+            for (const auto& v : {std::pair{143, 143}, std::pair{301, 450}}) {
+                SCOPED_TRACE(std::to_string(restartRows) + " " + std::to_string(length) + " " +
+                             std::to_string(v.first));
+                bool damaged = false;
+                const auto expected = WholeThenCorner(bytes, v.first, v.second, &damaged);
+                const TJPEGImage image = LoadCorner(bytes, v.first, v.second);
+                ASSERT_EQ(image.RGBPixels(), expected);
+                EXPECT_EQ(image.Damaged(), damaged);
+            }
+        }
+    }
+}
+
 } // namespace
