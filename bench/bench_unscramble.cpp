@@ -34,7 +34,6 @@ double Percentile(std::vector<double> v, double p) {
 
 enum class EPath { Plain, Scalar, SSE2, AVX2 };
 
-
 void BM_UnscrambleOverMemcpy(benchmark::State& state, EPath path) {
     if (path != EPath::Plain) {
         const auto kind = path == EPath::Scalar ? HScrambleKey::TGatherKind::Scalar

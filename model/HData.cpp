@@ -35,8 +35,7 @@ std::int32_t ReadInt32(TStream& stream, const char* what) {
 std::int32_t ReadCount(TStream& stream, std::int64_t entrySize, const char* what) {
     const std::int32_t count = ReadInt32(stream, (std::string("the ") + what + " count").c_str());
     if (count > 0 && count > stream.Remaining() / entrySize)
-        Damaged(Number(count) + " " + what + "s but " + Number(stream.Remaining()) +
-                " bytes left");
+        Damaged(Number(count) + " " + what + "s but " + Number(stream.Remaining()) + " bytes left");
     return count > 0 ? count : 0;
 }
 

@@ -235,8 +235,7 @@ std::atomic<TGather>& Gather() {
 }
 
 // The fast path; false (and nothing changed) where it does not apply.
-bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16],
-                    const TFast& f) {
+bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], const TFast& f) {
     constexpr std::int64_t W = TFast::Window;
     if (!f.Valid || n < 4096 || n > 0x7FFFFFFF)
         return false;

@@ -102,8 +102,8 @@ std::size_t HeightOffset(const std::vector<std::uint8_t>& d) {
         }
         if (marker == 0xDA || marker == 0xD9)
             break;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                           marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame)
             return i + 8 <= d.size() ? i + 5 : 0;
         i += 2 + ((std::size_t{d[i + 2]} << 8) | d[i + 3]);
@@ -124,9 +124,9 @@ void ProgressMonitor(j_common_ptr cinfo) {
 // and columns far to the right are not reconstructed. The rows it does not reach stay as
 // they were. False when the data was damaged. Nothing here may need a destructor: the
 // decoder leaves by longjmp.
-bool DecodeCorner(const std::uint8_t* data, std::size_t size, bool shortened,
-                  J_COLOR_SPACE space, JDIMENSION columns, JDIMENSION rows, std::uint8_t* out,
-                  std::size_t outStride, std::size_t pixelBytes) {
+bool DecodeCorner(const std::uint8_t* data, std::size_t size, bool shortened, J_COLOR_SPACE space,
+                  JDIMENSION columns, JDIMENSION rows, std::uint8_t* out, std::size_t outStride,
+                  std::size_t pixelBytes) {
     jpeg_decompress_struct cinfo;
     std::memset(&cinfo, 0, sizeof cinfo);
     TErrorManager errors;
@@ -158,8 +158,7 @@ bool DecodeCorner(const std::uint8_t* data, std::size_t size, bool shortened,
         JDIMENSION width = reach;
         jpeg_crop_scanline(&cinfo, &x, &width);
     }
-    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
-                                                JPOOL_IMAGE,
+    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                 cinfo.output_width * pixelBytes, 1);
     while (cinfo.output_scanline < rows) {
         std::uint8_t* target = out + std::size_t{cinfo.output_scanline} * outStride;
@@ -210,7 +209,8 @@ void TJPEGImage::LoadFromStream(TStream& stream) {
         // Only a corner is decoded, so size costs nothing; but the scan data spends at least
         // a bit on every 8 x 8 block, and a header that claims more blocks than the file has
         // bits describes no picture.
-        const std::int64_t blocks = (std::int64_t{width} + 7) / 8 * ((std::int64_t{height} + 7) / 8);
+        const std::int64_t blocks =
+            (std::int64_t{width} + 7) / 8 * ((std::int64_t{height} + 7) / 8);
         if (FVisibleWidth == 0)
             throw Exception("JPEG error: picture of " + size + " is too large");
         if (blocks > static_cast<std::int64_t>(data.size()) * 8)

@@ -2,8 +2,8 @@
 
 #include "tests/support/Fixtures.h"
 
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <jpeglib.h>
 #include <random>
 #include <turbojpeg.h>
@@ -32,9 +32,8 @@ inline TBytes MakeJPEG(int width, int height, int subsampling, bool progressive,
     tjhandle handle = tjInitCompress();
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    const int result =
-        tjCompress2(handle, rgb.data(), width, 0, height, TJPF_RGB, &out, &size, subsampling, 85,
-                    progressive ? TJFLAG_PROGRESSIVE : 0);
+    const int result = tjCompress2(handle, rgb.data(), width, 0, height, TJPF_RGB, &out, &size,
+                                   subsampling, 85, progressive ? TJFLAG_PROGRESSIVE : 0);
     TBytes bytes;
     if (result == 0)
         bytes.assign(out, out + size);

@@ -187,10 +187,10 @@ TJPEGImage LoadCorner(const TBytes& bytes, int width, int height) {
 // Only the corner that can be seen is decoded now: it must be exactly the corner of the
 // whole decoded picture, for every kind of file, cut short or whole.
 TEST(TJPEGImageCorner, IsExactlyTheCornerOfTheWholePicture) {
-    const int sizes[][2] = {{143, 143}, {150, 151}, {301, 450}, {333, 479}, {640, 480},
-                            {1000, 37}, {37, 1000}};
-    const int samplings[] = {TJSAMP_444, TJSAMP_422, TJSAMP_420, TJSAMP_440, TJSAMP_411,
-                             TJSAMP_GRAY};
+    const int sizes[][2] = {{143, 143}, {150, 151}, {301, 450}, {333, 479},
+                            {640, 480}, {1000, 37}, {37, 1000}};
+    const int samplings[] = {TJSAMP_444, TJSAMP_422, TJSAMP_420,
+                             TJSAMP_440, TJSAMP_411, TJSAMP_GRAY};
     const int visible[][2] = {{143, 143}, {301, 450}};
     int compared = 0;
     for (const auto& size : sizes)
@@ -198,7 +198,8 @@ TEST(TJPEGImageCorner, IsExactlyTheCornerOfTheWholePicture) {
             for (const bool progressive : {false, true}) {
                 const TBytes whole = MakeJPEG(size[0], size[1], sampling, progressive);
                 ASSERT_FALSE(whole.empty());
-                const TBytes cut(whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() * 3 / 5));
+                const TBytes cut(whole.begin(),
+                                 whole.begin() + std::ptrdiff_t(whole.size() * 3 / 5));
                 for (const TBytes* bytes : {&whole, &cut})
                     for (const auto& v : visible) {
                         SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]) +

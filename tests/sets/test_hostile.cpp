@@ -105,9 +105,8 @@ TEST(HostileSetFiles, APayloadOverTheLimitIsRefusedBeforeItIsRead) {
         std::int64_t payload;
         bool refusedUnread;
     };
-    const Case cases[] = {{std::int64_t{1} << 30, true},
-                          {MaxPayloadBytes + 1, true},
-                          {MaxPayloadBytes, false}};
+    const Case cases[] = {
+        {std::int64_t{1} << 30, true}, {MaxPayloadBytes + 1, true}, {MaxPayloadBytes, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload);
         WriteFile(dir / "set.p_g", head);

@@ -58,7 +58,9 @@ TEST(HScrambleKey, ScrambleThenUnscrambleGivesThePayloadBack) {
 // Random keys of the accepted form, and keys at the edges: all-zero digits, the shipped key,
 // every key byte the same (1: a byte rides down the whole payload; 255: the longest reach).
 std::vector<std::string> KeysToCompare(int randomKeys) {
-    std::vector<std::string> keys = {std::string(40, '0'), ContentKey(), SomeKey,
+    std::vector<std::string> keys = {std::string(40, '0'),
+                                     ContentKey(),
+                                     SomeKey,
                                      "0016843009001684300900168430090016843009",
                                      "4294967295429496729542949672954294967295",
                                      "0000000001000000000000000000000000000000",
@@ -275,8 +277,8 @@ TEST(Keys, AMalformedKeyIsReportedOnceAndTheBuiltInOneUsed) {
         builtIn = ContentKey();
     }
     TTempDir dir;
-    WriteFile(dir / "set.p_g", SetFile(Fixture("grey.jpg"), GoodPayload().Bytes, 0,
-                                       KeyOf(builtIn)));
+    WriteFile(dir / "set.p_g",
+              SetFile(Fixture("grey.jpg"), GoodPayload().Bytes, 0, KeyOf(builtIn)));
     for (const char* bad : {"1234", "5000000000000000000000000000000000000000",
                             "3141592653 2718281828 1414213562 1732050807",
                             "000000000a000000000000000000000000000000"}) {

@@ -1,6 +1,6 @@
 // Stored patterns played on the board: what the loader gives must be a pattern the cutting
 // and the assembly check can work with.
-#include "app/GameBoard.h" // the board's rules; only this line names where they live
+#include "game/GameBoard.h"
 #include "model/HData.h"
 #include "tests/sets/SetBytes.h"
 
@@ -65,9 +65,7 @@ TEST_F(StoredPatternTest, AHugeRunOfRepeatedCellsLoadsAsItsFewCells) {
     TGameBoard board;
     board.SeedRandom(5);
     board.SampleFigures.Add(set.Pattern);
-    board.CutPattern(set.FigureCounts.Items(0));
-    board.TurnFigures();
-    EXPECT_TRUE(board.ScatterFigures(0));
+    board.DealLevel(set.FigureCounts.Items(0));
     EXPECT_EQ(board.BoardFigures.Count(), 3);
     for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i)
         EXPECT_FALSE(board.BoardFigures.ItemPtr(i)->IsOutOfBoard());
