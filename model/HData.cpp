@@ -15,10 +15,14 @@ namespace {
 
 // 4000000 as "4,000,000", as the reasons are read by people.
 std::string Number(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 std::int32_t ReadInt32(TStream& stream, const char* what) {

@@ -177,18 +177,28 @@ void GatherScalar(const TFast& f, const std::uint8_t* src, std::uint8_t* dst, st
 
 #if defined(__SSE2__)
 void GatherSSE2(const TFast& f, const std::uint8_t* src, std::uint8_t* dst, std::int64_t blocks) {
-    __m128i masks[16];
-    for (int g = 0; g < f.Groups; ++g)
-        masks[g] = _mm_load_si128(reinterpret_cast<const __m128i*>(f.GroupMask[g]));
-    for (std::int64_t q = 0; q < blocks; ++q, src += 16, dst += 16) {
-        __m128i v = _mm_setzero_si128();
+    std::int64_t q = 0;
+    // Four vectors at a time, so that each mask is loaded once for 64 bytes.
+    for (; q + 4 <= blocks; q += 4, src += 64, dst += 64) {
+        __m128i v0 = _mm_setzero_si128(), v1 = v0, v2 = v0, v3 = v0;
         for (int g = 0; g < f.Groups; ++g) {
-            const __m128i in =
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + f.GroupOffset[g]));
-            v = _mm_or_si128(v, _mm_and_si128(in, masks[g]));
+            const __m128i m = _mm_load_si128(reinterpret_cast<const __m128i*>(f.GroupMask[g]));
+            const std::uint8_t* s = src + f.GroupOffset[g];
+            v0 = _mm_or_si128(
+                v0, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), m));
+            v1 = _mm_or_si128(
+                v1, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16)), m));
+            v2 = _mm_or_si128(
+                v2, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32)), m));
+            v3 = _mm_or_si128(
+                v3, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 48)), m));
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16), v1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 32), v2);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 48), v3);
     }
+    GatherScalar(f, src, dst, blocks - q);
 }
 #endif
 
@@ -196,16 +206,38 @@ void GatherSSE2(const TFast& f, const std::uint8_t* src, std::uint8_t* dst, std:
 #define TESSARIN_HAVE_AVX2_PATH 1
 __attribute__((target("avx2"))) void GatherAVX2(const TFast& f, const std::uint8_t* src,
                                                 std::uint8_t* dst, std::int64_t blocks) {
-    __m256i masks[16];
-    for (int g = 0; g < f.Groups; ++g)
-        masks[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(f.GroupMask[g]));
     std::int64_t q = 0;
+    // Four vectors at a time, so that each mask is loaded once for 128 bytes.
+    for (; q + 8 <= blocks; q += 8, src += 128, dst += 128) {
+        __m256i v0 = _mm256_setzero_si256(), v1 = v0, v2 = v0, v3 = v0;
+        for (int g = 0; g < f.Groups; ++g) {
+            const __m256i m = _mm256_load_si256(reinterpret_cast<const __m256i*>(f.GroupMask[g]));
+            const std::uint8_t* s = src + f.GroupOffset[g];
+            v0 = _mm256_or_si256(
+                v0, _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)), m));
+            v1 = _mm256_or_si256(
+                v1,
+                _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32)), m));
+            v2 = _mm256_or_si256(
+                v2,
+                _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 64)), m));
+            v3 = _mm256_or_si256(
+                v3,
+                _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 96)), m));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32), v1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 64), v2);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 96), v3);
+    }
     for (; q + 2 <= blocks; q += 2, src += 32, dst += 32) {
         __m256i v = _mm256_setzero_si256();
         for (int g = 0; g < f.Groups; ++g) {
             const __m256i in =
                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + f.GroupOffset[g]));
-            v = _mm256_or_si256(v, _mm256_and_si256(in, masks[g]));
+            v = _mm256_or_si256(
+                v, _mm256_and_si256(
+                       in, _mm256_load_si256(reinterpret_cast<const __m256i*>(f.GroupMask[g]))));
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v);
     }
