@@ -59,7 +59,8 @@ bool IsWellFormedKey(const std::string& digits);
 // TESSARIN_CONTENT_KEY when set and well formed, otherwise the key the shipped sets are made
 // with. A malformed value is reported once on standard error, naming the variable.
 std::string ContentKey();
-// The value of TESSARIN_ALTERNATE_KEY, empty when unset.
+// The values of TESSARIN_CONTENT_KEY and TESSARIN_ALTERNATE_KEY as they are, empty when unset.
+std::string ContentKeyDigits();
 std::string AlternateKeyDigits();
 // The key for set files whose selector is not 0, from TESSARIN_ALTERNATE_KEY; a holder
 // without a key when the variable is unset or not well formed (reported once on standard

@@ -58,6 +58,10 @@ std::string ContentKey() {
     return value;
 }
 
+std::string ContentKeyDigits() {
+    return Environment("TESSARIN_CONTENT_KEY");
+}
+
 std::string AlternateKeyDigits() {
     return Environment("TESSARIN_ALTERNATE_KEY");
 }

@@ -235,6 +235,17 @@ TEST_F(PackToolTest, RefusesBadInputWithOneLineAndLeavesNothing) {
     }
 }
 
+// The game falls back to its built-in key on a malformed one; the set maker makes a set with
+// the key it is asked for, or none.
+TEST_F(PackToolTest, AMalformedContentKeyMakesNoSet) {
+    const TRun run = Pack(BuildArgs(), "env -u TESSARIN_ALTERNATE_KEY TESSARIN_CONTENT_KEY=1234");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Output.rfind("tessarin-pack: TESSARIN_CONTENT_KEY is malformed", 0), 0u)
+        << run.Output;
+    EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 1) << run.Output;
+    EXPECT_FALSE(std::filesystem::exists(Dir / "set.p_g"));
+}
+
 TEST_F(PackToolTest, ReplacesAnOldSetWholeAndReportsUnloadableFiles) {
     WriteText("set.p_g", "an old set");
     ASSERT_EQ(Pack(BuildArgs(), NoKeys).Status, 0);
