@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -170,9 +171,20 @@ using TFast = HScrambleKey::TFastPath;
 // out[j] = in[j + E[j mod 16]] for 16 bytes at a time; src points at in[j], with every byte
 // from src + EMin to src + 16 * blocks + EMax + 15 readable, none of them in dst's range.
 void GatherScalar(const TFast& f, const std::uint8_t* src, std::uint8_t* dst, std::int64_t blocks) {
-    for (std::int64_t q = 0; q < blocks; ++q, src += 16, dst += 16)
-        for (int r = 0; r < 16; ++r)
-            dst[r] = src[r + f.E[r]];
+    // The offsets in a local copy, which the byte stores cannot be taken to change; eight
+    // bytes are put together and stored at once.
+    std::int32_t e[16];
+    std::copy(f.E, f.E + 16, e);
+    for (std::int64_t q = 0; q < blocks; ++q, src += 16, dst += 16) {
+        for (int half = 0; half < 16; half += 8) {
+            std::uint64_t word = 0;
+            for (int r = 0; r < 8; ++r)
+                word |= std::uint64_t{src[half + r + e[half + r]]} << (8 * r);
+            if constexpr (std::endian::native == std::endian::big)
+                word = __builtin_bswap64(word);
+            std::memcpy(dst + half, &word, 8);
+        }
+    }
 }
 
 #if defined(__SSE2__)
