@@ -67,6 +67,8 @@ public:
     void LevelWon();
     void NLoseClick(QObject* sender);
     void NSampleClick(QObject* sender);
+    // After a level could not be dealt: the board disabled and empty, nothing to win.
+    void LeaveBoardEmpty();
 
     // The board on the window: drawing and the mouse (Board.cpp).
     void DrawBoard(const POrderList<HFigura>& figures);
