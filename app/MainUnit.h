@@ -14,6 +14,8 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
+class QTextBrowser;
+class QUrl;
 class TAboutForm;
 class TBoardImage;
 class TGraphic;
@@ -85,6 +87,12 @@ public:
 
     // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
     void NRulesClick(QObject* sender);
+    // The rules page in a window of the game's own, for when the desktop cannot open it.
+    void ShowRules(const QString& page);
+    QTextBrowser* RulesViewer = nullptr;
+    // Hands the page to the desktop's viewer and answers whether it took it; unset, that is
+    // QDesktopServices. A test may set it.
+    std::function<bool(const QUrl& page)> DesktopOpener;
     void NAboutClick(QObject* sender);
     void NExitClick(QObject* sender);
 
