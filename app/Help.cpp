@@ -1,5 +1,7 @@
 #include "app/MainUnit.h"
 
+#include "app/Application.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +29,7 @@ void TMainForm::ShowRules(const QString& page) {
         // Pages beside it (the photo credits) open here; web links go to the desktop.
         RulesViewer->setOpenExternalLinks(true);
         RulesViewer->resize(600, 520);
+        RulesViewer->move(TApplication::CentredPlace(frameGeometry(), RulesViewer->size()));
     }
     RulesViewer->setSource(QUrl::fromLocalFile(page));
     RulesViewer->show();

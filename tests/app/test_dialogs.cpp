@@ -156,6 +156,32 @@ private slots:
         QVERIFY(closedByButton);
     }
 
+    void boxesComeBackWhenMinimised() {
+        // A window manager may minimise a box whatever its title bar offers.
+        bool back = false;
+        Form->MessageHook = [&](const QString&, TMessageDialog& dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return;
+            dialog.showMinimized();
+            back = QTest::qWaitFor([&] { return dialog.isVisible() && !dialog.isMinimized(); });
+            dialog.accept();
+        };
+        Form->ShowMessage(QStringLiteral("Продолжим?"), nullptr);
+        QVERIFY(back);
+        QVERIFY(!Form->isMinimized());
+
+        Driver.Next([](QWidget* modal) { modal->showMinimized(); });
+        QTimer::singleShot(300, [] {
+            if (AboutForm->isVisible() && !AboutForm->isMinimized())
+                AboutForm->close();
+        });
+        Form->NAbout->trigger();
+        QCOMPARE(Driver.Seen, static_cast<QWidget*>(AboutForm));
+        QVERIFY(!Driver.Stuck);
+        QVERIFY(AboutForm->isHidden());
+    }
+
     void everyMessageFitsOnTheButton() {
         TMessageDialog dialog(Form.get());
         QPushButton* button = dialog.MessageBtn;
