@@ -22,7 +22,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 QString TApplication::Title() {
-    return QStringLiteral("Тессарин");
+    //: The game's name, the title of its error boxes.
+    return tr("Тессарин");
 }
 
 QString TApplication::UnknownError() {

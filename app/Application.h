@@ -20,6 +20,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     static QString Title();
+    // The name of the game's translation catalogue (translations/tessarin_xx.ts).
+    static QString Catalogue() { return QStringLiteral("tessarin"); }
 
     // Shows the message in the standard error box, titled with the application's title.
     static void ShowException(const QString& message);

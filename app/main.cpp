@@ -2,12 +2,22 @@
 #include "app/MainUnit.h"
 
 #include "app/QuitWhenShown.h"
+#include "translations/Language.h"
+
+#include <QCommandLineParser>
 
 #include <exception>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
+    // The language comes first, so that even the help below is in it.
+    Language::Install(TApplication::Catalogue(), TApplication::arguments());
+    QCommandLineParser options;
+    options.addOption(Language::Option(TApplication::Catalogue()));
+    options.addHelpOption();
+    options.process(application);
+
     std::unique_ptr<TMainForm> form;
     try {
         form = std::make_unique<TMainForm>();
