@@ -345,6 +345,42 @@ private slots:
         QCOMPARE(Form->windowTitle(), QStringLiteral("TESSARIN"));
     }
 
+    // Each translated page is the whole Russian page: the same sections, rows, keys and links,
+    // and the menu commands it names are those the translated game shows.
+    void everyRulesPageIsAFullTranslation_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Translated)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyRulesPageIsAFullTranslation() {
+        QFETCH(QString, language);
+        auto read = [](const QString& name) {
+            QFile file(QStringLiteral(TESSARIN_SOURCE_DIR "/assets/") + name);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString russian = read(QStringLiteral("rules.htm"));
+        const QString page = read(QStringLiteral("rules.%1.htm").arg(language));
+        QVERIFY(!page.isEmpty());
+        QVERIFY(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        for (const char* tag : {"<h2>", "<tr>", "<li>", "<kbd>", "<a href=", "class=\"cmd\""})
+            QVERIFY2(page.count(QLatin1String(tag)) == russian.count(QLatin1String(tag)), tag);
+        QVERIFY(page.contains(QLatin1String("href=\"credits.html\"")));
+
+        const QHash<QString, QString> catalogue = ReadCatalogue(language);
+        const QStringList translations = catalogue.values();
+        static const QRegularExpression command(
+            QStringLiteral("<td>([^<]+) → <span class=\"cmd\">([^<]+)</span>"));
+        int commands = 0;
+        for (auto it = command.globalMatch(page); it.hasNext(); ++commands) {
+            const auto match = it.next();
+            QVERIFY2(translations.contains(match.captured(1)), qPrintable(match.captured(1)));
+            QVERIFY2(translations.contains(match.captured(2)), qPrintable(match.captured(2)));
+        }
+        QCOMPARE(commands, 10);
+        if (language == QLatin1String("en") || language == QLatin1String("de"))
+            QVERIFY(!HasCyrillic(page));
+    }
+
     void theRulesPageIsTheLanguagesOrTheRussianOne_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("pages");
