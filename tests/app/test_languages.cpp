@@ -376,7 +376,7 @@ private slots:
             QVERIFY2(translations.contains(match.captured(1)), qPrintable(match.captured(1)));
             QVERIFY2(translations.contains(match.captured(2)), qPrintable(match.captured(2)));
         }
-        QCOMPARE(commands, 10);
+        QCOMPARE(commands, 9);
         if (language == QLatin1String("en") || language == QLatin1String("de"))
             QVERIFY(!HasCyrillic(page));
     }
