@@ -381,6 +381,29 @@ private slots:
             QVERIFY(!HasCyrillic(page));
     }
 
+    // The desktop's menu names and describes the game in each language too.
+    void theDesktopEntryHasEveryLanguage() {
+        QFile file(QStringLiteral(TESSARIN_SOURCE_DIR "/assets/tessarin.desktop"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString& language : Translated + QStringList{Language::Source()}) {
+            const QHash<QString, QString> catalogue = language == Language::Source()
+                                                          ? QHash<QString, QString>()
+                                                          : ReadCatalogue(language);
+            for (const char* key : {"Name", "Comment", "Keywords"}) {
+                const QString prefix = QStringLiteral("%1[%2]=").arg(QLatin1String(key), language);
+                const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                    return l.startsWith(prefix);
+                });
+                QVERIFY2(line != lines.end(), qPrintable(prefix));
+                const QString value = line->mid(prefix.size());
+                QVERIFY2(!value.isEmpty() && !LeftInRussian(value, language, catalogue),
+                         qPrintable(*line));
+            }
+        }
+        QVERIFY(lines.contains(QStringLiteral("Name[en]=Tessarin")));
+    }
+
     void theRulesPageIsTheLanguagesOrTheRussianOne_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("pages");
