@@ -26,10 +26,10 @@ function(tessarin_add_translations target)
   endforeach()
   list(SORT sources)
   # No line numbers: the .ts files change only when a text does.
-  set(lupdate_options -no-obsolete -locations none -source-language ru -silent
-                       -I ${PROJECT_SOURCE_DIR})
+  set(lupdate_options -no-obsolete -locations none -source-language ru -silent)
   qt_add_translations(${target} TS_FILES ${ts_files} SOURCES ${sources}
-                      LUPDATE_OPTIONS ${lupdate_options})
+                      INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR} LUPDATE_OPTIONS ${lupdate_options})
+  list(APPEND lupdate_options -I ${PROJECT_SOURCE_DIR})
 
   # The folders themselves, so that a new source file is seen without configuring again.
   add_custom_target(update-translations-${arg_CATALOGUE}
