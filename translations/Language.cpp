@@ -66,6 +66,23 @@ QString Choose(const QStringList& preferred, const QStringList& shipped) {
     return Source();
 }
 
+QString MessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+QString ChooseForSession(const QString& messagesLocale, const QStringList& preferred,
+                         const QStringList& shipped) {
+    // As gettext does: the C locale, or none, ignores LANGUAGE.
+    if (CodeOf(messagesLocale).isEmpty())
+        return Source();
+    return Choose(preferred, shipped);
+}
+
 QString Requested(const QStringList& arguments) {
     const QString option = QStringLiteral("--language");
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -94,7 +111,7 @@ QString Install(const QString& catalogue, const QStringList& arguments) {
     const QString requested = Requested(arguments);
     QString language;
     if (requested.isEmpty()) {
-        language = Choose(QLocale::system().uiLanguages(), shipped);
+        language = ChooseForSession(MessagesLocale(), QLocale::system().uiLanguages(), shipped);
     } else {
         language = Choose({requested}, shipped);
         if (language != CodeOf(requested))

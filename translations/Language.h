@@ -24,6 +24,14 @@ QStringList Shipped(const QString& catalogue);
 // and POSIX locales.
 QString Choose(const QStringList& preferred, const QStringList& shipped);
 
+// The session's locale for messages: LC_ALL, LC_MESSAGES or LANG, the first one set.
+QString MessagesLocale();
+
+// The language for a session: Russian when its locale for messages is C, POSIX or unset,
+// whatever LANGUAGE asks for (as gettext has it); otherwise Choose over its UI languages.
+QString ChooseForSession(const QString& messagesLocale, const QStringList& preferred,
+                         const QStringList& shipped);
+
 // The value of --language CODE or --language=CODE among the arguments, or an empty string;
 // read before the command line proper, so that its help can be shown in that language.
 QString Requested(const QStringList& arguments);

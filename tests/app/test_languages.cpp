@@ -232,6 +232,32 @@ private slots:
         QCOMPARE(Language::Choose(preferred, Language::Shipped(Catalogue)), chosen);
     }
 
+    // LANGUAGE counts only beside a real locale: in the C locale, or none, the game is Russian.
+    void theCLocaleIgnoresLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("C.UTF-8") << "C.UTF-8"
+                                 << "ru";
+        QTest::newRow("C") << "C"
+                           << "ru";
+        QTest::newRow("POSIX") << "POSIX"
+                               << "ru";
+        QTest::newRow("unset") << ""
+                               << "ru";
+        QTest::newRow("en_US.UTF-8") << "en_US.UTF-8"
+                                     << "de";
+        QTest::newRow("ru_RU.UTF-8") << "ru_RU.UTF-8"
+                                     << "de";
+    }
+    void theCLocaleIgnoresLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, chosen);
+        // As Qt reads LANGUAGE=de:en.
+        const QStringList preferred{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"};
+        QCOMPARE(Language::ChooseForSession(locale, preferred, Language::Shipped(Catalogue)),
+                 chosen);
+    }
+
     void theOptionOverridesTheSession_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("requested");
