@@ -5,7 +5,7 @@
     <name>Language</name>
     <message>
         <source>Язык программы: %1. По умолчанию — язык сеанса, иначе русский.</source>
-        <translation>Sprache des Programms: %1. Vorgabe ist die Sprache der Sitzung, sonst Russisch.</translation>
+        <translation>Sprache des Programms: %1. Standard ist die Sprache der Sitzung, sonst Russisch.</translation>
     </message>
     <message>
         <source>КОД</source>
