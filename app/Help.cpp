@@ -1,22 +1,10 @@
-#include "app/AboutUnit.h"
 #include "app/MainUnit.h"
-#include "app/MessageForm.h"
 #include "translations/Language.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QUrl>
-
-void TMainForm::ShowMessage(const QString& text, QWidget* owner) {
-    TMessageDialog dialog(owner ? owner : this);
-    dialog.SetMessage(text);
-    if (MessageHook)
-        MessageHook(text, dialog);
-    else
-        dialog.exec();
-}
 
 namespace {
 
@@ -39,12 +27,4 @@ void TMainForm::NRulesClick(QObject*) {
     if (!rules.isFile())
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(rules.absoluteFilePath()));
-}
-
-void TMainForm::NAboutClick(QObject*) {
-    AboutForm->exec();
-}
-
-void TMainForm::NExitClick(QObject*) {
-    close();
 }

@@ -14,26 +14,19 @@ convert=/usr/bin/convert
 
 run=$(cd "$1" && pwd)
 pack=$2
-source=$(cd "$3" && pwd)
+srcdir=$(cd "$3" && pwd)
 shots=${4:-$(mktemp -d)}
 mkdir -p "$shots"
 [[ -x $run/tessarin ]] || { echo "FAIL: $run/tessarin is not built"; exit 1; }
 
+source "$(dirname "$0")/xvfb.sh"
 game=""
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
 fail() { echo "FAIL: $*"; exit 1; }
 
 # The set: one pattern cell in the middle of the board, one figure on each of two levels.
-mkdir -p "$work/sets" "$work/xdg"
-chmod 700 "$work/xdg"
+work=$xvfb_runtime/work
+mkdir -p "$work/sets"
 {
   for y in $(seq 0 17); do
     if ((y == 8)); then echo "......#........."; else echo "................"; fi
@@ -41,19 +34,10 @@ chmod 700 "$work/xdg"
 } >"$work/pattern.txt"
 printf '1\n1\n' >"$work/counts.txt"
 env -u TESSARIN_CONTENT_KEY "$pack" build --out "$work/sets/1000.p_g" \
-  --thumbnail "$source/tests/data/grey.jpg" --pattern "$work/pattern.txt" \
-  --counts "$work/counts.txt" "$source/tests/data/baseline.jpg" "$source/tests/data/baseline.jpg" \
+  --thumbnail "$srcdir/tests/data/grey.jpg" --pattern "$work/pattern.txt" \
+  --counts "$work/counts.txt" "$srcdir/tests/data/baseline.jpg" "$srcdir/tests/data/baseline.jpg" \
   >/dev/null || fail "the set maker could not make the test's set"
-
-# Xvfb picks a free display itself, so tests running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-export XDG_RUNTIME_DIR=$work/xdg
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+xvfb_start || exit 1
 
 shot() { import -window root "$shots/$1.png"; }
 pixel() { $convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:; }
