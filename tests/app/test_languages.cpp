@@ -117,8 +117,10 @@ class TestLanguages : public QObject {
     QStringList Errors;
 
     void WriteSet() {
+        // Only set files go: the folder is the test's own, but a slip must cost nothing else.
         for (const auto& entry : std::filesystem::directory_iterator("."))
-            std::filesystem::remove_all(entry.path());
+            if (entry.path().extension() == ".p_g")
+                std::filesystem::remove(entry.path());
         HScrambleKey key;
         key.SetKeyFromDigits(ContentKey());
         HFigura pattern;
@@ -353,6 +355,33 @@ private slots:
                            QStringLiteral("/qtbase_%1.qm").arg(language)))
             QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
         Open(language);
+        QCOMPARE(Form->NOffOnPhoto->shortcut().toString(QKeySequence::NativeText), space);
+    }
+
+    // What the game's start does: the Russian game names its keys in Russian ("Пробел").
+    void theGamesStartInstallsQtsTranslationToo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("space");
+        QTest::newRow("C locale") << QStringList{"tessarin"} << "ru"
+                                  << "Пробел";
+        QTest::newRow("--language en") << QStringList{"tessarin", "--language", "en"} << "en"
+                                       << "Space";
+        QTest::newRow("--language=ru") << QStringList{"tessarin", "--language=ru"} << "ru"
+                                       << "Пробел";
+    }
+    void theGamesStartInstallsQtsTranslationToo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(QString, space);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ru.qm")))
+            QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "C.UTF-8");
+        QCOMPARE(Language::Install(Catalogue, arguments), language);
+        qputenv("LC_ALL", before);
+        Form = ShownMainForm();
         QCOMPARE(Form->NOffOnPhoto->shortcut().toString(QKeySequence::NativeText), space);
     }
 
