@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -22,6 +23,13 @@ public:
     static QString Title();
     // The name of the game's translation catalogue (translations/tessarin_xx.ts).
     static QString Catalogue() { return QStringLiteral("tessarin"); }
+
+    // Answers --help and --version before any display is opened; the exit code when the
+    // program is to end right there.
+    static std::optional<int> AnswerCommandLine(int argc, char** argv);
+    // Refuses options and arguments the game does not know, once Qt has taken its own
+    // (-style, -platform...) out of the command line.
+    std::optional<int> CheckCommandLine() const;
 
     // Shows the message in the standard error box, titled with the application's title.
     static void ShowException(const QString& message);

@@ -4,20 +4,17 @@
 #include "app/QuitWhenShown.h"
 #include "translations/Language.h"
 
-#include <QCommandLineParser>
-
 #include <exception>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    if (const auto answered = TApplication::AnswerCommandLine(argc, argv))
+        return *answered;
     TApplication application(argc, argv);
-    // The language comes first, so that even the help below is in it.
+    if (const auto refused = application.CheckCommandLine())
+        return *refused;
+    // Before any window: every text is made in the language chosen here.
     Language::Install(TApplication::Catalogue(), TApplication::arguments());
-    QCommandLineParser options;
-    options.addOption(Language::Option(TApplication::Catalogue()));
-    options.addHelpOption();
-    options.process(application);
-
     std::unique_ptr<TMainForm> form;
     try {
         form = std::make_unique<TMainForm>();

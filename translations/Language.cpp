@@ -98,12 +98,13 @@ QString Requested(const QStringList& arguments) {
 }
 
 QCommandLineOption Option(const QString& catalogue) {
+    // In English, as the rest of the command line's help.
     return QCommandLineOption(
         QStringLiteral("language"),
-        QCoreApplication::translate(
-            "Language", "Язык программы: %1. По умолчанию — язык сеанса, иначе русский.")
+        QStringLiteral("The language to play in: %1. Without it, the session's language;\n"
+                       "Russian for the C locale and for languages without a translation.")
             .arg(Shipped(catalogue).join(QStringLiteral(", "))),
-        QCoreApplication::translate("Language", "КОД"));
+        QStringLiteral("CODE"));
 }
 
 QString Install(const QString& catalogue, const QStringList& arguments) {

@@ -17,7 +17,7 @@ function(tessarin_add_translations target)
   foreach(language IN LISTS arg_LANGUAGES)
     list(APPEND ts_files ${TESSARIN_TRANSLATIONS_DIR}/${arg_CATALOGUE}_${language}.ts)
   endforeach()
-  # The choosing of the language has texts of its own (the --language option).
+  # Shared code in this folder may have texts of its own.
   set(dirs ${arg_SOURCE_DIRS} ${TESSARIN_TRANSLATIONS_DIR})
   set(sources)
   foreach(dir IN LISTS dirs)

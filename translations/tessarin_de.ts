@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="ru">
 <context>
-    <name>Language</name>
-    <message>
-        <source>Язык программы: %1. По умолчанию — язык сеанса, иначе русский.</source>
-        <translation>Sprache des Programms: %1. Standard ist die Sprache der Sitzung, sonst Russisch.</translation>
-    </message>
-    <message>
-        <source>КОД</source>
-        <translation>CODE</translation>
-    </message>
-</context>
-<context>
     <name>TAboutForm</name>
     <message>
         <source>О программе</source>
@@ -24,12 +13,12 @@
         <translation>TESSARIN</translation>
     </message>
     <message>
-        <source>Версия 1.0</source>
-        <translation>Version 1.0</translation>
-    </message>
-    <message>
         <source>© Команда Тессарина, 2002</source>
         <translation>© Das Tessarin-Team, 2002</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru">
 <context>
-    <name>Language</name>
-    <message>
-        <source>Язык программы: %1. По умолчанию — язык сеанса, иначе русский.</source>
-        <translation>Мова програми: %1. Типово — мова сеансу, інакше російська.</translation>
-    </message>
-    <message>
-        <source>КОД</source>
-        <translation>КОД</translation>
-    </message>
-</context>
-<context>
     <name>TAboutForm</name>
     <message>
         <source>О программе</source>
@@ -24,12 +13,12 @@
         <translation>ТЕССАРІН</translation>
     </message>
     <message>
-        <source>Версия 1.0</source>
-        <translation>Версія 1.0</translation>
-    </message>
-    <message>
         <source>© Команда Тессарина, 2002</source>
         <translation>© Команда Тессаріна, 2002</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Версія %1</translation>
     </message>
 </context>
 <context>

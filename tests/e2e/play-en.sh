@@ -3,7 +3,8 @@
 # whole set of a test's own: a set of two photos whose pattern is one cell, so that putting
 # the one figure down wins. Clicks the thumbnail, answers "Shall we start?", wins ("You
 # won!", "Shall we go on?"), wins the last level ("Full victory!"), gives a level up, opens
-# the menus and quits with Game > Quit. Screenshots of each step stay in SHOT_DIR.
+# the menus and quits with Game > Quit; then --language en in the C locale. Screenshots of
+# each step stay in SHOT_DIR.
 #   play-en.sh RUN_DIR PACK SOURCE_DIR [SHOT_DIR]
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
@@ -134,4 +135,12 @@ done
 [[ -n $status ]] || fail "the game did not end after Game > Quit"
 game=""
 [[ $status == 0 ]] || fail "the game ended with exit code $status: $(cat "$shots/game.log")"
+# The option beats the locale: English in the C locale (whose LANGUAGE Qt would read).
+env LC_ALL=C.UTF-8 LANGUAGE=de "$run/tessarin" --language en >>"$shots/game.log" 2>&1 &
+game=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^TESSARIN$' | head -1) ||
+  fail "--language en: no window titled TESSARIN appeared"
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=""
 echo "played the English game through both levels; screenshots in $shots"

@@ -1,6 +1,7 @@
 // tessarin-pack: makes set files and shows what a set file holds.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
+#include "tessarin/Version.h"
 #include "tools/pack/CountsText.h"
 #include "tools/pack/PackError.h"
 #include "tools/pack/PatternText.h"
@@ -19,6 +20,7 @@ const char* const Usage =
     "usage: tessarin-pack build --out FILE.p_g --thumbnail THUMB.jpg --pattern PATTERN.txt\n"
     "                           --counts COUNTS.txt [--alternate] PHOTO.jpg [PHOTO.jpg...]\n"
     "       tessarin-pack info FILE.p_g\n"
+    "       tessarin-pack --version\n"
     "\n"
     "build  writes a set file: key selector 0 scrambled with the content key\n"
     "       (TESSARIN_CONTENT_KEY or the built-in one), or with --alternate key selector 1\n"
@@ -197,6 +199,10 @@ int main(int argc, char** argv) {
             return Build(argc, argv);
         if (command == "info")
             return Info(argc, argv);
+        if (command == "--version" || command == "-v") {
+            std::cout << "tessarin-pack " TESSARIN_VERSION "\n";
+            return 0;
+        }
         if (command == "--help" || command == "-h" || command == "help") {
             std::cout << Usage;
             return 0;
