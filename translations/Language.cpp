@@ -101,7 +101,7 @@ QCommandLineOption Option(const QString& catalogue) {
     // In English, as the rest of the command line's help.
     return QCommandLineOption(
         QStringLiteral("language"),
-        QStringLiteral("The language to play in: %1. Without it, the session's language;\n"
+        QStringLiteral("The language to play in: %1. Without it, the session's language; "
                        "Russian for the C locale and for languages without a translation.")
             .arg(Shipped(catalogue).join(QStringLiteral(", "))),
         QStringLiteral("CODE"));
