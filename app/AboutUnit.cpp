@@ -1,6 +1,7 @@
 #include "app/AboutUnit.h"
 
 #include "app/Look.h"
+#include "app/MessageForm.h"
 #include "tessarin/Version.h"
 
 #include <QLabel>
@@ -32,6 +33,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     setWindowTitle(tr("О программе"));
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
+    KeepFromMinimising(this);
 
     //: The game's name in capitals, as in the window's title.
     Label1 = MakeLabel(this, "Label1", QLatin1Char('"') + tr("ТЕССАРИН") + QLatin1Char('"'),

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -295,6 +296,9 @@ private slots:
         QCOMPARE(Language::Current(), language);
         PlayEveryMessage();
         QStringList texts = WindowTexts() + AboutTexts() + ErrorBoxTexts();
+        // The game's own viewer of the rules, where the desktop has none.
+        Form->ShowRules(QStringLiteral(TESSARIN_SOURCE_DIR "/assets/rules.%1.htm").arg(language));
+        texts << Form->RulesViewer->windowTitle() << Form->RulesViewer->documentTitle();
         QCOMPARE(Messages.size(), 7);
         for (const TShownMessage& m : Messages) {
             texts << m.Text;
