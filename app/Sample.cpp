@@ -13,11 +13,11 @@ void TMainForm::NSampleClick(QObject*) {
         ClearMarks();
         DrawBoard(SampleFigures);
         AreaImage->setEnabled(false);
-        NSample->setText(QStringLiteral("Спрятать образец"));
+        NSample->setText(tr("Спрятать образец"));
     } else {
         AreaImage->setEnabled(true);
         DrawBoard(BoardFigures);
-        NSample->setText(QStringLiteral("Показать образец"));
+        NSample->setText(tr("Показать образец"));
     }
     UpdatePlayItems();
 }
