@@ -112,5 +112,17 @@
         <source>Спрятать образец</source>
         <translation>Vorlage ausblenden</translation>
     </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Zug rückgängig</translation>
+    </message>
+    <message>
+        <source>Вернуть ход</source>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Tipp</translation>
+    </message>
 </context>
 </TS>

@@ -112,5 +112,17 @@
         <source>Спрятать образец</source>
         <translation>Hide pattern</translation>
     </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <source>Вернуть ход</source>
+        <translation>Redo move</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
 </context>
 </TS>

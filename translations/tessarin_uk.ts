@@ -112,5 +112,17 @@
         <source>Спрятать образец</source>
         <translation>Сховати зразок</translation>
     </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Скасувати хід</translation>
+    </message>
+    <message>
+        <source>Вернуть ход</source>
+        <translation>Повернути хід</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Підказка</translation>
+    </message>
 </context>
 </TS>

@@ -435,7 +435,12 @@ private slots:
             QVERIFY2(translations.contains(match.captured(1)), qPrintable(match.captured(1)));
             QVERIFY2(translations.contains(match.captured(2)), qPrintable(match.captured(2)));
         }
-        QCOMPARE(commands, 9);
+        // As many as the Russian page names: every item of the menu.
+        int russianCommands = 0;
+        for (auto it = command.globalMatch(russian); it.hasNext(); it.next())
+            ++russianCommands;
+        QCOMPARE(russianCommands, 12);
+        QCOMPARE(commands, russianCommands);
         if (language == QLatin1String("en") || language == QLatin1String("de"))
             QVERIFY(!HasCyrillic(page));
     }

@@ -463,6 +463,31 @@ private slots:
               "<kbd>Ctrl</kbd>+<kbd>Shift</kbd>+<kbd>Z</kbd>", "<kbd>H</kbd>", "<kbd>Tab</kbd>",
               "<kbd>Enter</kbd>", "<kbd>R</kbd>", "<kbd>Esc</kbd>", "Колёсико"})
             QVERIFY2(rules.contains(QString::fromUtf8(key)), key);
+        // The translated pages too, each with the captions of its own menu.
+        struct Page {
+            const char* Language;
+            std::vector<const char*> Texts;
+        };
+        const Page pages[] = {
+            {"en", {"Undo move", "Redo move", "Hint", "Wheel", "<kbd>Ctrl</kbd>+<kbd>Y</kbd>"}},
+            {"de",
+             {"Zug rückgängig", "Zug wiederholen", "Tipp", "Mausrad",
+              "<kbd>Strg</kbd>+<kbd>Y</kbd>"}},
+            {"uk",
+             {"Скасувати хід", "Повернути хід", "Підказка", "Коліщатко",
+              "<kbd>Ctrl</kbd>+<kbd>Y</kbd>"}},
+        };
+        for (const Page& p : pages) {
+            QFile translated(QStringLiteral(TESSARIN_SOURCE_DIR "/assets/rules.%1.htm")
+                                 .arg(QLatin1String(p.Language)));
+            QVERIFY(translated.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(translated.readAll());
+            for (const char* t : p.Texts)
+                QVERIFY2(text.contains(QString::fromUtf8(t)), t);
+            for (const char* key :
+                 {"<kbd>H</kbd>", "<kbd>Tab</kbd>", "<kbd>R</kbd>", "<kbd>Esc</kbd>"})
+                QVERIFY2(text.contains(QString::fromUtf8(key)), key);
+        }
     }
 };
 
