@@ -6,7 +6,7 @@
 #include "app/Controls.h"
 #include "app/Pictures.h"
 #include "tests/support/Fixtures.h"
-#include "tools/pack/SetWriter.h"
+#include "setfile/SetWriter.h"
 
 #include <QAction>
 #include <QScrollArea>

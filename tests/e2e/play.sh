@@ -31,6 +31,8 @@ trap cleanup EXIT
 export DISPLAY=":$display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
+# No player sets: an empty folder of their own.
+export XDG_DATA_HOME=$runtime/data
 unset QT_QPA_PLATFORM
 
 fail() { echo "FAIL: $*"; exit 1; }

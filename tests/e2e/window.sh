@@ -39,6 +39,8 @@ xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; exi
 mkdir -p "$runtime/xdg"
 chmod 700 "$runtime/xdg"
 export XDG_RUNTIME_DIR=$runtime/xdg
+# No player sets: an empty folder of their own.
+export XDG_DATA_HOME=$runtime/data
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 fail() { echo "FAIL: $*"; exit 1; }

@@ -1,9 +1,9 @@
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
 #include "tests/sets/SetBytes.h"
-#include "tools/pack/CountsText.h"
-#include "tools/pack/PackError.h"
-#include "tools/pack/PatternText.h"
+#include "setfile/CountsText.h"
+#include "setfile/PackError.h"
+#include "setfile/PatternText.h"
 
 #include <gtest/gtest.h>
 

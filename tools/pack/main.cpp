@@ -1,10 +1,11 @@
 // tessarin-pack: makes set files and shows what a set file holds.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
-#include "tools/pack/CountsText.h"
-#include "tools/pack/PackError.h"
-#include "tools/pack/PatternText.h"
-#include "tools/pack/SetWriter.h"
+#include "setfile/PhotoFit.h"
+#include "setfile/CountsText.h"
+#include "setfile/PackError.h"
+#include "setfile/PatternText.h"
+#include "setfile/SetWriter.h"
 
 #include <cstdio>
 #include <iostream>
@@ -17,7 +18,7 @@ namespace {
 
 const char* const Usage =
     "usage: tessarin-pack build --out FILE.p_g --thumbnail THUMB.jpg --pattern PATTERN.txt\n"
-    "                           --counts COUNTS.txt [--alternate] PHOTO.jpg [PHOTO.jpg...]\n"
+    "                           --counts COUNTS.txt [--alternate] [--fit] PHOTO [PHOTO...]\n"
     "       tessarin-pack info FILE.p_g\n"
     "\n"
     "build  writes a set file: key selector 0 scrambled with the content key\n"
@@ -25,6 +26,10 @@ const char* const Usage =
     "       scrambled with TESSARIN_ALTERNATE_KEY.\n"
     "       PATTERN.txt: 18 lines of 16 characters, '#' a cell, '.' none, ';' a comment line.\n"
     "       COUNTS.txt: the figure count of each level, in level order.\n"
+    "       Without --fit the thumbnail and the photos are JPEG files stored as they are;\n"
+    "       with --fit they may be any picture (JPEG, PNG, WebP, BMP, TIFF...), turned as their\n"
+    "       EXIF orientation says, centre-cropped and scaled to 301 x 450 (the thumbnail to\n"
+    "       143 x 143) and stored as JPEG of quality 90.\n"
     "info   loads a set file as the game does and prints what it holds.\n";
 
 class EUsage : public Exception {
@@ -65,9 +70,22 @@ TBytes ReadJPEG(const std::string& fileName) {
     return bytes;
 }
 
+// Any picture Qt reads, fitted to the size a set stores.
+TBytes ReadFitted(const std::string& fileName, QSize size) {
+    try {
+        const PhotoFit::TSource source =
+            PhotoFit::ReadSourceFile(QString::fromLocal8Bit(fileName.c_str()));
+        const QByteArray bytes = PhotoFit::FitCentred(source, size);
+        return TBytes(bytes.begin(), bytes.end());
+    } catch (const Exception& e) {
+        PackError(fileName, 0, 0, e.Message());
+    }
+}
+
 struct TBuildOptions {
     std::map<std::string, std::string> Values;
     bool Alternate = false;
+    bool Fit = false;
     std::vector<std::string> Photos;
 };
 
@@ -91,13 +109,17 @@ TBuildOptions ParseBuild(int argc, char** argv) {
             options.Alternate = true;
             continue;
         }
+        if (arg == "--fit") {
+            options.Fit = true;
+            continue;
+        }
         std::optional<std::string> value;
         if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
             value = arg.substr(eq + 1);
             arg.resize(eq);
         }
-        if (arg == "--alternate")
-            throw EUsage("--alternate takes no value");
+        if (arg == "--alternate" || arg == "--fit")
+            throw EUsage(arg + " takes no value");
         bool known = false;
         for (const auto& v : valued)
             known = known || v == arg;
@@ -144,10 +166,12 @@ int Build(int argc, char** argv) {
         PackError(countsFile, 0, 0,
                   std::to_string(counts.size()) + " figure counts for " +
                       std::to_string(options.Photos.size()) + " photos; every level needs one");
-    const TBytes thumbnail = ReadJPEG(options.Values.at("--thumbnail"));
+    const std::string& thumbnailFile = options.Values.at("--thumbnail");
+    const TBytes thumbnail = options.Fit ? ReadFitted(thumbnailFile, PhotoFit::ThumbnailSize)
+                                         : ReadJPEG(thumbnailFile);
     std::vector<TBytes> photos;
     for (const auto& photo : options.Photos)
-        photos.push_back(ReadJPEG(photo));
+        photos.push_back(options.Fit ? ReadFitted(photo, PhotoFit::PhotoSize) : ReadJPEG(photo));
 
     const std::uint8_t selector = options.Alternate ? 1 : 0;
     const std::string& out = options.Values.at("--out");
