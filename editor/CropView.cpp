@@ -161,7 +161,8 @@ void TCropView::mouseMoveEvent(QMouseEvent* event) {
     const double dx = left ? -delta.x() : delta.x();
     const double dy = top ? -delta.y() : delta.y();
     // Follow whichever way the pointer moved further, measured in frame proportions.
-    const double grow = std::max(dx, dy * FAspect.width() / FAspect.height());
+    const double dyAsWidth = dy * FAspect.width() / FAspect.height();
+    const double grow = std::abs(dx) >= std::abs(dyAsWidth) ? dx : dyAsWidth;
     const QRect largest = PhotoFit::LargestFrame(FSourceSize, FAspect);
     // Not past the picture's edge on the moving side.
     const int roomX = left ? f.right() + 1 : FSourceSize.width() - f.left();
