@@ -212,6 +212,11 @@ int Info(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Qt's image readers warn on stderr about what the set maker reports in one line itself.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << "tessarin-pack: " << text.toStdString() << "\n";
+    });
     const std::string command = argc > 1 ? argv[1] : "";
     try {
         if (command == "build")
