@@ -544,8 +544,8 @@ bool TEditorForm::SaveSetTo(const QString& fileName) {
     const bool inPlayerFolder =
         QFileInfo(fileName).absolutePath() == QFileInfo(PlayerSets::Folder()).absoluteFilePath();
     statusBar()->showMessage(
-        inPlayerFolder ? tr("Сохранено: %1 — игра покажет набор после своих двенадцати")
-                             .arg(QDir::toNativeSeparators(fileName))
+        inPlayerFolder ? tr("Сохранено: %1 — игра покажет этот набор в каталоге")
+                             .arg(QFileInfo(fileName).fileName())
                        : tr("Сохранено: %1").arg(QDir::toNativeSeparators(fileName)),
         8000);
     return true;

@@ -102,7 +102,9 @@ QImage DecodeBytes(const QByteArray& bytes, bool* plainJPEG) {
     if (image.isNull())
         Refuse(TRefusal::Damaged, "the picture data is damaged: " +
                                       reader.errorString().toStdString());
-    return image;
+    // Palette, grey and one-bit pictures are scaled smoothly only in a full colour format.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
 }
 
 QImage Opaque(const QImage& image) {

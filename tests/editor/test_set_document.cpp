@@ -200,6 +200,24 @@ TEST(Source, EveryCommonFormatReads) {
     }
 }
 
+TEST(Source, PaletteAndOneBitPicturesKeepTheirColours) {
+    const QImage picture = MarkedPicture(400, 300);
+    const QImage kinds[] = {picture.convertToFormat(QImage::Format_Indexed8),
+                            picture.convertToFormat(QImage::Format_Grayscale8),
+                            picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)};
+    for (const QImage& kind : kinds) {
+        const QImage fitted = QImage::fromData(
+            PhotoFit::FitCentred(PhotoFit::ReadSource(PNGOf(kind)), PhotoFit::PhotoSize));
+        ASSERT_EQ(fitted.size(), QSize(301, 450));
+        // The middle has the picture's own colour, undithered.
+        const QColor expected = kind.pixelColor(200, 150);
+        for (const QPoint p : {QPoint(150, 225), QPoint(151, 225), QPoint(150, 226)}) {
+            EXPECT_NEAR(fitted.pixelColor(p).red(), expected.red(), 12) << kind.format();
+            EXPECT_NEAR(fitted.pixelColor(p).blue(), expected.blue(), 12) << kind.format();
+        }
+    }
+}
+
 TEST(Source, DamagedAndForeignBytesAreRefused) {
     const QByteArray jpeg = JPEGOf(MarkedPicture(200, 300));
     const QByteArray png = PNGOf(MarkedPicture(200, 300));
