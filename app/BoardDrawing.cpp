@@ -1,9 +1,7 @@
 #include "app/BoardDrawing.h"
 
-#include "app/ChipTiles.h"
-#include "app/Controls.h"
 #include "app/Look.h"
-#include "app/MainUnit.h"
+#include "model/HFigura.h"
 
 #include <QPainter>
 
@@ -20,9 +18,9 @@ void PaintGrid(QImage& canvas) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(0, 0, width, height), ClBtnFace);
     for (int i = 1; i < BoardColumns; ++i)
-        painter.fillRect(QRect(CellSize * i, 0, 1, height), ClBtnShadow);
+        painter.fillRect(QRect(CellPixels * i, 0, 1, height), ClBtnShadow);
     for (int i = 1; i < BoardRows; ++i)
-        painter.fillRect(QRect(0, CellSize * i, width, 1), ClBtnShadow);
+        painter.fillRect(QRect(0, CellPixels * i, width, 1), ClBtnShadow);
 }
 
 void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure) {
@@ -50,18 +48,3 @@ void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure) {
 }
 
 } // namespace BoardDrawing
-
-void TMainForm::DrawBoard(const POrderList<HFigura>& figures) {
-    const int ratio = AreaImage->CanvasRatio();
-    if (FishkaImage->Image().isNull() || FishkaImage->Image().devicePixelRatio() != ratio)
-        FishkaImage->SetImage(ChipTiles::Paint(ratio));
-    BoardDrawing::PaintGrid(AreaImage->Canvas(ratio));
-    for (std::int32_t i = 0; i < figures.Count(); ++i)
-        DrawFigure(figures.Items(i));
-    AreaImage->update();
-}
-
-void TMainForm::DrawFigure(const HFigura& figure) {
-    BoardDrawing::PaintFigure(AreaImage->Canvas(AreaImage->CanvasRatio()), FishkaImage->Image(),
-                              figure);
-}

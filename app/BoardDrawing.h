@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/BoardGeometry.h"
+
 #include <QImage>
 
 class HFigura;
@@ -7,10 +9,6 @@ class HFigura;
 // The board drawing on a canvas of any whole device pixel ratio; the geometry is in board
 // pixels (cells of 25), so a high-density canvas gets the same picture, only sharper.
 namespace BoardDrawing {
-
-constexpr int CellSize = 25;
-constexpr int BoardWidth = 400;
-constexpr int BoardHeight = 450;
 
 // Clears the canvas to the button face colour and draws the grid: 15 vertical and 17
 // horizontal lines one board pixel wide, on the first pixel of the cells right of or below them.

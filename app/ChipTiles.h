@@ -1,12 +1,14 @@
 #pragma once
 
+#include "game/BoardGeometry.h"
+
 #include <QImage>
 
 // The chip tiles of the board: sixteen 25 x 25 tiles side by side, tile t from x = 25·t. The
 // tile index is the neighbour mask of a cell within its figure (see HFigura::FishkaIndex).
 namespace ChipTiles {
 
-constexpr int TileSize = 25;
+constexpr int TileSize = CellPixels; // a tile covers one cell
 constexpr int TileCount = 16;
 
 // Neighbour bits of the tile index.

@@ -2,7 +2,6 @@
 
 #include "app/Application.h"
 #include "app/BoardDrawing.h"
-#include "app/MainUnit.h"
 #include "app/Pictures.h"
 
 #include <QChildEvent>
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -95,19 +93,6 @@ void TScrollContent::FitChildren() {
 
 namespace {
 
-std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return mbLeft;
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return std::nullopt;
-    }
-}
-
 // The board pixel under the pointer; fractions only arise on scaled screens.
 QPoint PixelOf(const QMouseEvent* event) {
     const QPointF p = event->position();
@@ -116,7 +101,7 @@ QPoint PixelOf(const QMouseEvent* event) {
 
 } // namespace
 
-TBoardImage::TBoardImage(TMainForm* form, QWidget* parent) : QWidget(parent), FForm(form) {
+TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -146,21 +131,18 @@ void TBoardImage::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), FCanvas);
 }
 
+// What the signals start may fail: shown here, not deep inside Qt.
 void TBoardImage::mousePressEvent(QMouseEvent* event) {
-    if (const auto button = ButtonOf(event->button())) {
-        const QPoint p = PixelOf(event);
-        TApplication::Guarded([&] { FForm->AreaImageMouseDown(this, *button, p.x(), p.y()); });
-    }
+    const QPoint p = PixelOf(event);
+    TApplication::Guarded([&] { emit Pressed(event->button(), p); });
 }
 
 void TBoardImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = PixelOf(event);
-    TApplication::Guarded([&] { FForm->AreaImageMouseMove(this, p.x(), p.y()); });
+    TApplication::Guarded([&] { emit Moved(p); });
 }
 
 void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
-    if (const auto button = ButtonOf(event->button())) {
-        const QPoint p = PixelOf(event);
-        TApplication::Guarded([&] { FForm->AreaImageMouseUp(this, *button, p.x(), p.y()); });
-    }
+    const QPoint p = PixelOf(event);
+    TApplication::Guarded([&] { emit Released(event->button(), p); });
 }

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class TGraphic;
-class TMainForm;
 
 // An image control: shows its picture at natural size from the top left corner, clipped to
 // the control, and reports a left click (press and release on it). The caller sets the cursor.
@@ -51,20 +50,27 @@ private:
     void FitChildren();
 };
 
-// The board: shows the canvas that the board drawing paints and passes the mouse to the
-// window's board handlers, with coordinates in board pixels as Qt delivers them (negative
-// or beyond the board while a held button keeps the mouse).
+// The board: shows the canvas that the board drawing paints and reports the mouse as
+// signals, with positions in board pixels as Qt delivers them (negative or beyond the board
+// while a held button keeps the mouse).
 class TBoardImage : public QWidget {
     Q_OBJECT
 
 public:
-    TBoardImage(TMainForm* form, QWidget* parent);
+    explicit TBoardImage(QWidget* parent = nullptr);
 
     // The canvas, in device pixels of the given ratio; made (empty) when the ratio changes.
     QImage& Canvas(int devicePixelRatio);
+    // The canvas as last made, to paint more onto it.
+    QImage& Canvas() { return FCanvas; }
     const QImage& Canvas() const { return FCanvas; }
     // The device pixel ratio the board should be painted at on its current screen.
     int CanvasRatio() const;
+
+signals:
+    void Pressed(Qt::MouseButton button, QPoint pixel);
+    void Moved(QPoint pixel);
+    void Released(Qt::MouseButton button, QPoint pixel);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +79,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TMainForm* FForm;
     QImage FCanvas;
 };

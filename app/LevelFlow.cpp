@@ -6,7 +6,7 @@
 
 void TMainForm::NNewGameClick(QObject*) {
     // Chosen from the keyboard during a drag: the drag ends here, its figures are gone.
-    DraggedFigure = nullptr;
+    EndDrag();
     AreaImage->setEnabled(false);
     IntroBox->show();
     NSample->setEnabled(false);
@@ -23,11 +23,8 @@ void TMainForm::StartLevel() {
     DrawBoard(SampleFigures);
     ShowMessage(set.Level != 0 ? QStringLiteral("Продолжим?") : QStringLiteral("Начнем игру?"),
                 this);
-    // The cut replaces every board figure; no drag may keep pointing at one.
-    DraggedFigure = nullptr;
-    CutPattern(set.FigureCounts.Items(set.Level));
-    TurnFigures();
-    ScatterFigures(0);
+    // Ends any drag: the deal replaces every board figure.
+    DealLevel(set.FigureCounts.Items(set.Level));
     NLose->setEnabled(true);
     NSample->setEnabled(true);
     AreaImage->setEnabled(true);
@@ -53,7 +50,7 @@ void TMainForm::LevelWon() {
 
 void TMainForm::NLoseClick(QObject*) {
     // F8 can come while a figure is held; the level is dealt anew, so the drag ends here.
-    DraggedFigure = nullptr;
+    EndDrag();
     DrawBoard(SolvedFigures);
     ShowMessage(QStringLiteral("Повезет в другой раз!"), this);
     StartLevel();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameBoard.h"
+#include "game/GameBoard.h"
 #include "model/HData.h"
 
 #include <QMainWindow>
@@ -20,10 +20,8 @@ class TGraphic;
 class TImage;
 class TMessageDialog;
 
-// Mouse buttons as the board handlers see them.
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
-
-// The game window: owns every piece of game state and every operation on it.
+// The game window: owns every piece of game state; the board's state and rules come from
+// TGameBoard, and the window presents them and forwards the player's input to them.
 class TMainForm : public QMainWindow, public TGameBoard {
     Q_OBJECT
 
@@ -31,7 +29,7 @@ public:
     explicit TMainForm(QWidget* owner = nullptr);
     ~TMainForm() override;
 
-    // Designed components, in declaration order.
+    // Designed components, in declaration order (MainUnit.cpp builds them and the menu).
     TImage* FishkaImage = nullptr;
     QFrame* AreaPanel = nullptr;
     TBoardImage* AreaImage = nullptr;
@@ -53,45 +51,43 @@ public:
     QScrollArea* IntroBox = nullptr;
     QAction* NRules = nullptr;
 
-    // Game state of the window besides the board's.
+    // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
     std::int32_t CurrentSet = 0;
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
-    // Catalogue.
+    // Catalogue (Catalogue.cpp).
     void LoadCatalogue();
     void IntroClick(QObject* sender);
 
-    // Level flow.
+    // Level flow (LevelFlow.cpp; the sample, Sample.cpp).
     void NNewGameClick(QObject* sender);
     void StartLevel();
     void LevelWon();
     void NLoseClick(QObject* sender);
     void NSampleClick(QObject* sender);
 
-    // Board drawing.
+    // The board on the window: drawing and the mouse (Board.cpp).
     void DrawBoard(const POrderList<HFigura>& figures);
     void DrawFigure(const HFigura& figure);
-
-    // Dragging.
     void AreaImageMouseDown(QObject* sender, TMouseButton button, int x, int y);
     void AreaImageMouseMove(QObject* sender, int x, int y);
     void AreaImageMouseUp(QObject* sender, TMouseButton button, int x, int y);
 
-    // Photo panel.
+    // Photo panel (PhotoPanel.cpp).
     void NOffOnPhotoClick(QObject* sender);
     void NNextPhotoClick(QObject* sender);
     void NPrevPhotoClick(QObject* sender);
     void ShowPhoto(TGraphic* photo);
 
-    // Dialogs and help.
+    // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
     void NRulesClick(QObject* sender);
     void NAboutClick(QObject* sender);
     void NExitClick(QObject* sender);
 
-    // Every message to the player goes through here. A test may set MessageHook to answer
-    // instead of a person: it gets the text and the dialog that would be shown modally.
+    // Every message to the player goes through here (Dialogs.cpp). A test may set MessageHook to
+    // answer instead of a person: it gets the text and the dialog that would be shown modally.
     void ShowMessage(const QString& text, QWidget* owner);
     std::function<void(const QString& text, TMessageDialog& dialog)> MessageHook;
 
@@ -101,6 +97,7 @@ public:
     static constexpr int ClientHeight = 456;
 
 private:
+    // Building the window (MainUnit.cpp).
     void CreateDesignedForm();
     void CreateMenu();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,

@@ -22,23 +22,24 @@ TMainForm& LargestBoard(std::int32_t figures) {
     form->SampleFigures.Clear();
     form->SampleFigures.Add(pattern);
     form->SeedRandom(1);
+    form->EndDrag();
     form->CutPattern(figures);
-    form->DraggedFigure = nullptr;
     return *form;
 }
 
 void BM_DragStep(benchmark::State& state) {
     TMainForm& form = LargestBoard(static_cast<std::int32_t>(state.range(0)));
     const HPos start = form.BoardFigures.Items(0).Items(0);
-    form.AreaImageMouseDown(nullptr, mbLeft, start.X * 25 + 12, start.Y * 25 + 12);
-    int x = start.X * 25 + 12;
+    const int y = start.Y * CellPixels + 12;
+    int x = start.X * CellPixels + 12;
+    form.AreaImageMouseDown(nullptr, mbLeft, x, y);
     for (auto _ : state) {
-        x += 25; // the next cell: one move, one repaint
-        form.AreaImageMouseMove(nullptr, x, start.Y * 25 + 12);
+        x += CellPixels; // the next cell: one move, one repaint
+        form.AreaImageMouseMove(nullptr, x, y);
         if (x > 600)
-            x -= 25 * 24;
+            x -= CellPixels * 24;
     }
-    form.DraggedFigure = nullptr;
+    form.EndDrag();
     FrameRatio(state);
 }
 BENCHMARK(BM_DragStep)->Arg(20)->Arg(195);

@@ -1,7 +1,7 @@
 #include "bench/LevelStartBench.h"
 #include "model/HData.h"
-#include "tests/board/LevelCheck.h"
-#include "tests/board/Patterns.h"
+#include "tests/support/LevelCheck.h"
+#include "tests/support/Patterns.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 //
 //   scatter_sweep [--seeds N] [--budget TRIES] [--cases crowded|ordinary|all] [--threads T]
 
-#include "tests/board/LevelCheck.h"
-#include "tests/board/Patterns.h"
+#include "tests/support/LevelCheck.h"
+#include "tests/support/Patterns.h"
 
 #include <algorithm>
 #include <atomic>

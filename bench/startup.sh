@@ -5,8 +5,6 @@
 # on the offscreen platform. Prints the median of each and their ratio.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-# Titles are Cyrillic: xdotool matches them only in a UTF-8 locale.
-export LC_ALL=C.UTF-8
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-21}
@@ -14,20 +12,9 @@ game=$build/run/tessarin
 bare=$build/bench/bare_window
 [[ -x $game && -x $bare ]] || { echo "build $build first (the game and bench/bare_window)"; exit 1; }
 
-runtime=$(mktemp -d)
-mkdir -m 700 "$runtime/xdg"
-export XDG_RUNTIME_DIR=$runtime/xdg
-xvfb=""
-cleanup() { [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$runtime"; }
-trap cleanup EXIT
-
+source "$root/tests/e2e/xvfb.sh"
 if command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 200); do [[ -s $runtime/display ]] && break; sleep 0.05; done
-  export DISPLAY=":$(head -1 "$runtime/display")"
-  for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-  unset QT_QPA_PLATFORM
+  xvfb_start || exit 1
   platform="Xvfb"
 else
   export QT_QPA_PLATFORM=offscreen

@@ -10,11 +10,11 @@
 #include <cmath>
 
 TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
-    setFixedSize(BoardDrawing::BoardWidth, BoardDrawing::BoardHeight);
+    setFixedSize(BoardPixelWidth, BoardPixelHeight);
 }
 
 QSize TBoardView::sizeHint() const {
-    return {BoardDrawing::BoardWidth, BoardDrawing::BoardHeight};
+    return {BoardPixelWidth, BoardPixelHeight};
 }
 
 void TBoardView::ShowFigures(const POrderList<HFigura>& figures) {
@@ -32,7 +32,7 @@ void TBoardView::Repaint(QImage& canvas) const {
 }
 
 QImage TBoardView::Picture() const {
-    QImage canvas(BoardDrawing::BoardWidth, BoardDrawing::BoardHeight,
+    QImage canvas(BoardPixelWidth, BoardPixelHeight,
                   QImage::Format_RGB32);
     Repaint(canvas);
     return canvas;
@@ -40,7 +40,7 @@ QImage TBoardView::Picture() const {
 
 void TBoardView::paintEvent(QPaintEvent*) {
     const int ratio = std::max(1, int(std::ceil(devicePixelRatioF())));
-    QImage canvas(BoardDrawing::BoardWidth * ratio, BoardDrawing::BoardHeight * ratio,
+    QImage canvas(BoardPixelWidth * ratio, BoardPixelHeight * ratio,
                   QImage::Format_RGB32);
     canvas.setDevicePixelRatio(ratio);
     Repaint(canvas);
@@ -53,7 +53,7 @@ void TBoardView::PaintOver(QPainter&) {}
 
 HPos TBoardView::CellAt(QPoint point) {
     const auto cell = [](int v) {
-        return v >= 0 ? v / BoardDrawing::CellSize : -1 - (-v - 1) / BoardDrawing::CellSize;
+        return v >= 0 ? v / CellPixels : -1 - (-v - 1) / CellPixels;
     };
     return {cell(point.x()), cell(point.y())};
 }
@@ -77,7 +77,7 @@ void TPatternBoard::Refresh() {
 void TPatternBoard::PaintOver(QPainter& painter) {
     // Cells a pattern may not use: a light veil with a diagonal hatch.
     const QColor veil(96, 96, 96, 70);
-    const int c = BoardDrawing::CellSize;
+    const int c = CellPixels;
     painter.setPen(Qt::NoPen);
     for (int y = 0; y < BoardRows; ++y)
         for (int x = 0; x < BoardColumns; ++x) {

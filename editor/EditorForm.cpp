@@ -641,9 +641,7 @@ void TEditorForm::DealTrial() {
     }
     FTrial.SampleFigures.Clear();
     FTrial.SampleFigures.Add(FDocument->Pattern());
-    FTrial.CutPattern(n);
-    FTrial.TurnFigures();
-    FTrial.ScatterFigures(0);
+    FTrial.DealLevel(n);
     FTrialBoard->ShowFigures(FTrial.BoardFigures);
     FTabs->setCurrentIndex(3);
     FTrialInfo->setText(tr("Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).")

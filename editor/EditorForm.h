@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameBoard.h"
+#include "game/GameBoard.h"
 
 #include <QMainWindow>
 #include <QMessageBox>

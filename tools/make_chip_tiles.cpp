@@ -45,7 +45,7 @@ HFigura Figure(std::initializer_list<std::pair<int, int>> cells) {
 }
 
 QImage BoardPreview(const QImage& strip) {
-    QImage canvas(BoardDrawing::BoardWidth, BoardDrawing::BoardHeight, QImage::Format_RGB32);
+    QImage canvas(BoardPixelWidth, BoardPixelHeight, QImage::Format_RGB32);
     BoardDrawing::PaintGrid(canvas);
     const HFigura figures[] = {
         Figure({{1, 1}}),

@@ -5,8 +5,6 @@
 # chooses it and checks that its level is dealt.
 #   editor.sh RUN_DIR [SHOT_DIR]
 set -euo pipefail
-# Titles are Cyrillic: xdotool matches them only in a UTF-8 locale.
-export LC_ALL=C.UTF-8
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 for tool in xdotool xdpyinfo import; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
@@ -18,30 +16,18 @@ shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 [[ -x $run/tessarin-editor && -x $run/tessarin ]] || { echo "FAIL: the programs are not built"; exit 1; }
 
+source "$(dirname "$0")/xvfb.sh"
 editor=""
 game=""
-xvfb=""
-runtime=$(mktemp -d)
-cleanup() {
-  [[ -n $editor ]] && kill "$editor" 2>/dev/null || true
-  [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$runtime"
+xvfb_before_exit() {
+  [[ -n $editor ]] && kill "$editor" 2>/dev/null
+  [[ -n $game ]] && kill "$game" 2>/dev/null
 }
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [[ -s $runtime/display ]] && break; sleep 0.05; done
-[[ -s $runtime/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$runtime/display")"
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-mkdir -p "$runtime/xdg" && chmod 700 "$runtime/xdg"
-export XDG_RUNTIME_DIR=$runtime/xdg
-# A fresh player set folder: the game shows its twelve sets and what the editor saves here.
-export XDG_DATA_HOME=$runtime/data
+xvfb_start || exit 1
+runtime=$xvfb_runtime
+# A fresh player set folder (xvfb.sh makes XDG_DATA_HOME private): the game shows its twelve
+# sets and what the editor saves here.
 sets=$XDG_DATA_HOME/tessarin/sets
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 fail() { echo "FAIL: $*"; exit 1; }
 shot() { import -window root "$shots/$1.png"; }

@@ -4,8 +4,6 @@
 # drops it. Screenshots of each step must show the board change.
 #   play.sh RUN_DIR [SHOT_DIR]
 set -euo pipefail
-# Titles are Cyrillic: xdotool matches them only in a UTF-8 locale.
-export LC_ALL=C.UTF-8
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 
 run=$(cd "$1" && pwd)
@@ -13,27 +11,10 @@ shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 convert=/usr/bin/convert
 
-display=""
-for n in $(seq 71 199); do
-  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=$n; break; fi
-done
-[[ -n $display ]] || { echo "no free display"; exit 1; }
-
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/xvfb.sh"
 game=""
-cleanup() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
-# No player sets: an empty folder of their own.
-export XDG_DATA_HOME=$runtime/data
-unset QT_QPA_PLATFORM
+xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
+xvfb_start || exit 1
 
 fail() { echo "FAIL: $*"; exit 1; }
 shot() { import -window root "$shots/$1.png"; }

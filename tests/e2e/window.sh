@@ -5,8 +5,6 @@
 #   window.sh RUN_DIR [SHOT_DIR]
 # Exits with 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
-# Titles are Cyrillic: xdotool matches them only in a UTF-8 locale.
-export LC_ALL=C.UTF-8
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 for tool in xdotool xwininfo xprop xdpyinfo import; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
@@ -18,30 +16,10 @@ shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 [[ -x $run/tessarin ]] || { echo "FAIL: $run/tessarin is not built"; exit 1; }
 
+source "$(dirname "$0")/xvfb.sh"
 game=""
-runtime=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
-# Xvfb picks a free display itself, so tests running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [[ -s $runtime/display ]] && break; sleep 0.05; done
-[[ -s $runtime/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$runtime/display")"
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; exit 1; }
-mkdir -p "$runtime/xdg"
-chmod 700 "$runtime/xdg"
-export XDG_RUNTIME_DIR=$runtime/xdg
-# No player sets: an empty folder of their own.
-export XDG_DATA_HOME=$runtime/data
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
+xvfb_start || exit 1
 
 fail() { echo "FAIL: $*"; exit 1; }
 shot() { import -window root "$shots/$1.png"; }

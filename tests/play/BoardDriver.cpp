@@ -1,6 +1,7 @@
 #include "BoardDriver.h"
 
 #include "app/Controls.h"
+#include "tests/support/Figures.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -40,19 +41,7 @@ void TBoardDriver::Key(int key) {
 }
 
 int TBoardDriver::TurnsToSolve(std::int32_t i) const {
-    const HFigura& solved = FForm.SolvedFigures.Items(i);
-    for (int turns = 0; turns < 4; ++turns) {
-        HFigura turned(FForm.BoardFigures.Items(i));
-        for (int t = 0; t < turns; ++t)
-            turned.Rotate(turned.Items(0));
-        const HPos offset = solved.Items(0) - turned.Items(0);
-        bool same = true;
-        for (std::int32_t k = 0; k < turned.Count() && same; ++k)
-            same = turned.Items(k) + offset == solved.Items(k);
-        if (same)
-            return turns;
-    }
-    return -1;
+    return TurnsBetween(FForm.BoardFigures.Items(i), FForm.SolvedFigures.Items(i));
 }
 
 void TBoardDriver::DragFigure(std::int32_t i, int turns, const HPos& target) {

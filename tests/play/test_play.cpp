@@ -41,7 +41,7 @@ class TestPlay : public QObject {
             form->BoardFigures.Add(f);
             form->SolvedFigures.Add(f);
         }
-        form->DraggedFigure = nullptr;
+        form->EndDrag();
         form->DrawBoard(form->BoardFigures);
     }
 

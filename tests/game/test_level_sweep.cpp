@@ -1,8 +1,8 @@
 // Level starts over crowded patterns: each must finish within the search's budget and leave
 // every figure wholly on the board, on no other figure, in its own shape.
 
-#include "tests/board/LevelCheck.h"
-#include "tests/board/Patterns.h"
+#include "tests/support/LevelCheck.h"
+#include "tests/support/Patterns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/GameBoard.h"
+#include "game/GameBoard.h"
 
 #include <algorithm>
 #include <array>
@@ -115,16 +115,11 @@ bool TGameBoard::OverlapsEarlier(std::int32_t a) const {
         return false;
     // Mark the figure's cells once as bits over its box, then look up every earlier cell:
     // linear in the cells, where comparing figure with figure would be quadratic.
-    HPos low = figure.Items(0);
-    HPos high = low;
-    for (std::int32_t k = 1; k < figure.Count(); ++k) {
-        const HPos& c = figure.Items(k);
-        low = HPos(std::min(low.X, c.X), std::min(low.Y, c.Y));
-        high = HPos(std::max(high.X, c.X), std::max(high.Y, c.Y));
-    }
+    const TRect box = ExactBounds(figure);
+    const HPos low(box.Left, box.Top);
     constexpr std::int64_t Side = 32;
-    const std::int64_t w = std::int64_t{high.X} - low.X + 1;
-    const std::int64_t h = std::int64_t{high.Y} - low.Y + 1;
+    const std::int64_t w = std::int64_t{box.Right} - box.Left + 1;
+    const std::int64_t h = std::int64_t{box.Bottom} - box.Top + 1;
     if (w > Side || h > Side) {
         // A figure spread this wide only comes from cells far off the board.
         for (std::int32_t i = 0; i < a; ++i)

@@ -1,4 +1,6 @@
-#include "app/GameBoard.h"
+#include "game/GameBoard.h"
+
+#include <cassert>
 
 HFigura* TGameBoard::FigureAt(const HPos& cell) const {
     for (std::int32_t i = 0; i < BoardFigures.Count(); ++i) {
@@ -10,6 +12,7 @@ HFigura* TGameBoard::FigureAt(const HPos& cell) const {
 }
 
 bool TGameBoard::DropIsBad() const {
+    assert(Holding());
     if (DraggedFigure->IsOutOfBoard())
         return true;
     for (std::int32_t i = 0; i < BoardFigures.Count(); ++i) {

@@ -1,4 +1,4 @@
-#include "app/GameBoard.h"
+#include "game/GameBoard.h"
 
 #include <ctime>
 
@@ -8,7 +8,6 @@ TGameBoard::TGameBoard() {
     for (std::int32_t d = 0; d < 4; ++d)
         Directions.Add(d);
     SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
-    DraggedFigure = nullptr;
 }
 
 TGameBoard::~TGameBoard() = default;
@@ -20,4 +19,11 @@ void TGameBoard::SeedRandom(std::uint32_t seed) {
 std::int32_t TGameBoard::Random(std::int32_t c) {
     const auto r = static_cast<std::int32_t>(FRandom() >> 1); // 0 .. 2^31 - 1
     return r % c;
+}
+
+void TGameBoard::DealLevel(std::int32_t n) {
+    EndDrag();
+    CutPattern(n);
+    TurnFigures();
+    ScatterFigures(0);
 }

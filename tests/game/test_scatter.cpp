@@ -1,6 +1,6 @@
-#include "tests/board/BoardFixture.h"
-#include "tests/board/LevelCheck.h"
-#include "tests/board/Patterns.h"
+#include "tests/game/BoardFixture.h"
+#include "tests/support/LevelCheck.h"
+#include "tests/support/Patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,6 @@
 using namespace boardtest;
 
 namespace {
-
-// The box of a figure, measured from its cells.
-TRect Box(const HFigura& f) {
-    TRect box{f.Items(0).X, f.Items(0).Y, f.Items(0).X, f.Items(0).Y};
-    for (const HPos& c : Cells(f)) {
-        box.Left = std::min(box.Left, c.X);
-        box.Top = std::min(box.Top, c.Y);
-        box.Right = std::max(box.Right, c.X);
-        box.Bottom = std::max(box.Bottom, c.Y);
-    }
-    return box;
-}
 
 HFigura Block(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
     HFigura f;
@@ -120,7 +108,7 @@ TEST(ScatterFigures, CandidatesKeepFiguresInTheScatterArea) {
             board.SeedRandom(seed);
             Deal(board, {Block(1, 1, s.W, s.H)});
             board.ScatterFigures(0);
-            const TRect box = Box(board.BoardFigures.Items(0));
+            const TRect box = ExactBounds(board.BoardFigures.Items(0));
             EXPECT_EQ(BoxWidth(box), s.W);
             if (s.Columns == 0) {
                 // No candidate: the search gives up with the figure normalised.
@@ -156,7 +144,7 @@ TEST(ScatterFigures, SearchPlacesNormalisedFiguresWithoutOverlap) {
         ++answered;
         for (std::int32_t i = 1; i < board.BoardFigures.Count(); ++i) {
             EXPECT_FALSE(board.OverlapsEarlier(i));
-            const TRect box = Box(board.BoardFigures.Items(i));
+            const TRect box = ExactBounds(board.BoardFigures.Items(i));
             EXPECT_GE(box.Left, 0);
             EXPECT_GE(box.Top, 0);
         }

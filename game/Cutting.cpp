@@ -1,4 +1,4 @@
-#include "app/GameBoard.h"
+#include "game/GameBoard.h"
 
 #include <algorithm>
 #include <memory>

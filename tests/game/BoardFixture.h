@@ -1,25 +1,12 @@
 #pragma once
 
-#include "app/GameBoard.h"
+#include "game/GameBoard.h"
+#include "tests/support/Figures.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace boardtest {
-
-inline HFigura Fig(std::initializer_list<HPos> cells) {
-    HFigura f;
-    for (const auto& c : cells)
-        f.Add(c);
-    return f;
-}
-
-inline std::vector<HPos> Cells(const HFigura& f) {
-    std::vector<HPos> out;
-    for (std::int32_t i = 0; i < f.Count(); ++i)
-        out.push_back(f.Items(i));
-    return out;
-}
 
 inline std::vector<HPos> Sorted(std::vector<HPos> cells) {
     std::sort(cells.begin(), cells.end(),

@@ -1,5 +1,5 @@
-#include "app/BoardPlaces.h"
-#include "app/GameBoard.h"
+#include "game/BoardPlaces.h"
+#include "game/GameBoard.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "tests/board/BoardFixture.h"
-#include "tests/board/Patterns.h"
+#include "tests/game/BoardFixture.h"
+#include "tests/support/Patterns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "app/MainUnit.h"
 #include "app/AboutUnit.h"
 #include "app/Application.h"
 #include "app/ChipTiles.h"
 #include "app/Controls.h"
 #include "app/Look.h"
-#include "app/MainUnit.h"
 
 #include <QAction>
 #include <QFrame>
@@ -12,6 +12,26 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+
+#include <optional>
+
+namespace {
+
+// The buttons the board handlers know; others (side buttons) do nothing on the board.
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 TMainForm* MainForm = nullptr;
 TAboutForm* AboutForm = nullptr;
@@ -35,7 +55,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
 
 TMainForm::~TMainForm() {
     // The thumbnails and the About box are children of the window and go with it.
-    DraggedFigure = nullptr;
+    EndDrag();
     if (MainForm == this)
         MainForm = nullptr;
     if (AboutForm && AboutForm->parent() == this)
@@ -68,9 +88,19 @@ void TMainForm::CreateDesignedForm() {
     AreaPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     AreaPanel->setLineWidth(2);
 
-    AreaImage = new TBoardImage(this, AreaPanel);
+    AreaImage = new TBoardImage(AreaPanel);
     AreaImage->setObjectName(QStringLiteral("AreaImage"));
-    AreaImage->setGeometry(2, 2, 400, 450);
+    AreaImage->setGeometry(2, 2, BoardPixelWidth, BoardPixelHeight);
+    connect(AreaImage, &TBoardImage::Pressed, this, [this](Qt::MouseButton button, QPoint p) {
+        if (const auto b = ButtonOf(button))
+            AreaImageMouseDown(AreaImage, *b, p.x(), p.y());
+    });
+    connect(AreaImage, &TBoardImage::Moved, this,
+            [this](QPoint p) { AreaImageMouseMove(AreaImage, p.x(), p.y()); });
+    connect(AreaImage, &TBoardImage::Released, this, [this](Qt::MouseButton button, QPoint p) {
+        if (const auto b = ButtonOf(button))
+            AreaImageMouseUp(AreaImage, *b, p.x(), p.y());
+    });
     // The tile strip, drawn for the screen the board is on.
     FishkaImage->SetImage(ChipTiles::Paint(AreaImage->CanvasRatio()));
 

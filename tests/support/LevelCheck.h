@@ -2,7 +2,8 @@
 
 // A level start on the board as the game deals it, and the check of what it leaves.
 
-#include "app/GameBoard.h"
+#include "game/GameBoard.h"
+#include "tests/support/Figures.h"
 
 #include <string>
 
@@ -11,29 +12,12 @@ namespace levelcheck {
 inline void StartLevel(TGameBoard& board, const HFigura& pattern, std::int32_t n) {
     board.SampleFigures.Clear();
     board.SampleFigures.Add(pattern);
-    board.CutPattern(n);
-    board.TurnFigures();
-    board.ScatterFigures(0);
+    board.DealLevel(n);
 }
 
 // True when the board figure is the solved figure turned about its first cell and moved.
 inline bool SameShape(const HFigura& board, const HFigura& solved) {
-    if (board.Count() != solved.Count())
-        return false;
-    if (board.Count() == 0)
-        return true;
-    HFigura turned(solved);
-    for (std::int32_t turns = 0; turns < 4; ++turns) {
-        if (turns > 0)
-            turned.Rotate(turned.Items(0));
-        const HPos offset = board.Items(0) - turned.Items(0);
-        bool same = true;
-        for (std::int32_t k = 0; k < board.Count() && same; ++k)
-            same = board.Items(k) == turned.Items(k) + offset;
-        if (same)
-            return true;
-    }
-    return false;
+    return TurnsBetween(solved, board) >= 0;
 }
 
 // What is wrong with the board after a level start; empty when nothing is.

@@ -1,5 +1,5 @@
-#include "app/BoardPlaces.h"
-#include "app/GameBoard.h"
+#include "game/BoardPlaces.h"
+#include "game/GameBoard.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,16 +39,10 @@ struct TurnedShape {
     std::int32_t Height = 0;
 
     explicit TurnedShape(const HFigura& turned) {
-        // Measured exactly: Bounds starts from the board's corners.
-        Low = turned.Items(0);
-        HPos high = Low;
-        for (std::int32_t k = 1; k < turned.Count(); ++k) {
-            const HPos& c = turned.Items(k);
-            Low = HPos(std::min(Low.X, c.X), std::min(Low.Y, c.Y));
-            high = HPos(std::max(high.X, c.X), std::max(high.Y, c.Y));
-        }
-        Width = high.X - Low.X + 1;
-        Height = high.Y - Low.Y + 1;
+        const TRect box = ExactBounds(turned);
+        Low = HPos(box.Left, box.Top);
+        Width = BoxWidth(box);
+        Height = BoxHeight(box);
         if (Width > BoardColumns || Height > BoardRows)
             return;
         Masks.assign(static_cast<std::size_t>(Height), 0);

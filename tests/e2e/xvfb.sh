@@ -1,0 +1,47 @@
+# Shared by the scripts that run the game under Xvfb; sourced, not run.
+# On sourcing: a private folder $xvfb_runtime (XDG_RUNTIME_DIR lies inside it, mode 0700, and
+# XDG_DATA_HOME, so the game finds no player sets of the machine), and
+# a trap that on exit calls xvfb_before_exit if the script defines it, stops the server and
+# removes the folder with everything in it.
+# xvfb_start: starts Xvfb on a display it picks itself (-displayfd), so scripts running side
+# by side never share one; waits until it answers and exports DISPLAY.
+
+# Titles are Cyrillic: xdotool matches them only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
+
+xvfb_runtime=$(mktemp -d)
+mkdir -m 700 "$xvfb_runtime/xdg"
+export XDG_RUNTIME_DIR=$xvfb_runtime/xdg
+# The player's sets folder lies inside too: empty unless a script saves sets there.
+export XDG_DATA_HOME=$xvfb_runtime/data
+xvfb_pid=""
+
+xvfb_cleanup() {
+  if declare -F xvfb_before_exit >/dev/null; then
+    xvfb_before_exit || true
+  fi
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+  fi
+  wait 2>/dev/null || true
+  rm -rf "$xvfb_runtime"
+}
+trap xvfb_cleanup EXIT
+
+xvfb_start() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_runtime/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [[ -s $xvfb_runtime/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [[ -s $xvfb_runtime/display ]] || { echo "FAIL: Xvfb did not start"; return 1; }
+  export DISPLAY=":$(head -1 "$xvfb_runtime/display")"
+  for _ in $(seq 200); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; return 1; }
+  unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+}
