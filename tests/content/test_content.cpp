@@ -173,6 +173,8 @@ TEST(ShippedCredits, PagesAndLicenceTextsLieInTheRunFolder) {
     const std::string rules = ReadText(RunDir / "rules.htm");
     EXPECT_NE(rules.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(rules.find("href=\"credits.html\""), std::string::npos);
+    // Players learn where their own sets go.
+    EXPECT_NE(rules.find("~/.local/share/tessarin/sets"), std::string::npos);
     const std::string page = ReadText(RunDir / "credits.html");
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
 
