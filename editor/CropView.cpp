@@ -102,8 +102,8 @@ void TCropView::paintEvent(QPaintEvent*) {
     }
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    for (const QPointF c : {frame.topLeft(), frame.topRight(), frame.bottomLeft(),
-                            frame.bottomRight()})
+    for (const QPointF c :
+         {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
         painter.drawRect(QRectF(c - QPointF(5, 5), QSizeF(10, 10)));
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
@@ -186,8 +186,8 @@ void TCropView::keyPressEvent(QKeyEvent* event) {
     // Arrows move the frame by a pixel of the screen, with Shift by ten; + and - resize it.
     if (FFrame.isEmpty())
         return QWidget::keyPressEvent(event);
-    const int step = std::max(1, int(std::lround((event->modifiers() & Qt::ShiftModifier ? 10 : 1) /
-                                                 Scale())));
+    const int step =
+        std::max(1, int(std::lround((event->modifiers() & Qt::ShiftModifier ? 10 : 1) / Scale())));
     QRect f = FFrame;
     switch (event->key()) {
     case Qt::Key_Left:

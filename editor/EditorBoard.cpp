@@ -32,16 +32,14 @@ void TBoardView::Repaint(QImage& canvas) const {
 }
 
 QImage TBoardView::Picture() const {
-    QImage canvas(BoardPixelWidth, BoardPixelHeight,
-                  QImage::Format_RGB32);
+    QImage canvas(BoardPixelWidth, BoardPixelHeight, QImage::Format_RGB32);
     Repaint(canvas);
     return canvas;
 }
 
 void TBoardView::paintEvent(QPaintEvent*) {
     const int ratio = std::max(1, int(std::ceil(devicePixelRatioF())));
-    QImage canvas(BoardPixelWidth * ratio, BoardPixelHeight * ratio,
-                  QImage::Format_RGB32);
+    QImage canvas(BoardPixelWidth * ratio, BoardPixelHeight * ratio, QImage::Format_RGB32);
     canvas.setDevicePixelRatio(ratio);
     Repaint(canvas);
     QPainter painter(this);
@@ -52,9 +50,7 @@ void TBoardView::paintEvent(QPaintEvent*) {
 void TBoardView::PaintOver(QPainter&) {}
 
 HPos TBoardView::CellAt(QPoint point) {
-    const auto cell = [](int v) {
-        return v >= 0 ? v / CellPixels : -1 - (-v - 1) / CellPixels;
-    };
+    const auto cell = [](int v) { return v >= 0 ? v / CellPixels : -1 - (-v - 1) / CellPixels; };
     return {cell(point.x()), cell(point.y())};
 }
 

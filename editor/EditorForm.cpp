@@ -69,8 +69,7 @@ QPixmap FramedPreview(const QImage& preview, QSize sourceSize, QRect frame, QSiz
     if (preview.isNull() || sourceSize.isEmpty() || frame.isEmpty())
         return {};
     const double s = double(preview.width()) / sourceSize.width();
-    const QRect part = QRectF(frame.x() * s, frame.y() * s, frame.width() * s,
-                              frame.height() * s)
+    const QRect part = QRectF(frame.x() * s, frame.y() * s, frame.width() * s, frame.height() * s)
                            .toAlignedRect()
                            .intersected(preview.rect());
     return QPixmap::fromImage(
@@ -87,12 +86,11 @@ QLabel* FramedLabel(QSize size) {
 
 } // namespace
 
-TEditorForm::TEditorForm(QWidget* parent)
-    : QMainWindow(parent), FDocument(new TSetDocument(this)) {
+TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new TSetDocument(this)) {
     setObjectName(QStringLiteral("EditorForm"));
     setWindowIcon(EditorIcon());
-    FTrial.SeedRandom(static_cast<std::uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    FTrial.SeedRandom(
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
     CreateActions();
     CreateMenus();
@@ -141,8 +139,7 @@ TEditorForm::~TEditorForm() = default;
 
 void TEditorForm::CreateActions() {
     const auto make = [this](QAction*& action, const char* name, const QString& text,
-                             const QKeySequence& key, QStyle::StandardPixmap icon,
-                             auto handler) {
+                             const QKeySequence& key, QStyle::StandardPixmap icon, auto handler) {
         action = new QAction(text, this);
         action->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty())
@@ -181,10 +178,10 @@ void TEditorForm::CreateActions() {
 
     make(AAddPhotos, "AAddPhotos", tr("&Добавить фотографии…"), QKeySequence(tr("Ctrl+I")),
          QStyle::SP_FileDialogNewFolder, [this] { AddPhotos(); });
-    make(ARemovePhoto, "ARemovePhoto", tr("&Убрать фотографию"),
-         QKeySequence(tr("Ctrl+Del")), QStyle::SP_TrashIcon, [this] { RemovePhoto(); });
-    make(APhotoUp, "APhotoUp", tr("&Раньше"), QKeySequence(tr("Ctrl+Up")),
-         QStyle::SP_ArrowUp, [this] { MovePhoto(-1); });
+    make(ARemovePhoto, "ARemovePhoto", tr("&Убрать фотографию"), QKeySequence(tr("Ctrl+Del")),
+         QStyle::SP_TrashIcon, [this] { RemovePhoto(); });
+    make(APhotoUp, "APhotoUp", tr("&Раньше"), QKeySequence(tr("Ctrl+Up")), QStyle::SP_ArrowUp,
+         [this] { MovePhoto(-1); });
     make(APhotoDown, "APhotoDown", tr("&Позже"), QKeySequence(tr("Ctrl+Down")),
          QStyle::SP_ArrowDown, [this] { MovePhoto(1); });
     make(AThumbnailPicture, "AThumbnailPicture", tr("Своя картинка &значка…"), {}, none,
@@ -192,10 +189,9 @@ void TEditorForm::CreateActions() {
     make(AResetCounts, "AResetCounts", tr("Число частей &по умолчанию"), {}, none,
          [this] { FDocument->ResetFigureCounts(); });
 
-    make(ADeal, "ADeal", tr("&Раздать уровень"), QKeySequence(tr("F5")),
-         QStyle::SP_BrowserReload, [this] { DealTrial(); });
-    make(ASetFolder, "ASetFolder", tr("&Где лежат наборы"), {}, none,
-         [this] { ShowSetFolder(); });
+    make(ADeal, "ADeal", tr("&Раздать уровень"), QKeySequence(tr("F5")), QStyle::SP_BrowserReload,
+         [this] { DealTrial(); });
+    make(ASetFolder, "ASetFolder", tr("&Где лежат наборы"), {}, none, [this] { ShowSetFolder(); });
     make(AAbout, "AAbout", tr("&О программе"), {}, none, [this] { ShowAbout(); });
 }
 
@@ -341,8 +337,7 @@ QWidget* TEditorForm::CreateThumbnailTab() {
         if (photo >= 0)
             FDocument->SetThumbnailPhoto(photo);
     });
-    connect(FThumbnailCrop, &TCropView::FrameChanged, FDocument,
-            &TSetDocument::SetThumbnailFrame);
+    connect(FThumbnailCrop, &TCropView::FrameChanged, FDocument, &TSetDocument::SetThumbnailFrame);
     return page;
 }
 
@@ -356,8 +351,7 @@ QWidget* TEditorForm::CreateLevelsTab() {
     layout->addWidget(note);
     FLevelTable = new QTableWidget(0, 3);
     FLevelTable->setObjectName(QStringLiteral("LevelTable"));
-    FLevelTable->setHorizontalHeaderLabels(
-        {tr("Уровень"), tr("Победа открывает"), tr("Частей")});
+    FLevelTable->setHorizontalHeaderLabels({tr("Уровень"), tr("Победа открывает"), tr("Частей")});
     FLevelTable->verticalHeader()->hide();
     FLevelTable->setSelectionMode(QAbstractItemView::NoSelection);
     FLevelTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -511,9 +505,8 @@ bool TEditorForm::SaveSetAs() {
     }
     const QString players = PlayerSets::Folder();
     QDir().mkpath(players);
-    const QString folder = FDocument->FileName().isEmpty()
-                               ? players
-                               : QFileInfo(FDocument->FileName()).absolutePath();
+    const QString folder =
+        FDocument->FileName().isEmpty() ? players : QFileInfo(FDocument->FileName()).absolutePath();
     const QString suggested = FDocument->FileName().isEmpty()
                                   ? SuggestedFileName()
                                   : QFileInfo(FDocument->FileName()).fileName();
@@ -543,11 +536,11 @@ bool TEditorForm::SaveSetTo(const QString& fileName) {
     }
     const bool inPlayerFolder =
         QFileInfo(fileName).absolutePath() == QFileInfo(PlayerSets::Folder()).absoluteFilePath();
-    statusBar()->showMessage(
-        inPlayerFolder ? tr("Сохранено: %1 — игра покажет этот набор в каталоге")
-                             .arg(QFileInfo(fileName).fileName())
-                       : tr("Сохранено: %1").arg(QDir::toNativeSeparators(fileName)),
-        8000);
+    statusBar()->showMessage(inPlayerFolder
+                                 ? tr("Сохранено: %1 — игра покажет этот набор в каталоге")
+                                       .arg(QFileInfo(fileName).fileName())
+                                 : tr("Сохранено: %1").arg(QDir::toNativeSeparators(fileName)),
+                             8000);
     return true;
 }
 
@@ -697,11 +690,10 @@ void TEditorForm::UpdatePhotos() {
         for (int i = 0; i < FDocument->PhotoCount(); ++i) {
             const TSetDocument::TPhoto& photo = FDocument->Photo(i);
             auto* item = new QListWidgetItem(
-                QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame,
-                                    QSize(40, 60))),
+                QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(40, 60))),
                 tr("%1. %2").arg(i + 1).arg(photo.Name));
-            item->setToolTip(tr("%1 × %2").arg(photo.Source.Size.width()).arg(
-                photo.Source.Size.height()));
+            item->setToolTip(
+                tr("%1 × %2").arg(photo.Source.Size.width()).arg(photo.Source.Size.height()));
             FPhotoList->addItem(item);
         }
         FPhotoList->setCurrentRow(std::min(std::max(keep, 0), FDocument->PhotoCount() - 1));
@@ -736,12 +728,11 @@ void TEditorForm::UpdatePhotoView() {
                        .arg(photo.Frame.height())
                        .arg(photo.Frame.x())
                        .arg(photo.Frame.y());
-    info += QStringLiteral("<br>") +
-            (asIs ? tr("Войдёт в набор как есть, байт в байт.")
-                  : tr("Войдёт в набор как JPEG 301 × 450, качество 90."));
+    info += QStringLiteral("<br>") + (asIs ? tr("Войдёт в набор как есть, байт в байт.")
+                                           : tr("Войдёт в набор как JPEG 301 × 450, качество 90."));
     FPhotoInfo->setText(info);
-    FPhotoResult->setPixmap(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame,
-                                          PhotoFit::PhotoSize / 3));
+    FPhotoResult->setPixmap(
+        FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, PhotoFit::PhotoSize / 3));
     if (QListWidgetItem* item = FPhotoList->item(index))
         item->setIcon(
             QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(40, 60))));
@@ -752,12 +743,10 @@ void TEditorForm::UpdateThumbnail() {
         const QSignalBlocker block(FThumbnailSource);
         FThumbnailSource->clear();
         for (int i = 0; i < FDocument->PhotoCount(); ++i)
-            FThumbnailSource->addItem(tr("Фотография %1. %2").arg(i + 1).arg(
-                                          FDocument->Photo(i).Name),
-                                      i);
+            FThumbnailSource->addItem(
+                tr("Фотография %1. %2").arg(i + 1).arg(FDocument->Photo(i).Name), i);
         if (FDocument->ThumbnailOwnPicture()) {
-            FThumbnailSource->addItem(tr("Своя картинка: %1").arg(FDocument->ThumbnailName()),
-                                      -1);
+            FThumbnailSource->addItem(tr("Своя картинка: %1").arg(FDocument->ThumbnailName()), -1);
             FThumbnailSource->setCurrentIndex(FThumbnailSource->count() - 1);
         } else {
             FThumbnailSource->setCurrentIndex(FDocument->ThumbnailPhotoIndex());
@@ -766,9 +755,8 @@ void TEditorForm::UpdateThumbnail() {
     const QSize size = FDocument->ThumbnailSourceSize();
     FThumbnailCrop->SetPicture(FDocument->ThumbnailPreview(), size, PhotoFit::ThumbnailSize);
     FThumbnailCrop->SetFrame(FDocument->ThumbnailFrame());
-    FThumbnailResult->setPixmap(FramedPreview(FDocument->ThumbnailPreview(), size,
-                                              FDocument->ThumbnailFrame(),
-                                              PhotoFit::ThumbnailSize));
+    FThumbnailResult->setPixmap(FramedPreview(
+        FDocument->ThumbnailPreview(), size, FDocument->ThumbnailFrame(), PhotoFit::ThumbnailSize));
     FThumbnailInfo->setText(FDocument->HasThumbnailPicture()
                                 ? tr("Квадрат из картинки, уменьшенный до 143 × 143.")
                                 : tr("Значком станет квадрат из первой фотографии или "
@@ -782,11 +770,10 @@ void TEditorForm::UpdateLevels() {
         auto* number = new QTableWidgetItem(tr("%1").arg(level + 1));
         number->setTextAlignment(Qt::AlignCenter);
         FLevelTable->setItem(level, 0, number);
-        const QString earns = level + 1 < levels
-                                  ? tr("фотографию %1. %2")
-                                        .arg(level + 2)
-                                        .arg(FDocument->Photo(level + 1).Name)
-                                  : tr("полную победу");
+        const QString earns =
+            level + 1 < levels
+                ? tr("фотографию %1. %2").arg(level + 2).arg(FDocument->Photo(level + 1).Name)
+                : tr("полную победу");
         FLevelTable->setItem(level, 1, new QTableWidgetItem(earns));
         auto* spin = qobject_cast<QSpinBox*>(FLevelTable->cellWidget(level, 2));
         if (spin == nullptr) {
@@ -822,9 +809,9 @@ void TEditorForm::UpdateCounts() {
         const bool bad = cells > 0 && (n < 1 || n > cells);
         spin->setStyleSheet(bad ? QStringLiteral("color: #c00000;") : QString());
         spin->setToolTip(bad ? tr("Больше, чем клеток в узоре (%1)").arg(cells)
-                             : FDocument->FigureCountSet(level)
-                                 ? tr("Задано автором")
-                                 : tr("По умолчанию: растёт от уровня к уровню"));
+                         : FDocument->FigureCountSet(level)
+                             ? tr("Задано автором")
+                             : tr("По умолчанию: растёт от уровня к уровню"));
         QFont font = spin->font();
         font.setItalic(!FDocument->FigureCountSet(level));
         spin->setFont(font);
@@ -860,8 +847,8 @@ void TEditorForm::ShowAbout() {
     about.setIconPixmap(QPixmap::fromImage(EditorIconImage()));
     about.setText(tr("<b>Мастерская наборов</b><br>Наборы фотографий для игры «Тессарин»: "
                      "узор, фотографии, значок и число частей каждого уровня."));
-    about.setInformativeText(tr("Версия %1. Сделано командой Тессарина.")
-                                 .arg(QApplication::applicationVersion()));
+    about.setInformativeText(
+        tr("Версия %1. Сделано командой Тессарина.").arg(QApplication::applicationVersion()));
     about.exec();
 }
 

@@ -109,8 +109,7 @@ private:
 
     void Tell(const QString& text);
     QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons);
-    QStringList AskFiles(TFileQuestion question, const QString& folder,
-                         const QString& suggested);
+    QStringList AskFiles(TFileQuestion question, const QString& folder, const QString& suggested);
     // True when the changes are saved, or may go.
     bool MayDiscard();
 

@@ -14,11 +14,10 @@ QImage EditorIconImage() {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     // Three cells of a square, the fourth left open for the pencil's point.
-    const struct {
-        int X, Y, Tile;
-    } cells[] = {{0, 0, 6}, {1, 0, 3}, {0, 1, 12}};
+    const struct { int X, Y, Tile; } cells[] = {{0, 0, 6}, {1, 0, 3}, {0, 1, 12}};
     for (const auto& c : cells)
-        painter.drawImage(QPoint(c.X * tile, c.Y * tile), strip, QRect(c.Tile * tile, 0, tile, tile));
+        painter.drawImage(QPoint(c.X * tile, c.Y * tile), strip,
+                          QRect(c.Tile * tile, 0, tile, tile));
     // A pencil from the upper right down to the open cell.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(tile * 1.45, tile * 1.45);

@@ -190,9 +190,8 @@ void TSetDocument::RemovePhoto(int index) {
 void TSetDocument::MovePhoto(int from, int to) {
     if (from < 0 || from >= PhotoCount() || to < 0 || to >= PhotoCount() || from == to)
         return;
-    const int thumbnailId = !FThumbnailOwn && ThumbnailPhotoIndex() >= 0
-                                ? Photo(ThumbnailPhotoIndex()).Id
-                                : -1;
+    const int thumbnailId =
+        !FThumbnailOwn && ThumbnailPhotoIndex() >= 0 ? Photo(ThumbnailPhotoIndex()).Id : -1;
     TPhoto moved = std::move(FPhotos[static_cast<std::size_t>(from)]);
     FPhotos.erase(FPhotos.begin() + from);
     FPhotos.insert(FPhotos.begin() + to, std::move(moved));
@@ -373,8 +372,8 @@ void TSetDocument::SetKeySelector(std::uint8_t selector) {
 std::vector<std::uint8_t> TSetDocument::SetFileBytes(const HScrambleKey& key) const {
     QByteArray thumbnail;
     if (FThumbnailOwn)
-        thumbnail = PhotoFit::Fit(FThumbnailPicture.Source, ThumbnailFrame(),
-                                  PhotoFit::ThumbnailSize);
+        thumbnail =
+            PhotoFit::Fit(FThumbnailPicture.Source, ThumbnailFrame(), PhotoFit::ThumbnailSize);
     else if (ThumbnailPhotoIndex() >= 0)
         thumbnail = PhotoFit::Fit(Photo(ThumbnailPhotoIndex()).Source, ThumbnailFrame(),
                                   PhotoFit::ThumbnailSize);
@@ -410,7 +409,8 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
                                 return loads;
                             });
     } catch (const PhotoFit::EPhotoError& e) {
-        return tr("Фотографию не удалось прочитать снова: %1").arg(QString::fromStdString(e.Message()));
+        return tr("Фотографию не удалось прочитать снова: %1")
+            .arg(QString::fromStdString(e.Message()));
     } catch (const Exception& e) {
         return tr("Набор не сохранён: %1").arg(QString::fromStdString(e.Message()));
     } catch (const std::exception& e) {

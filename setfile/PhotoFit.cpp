@@ -100,8 +100,8 @@ QImage DecodeBytes(const QByteArray& bytes, bool* plainJPEG) {
     reader.setAllocationLimit(static_cast<int>(MaxSourcePixels * 4 / (1024 * 1024) + 1));
     QImage image = reader.read();
     if (image.isNull())
-        Refuse(TRefusal::Damaged, "the picture data is damaged: " +
-                                      reader.errorString().toStdString());
+        Refuse(TRefusal::Damaged,
+               "the picture data is damaged: " + reader.errorString().toStdString());
     // Palette, grey and one-bit pictures are scaled smoothly only in a full colour format.
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                          : QImage::Format_RGB32);
@@ -138,8 +138,7 @@ TSource ReadSource(const QByteArray& bytes, QImage* preview) {
 TSource ReadSourceFile(const QString& fileName, QImage* preview) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        Refuse(TRefusal::Unreadable,
-               "cannot be read: " + file.errorString().toStdString());
+        Refuse(TRefusal::Unreadable, "cannot be read: " + file.errorString().toStdString());
     // Larger files cannot hold a picture within the limit that a set can take anyway.
     if (file.size() > 1024LL * 1024 * 1024)
         Refuse(TRefusal::TooLarge, "the file is too large");

@@ -48,8 +48,8 @@ private slots:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         QVERIFY(PlayerSets::Folder().endsWith(QStringLiteral("/tessarin/sets")));
-        QCOMPARE(PlayerSets::Folder(), qEnvironmentVariable("XDG_DATA_HOME") +
-                                           QStringLiteral("/tessarin/sets"));
+        QCOMPARE(PlayerSets::Folder(),
+                 qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tessarin/sets"));
 
         WriteFile("1003.p_g", SetWithCells(3));
         WriteFile("1000.p_g", SetWithCells(1));
@@ -57,8 +57,8 @@ private slots:
         WriteFile(folder + "/a.p_g", SetWithCells(4));
         WriteFile(folder + "/c-broken.p_g", TBytes(40, 0));
         WriteFile(folder + "/d.p_g", SetWithCells(6));
-        WriteFile(folder + "/notes.txt", SetWithCells(9));   // not a set file's name
-        WriteFile(folder + "/.hidden.p_g", SetWithCells(9)); // nor a hidden one
+        WriteFile(folder + "/notes.txt", SetWithCells(9));    // not a set file's name
+        WriteFile(folder + "/.hidden.p_g", SetWithCells(9));  // nor a hidden one
         std::filesystem::create_directory(folder + "/e.p_g"); // a folder is no file
         const auto before = FolderListing(folder);
 

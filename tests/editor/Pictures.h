@@ -34,11 +34,19 @@ inline QByteArray PNGOf(const QImage& image) {
 
 // The JPEG with an EXIF block that gives the orientation (1 to 8), right after its start.
 inline QByteArray WithOrientation(const QByteArray& jpeg, int orientation) {
-    const unsigned char tiff[] = {'M', 'M', 0, 0x2A, 0, 0, 0, 8,                     // header
-                                  0, 1,                                             // one entry
-                                  0x01, 0x12, 0, 3, 0, 0, 0, 1,                     // orientation
-                                  0, static_cast<unsigned char>(orientation), 0, 0, // its value
-                                  0, 0, 0, 0};                                      // no next IFD
+    const unsigned char tiff[] = {'M',  'M',
+                                  0,    0x2A,
+                                  0,    0,
+                                  0,    8, // header
+                                  0,    1, // one entry
+                                  0x01, 0x12,
+                                  0,    3,
+                                  0,    0,
+                                  0,    1, // orientation
+                                  0,    static_cast<unsigned char>(orientation),
+                                  0,    0, // its value
+                                  0,    0,
+                                  0,    0}; // no next IFD
     QByteArray app1("\xFF\xE1", 2);
     const int length = 2 + 6 + int(sizeof tiff);
     app1.append(char(length >> 8)).append(char(length & 0xFF));
@@ -64,8 +72,7 @@ inline bool IsBaselineJPEG(const QByteArray& jpeg) {
         const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
         if (marker == 0xC0)
             return true;
-        if (marker >= 0xC1 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-            marker != 0xCC)
+        if (marker >= 0xC1 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
             return false;
         const int length = (static_cast<unsigned char>(jpeg[i + 2]) << 8) |
                            static_cast<unsigned char>(jpeg[i + 3]);

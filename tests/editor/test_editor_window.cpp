@@ -49,8 +49,8 @@ class TestEditorWindow : public QObject {
         auto it = path.begin();
         QTest::mousePress(board, Qt::LeftButton, {}, at(*it));
         for (++it; it != path.end(); ++it) {
-            QMouseEvent move(QEvent::MouseMove, at(*it), board->mapToGlobal(at(*it)),
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, at(*it), board->mapToGlobal(at(*it)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(board, &move);
         }
         QTest::mouseRelease(board, Qt::LeftButton, {}, at(*(path.end() - 1)));
@@ -151,8 +151,8 @@ private slots:
         const QPoint centre = crop->FrameOnScreen().center();
         QTest::mousePress(crop, Qt::LeftButton, {}, centre);
         QMouseEvent move(QEvent::MouseMove, centre + QPoint(-500, 0),
-                         crop->mapToGlobal(centre + QPoint(-500, 0)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+                         crop->mapToGlobal(centre + QPoint(-500, 0)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(crop, &move);
         QTest::mouseRelease(crop, Qt::LeftButton, {}, centre + QPoint(-500, 0));
         QCOMPARE(Form->Document()->Photo(0).Frame, QRect(0, 0, 401, 600)); // stopped at the edge
@@ -160,8 +160,8 @@ private slots:
         const QPoint corner = crop->FrameOnScreen().bottomRight();
         QTest::mousePress(crop, Qt::LeftButton, {}, corner);
         QMouseEvent shrink(QEvent::MouseMove, corner - QPoint(100, 0),
-                           crop->mapToGlobal(corner - QPoint(100, 0)), Qt::NoButton,
-                           Qt::LeftButton, Qt::NoModifier);
+                           crop->mapToGlobal(corner - QPoint(100, 0)), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
         QApplication::sendEvent(crop, &shrink);
         const QRect after = Form->Document()->Photo(0).Frame;
         QCOMPARE(after.topLeft(), QPoint(0, 0));

@@ -38,8 +38,8 @@ TEST(Pattern, StrokeFromAnEmptyCellSetsEveryCellOnItsWay) {
     d.ContinueStroke({6, 2}); // a quick mouse: the cells between are painted too
     d.ContinueStroke({6, 4});
     d.EndStroke();
-    EXPECT_EQ(CellsOf(d), (std::vector<HPos>{
-                              {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}}));
+    EXPECT_EQ(CellsOf(d),
+              (std::vector<HPos>{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}}));
     EXPECT_TRUE(d.Modified());
     EXPECT_TRUE(d.PatternConnected());
 }
@@ -127,7 +127,7 @@ TEST(Crop, ConstrainKeepsTheFrameInsideAndInProportion) {
         QRect In, Out;
     } const cases[] = {
         {{100, 100, 301, 450}, {100, 100, 301, 450}},
-        {{-50, -20, 301, 999}, {0, 0, 301, 450}},      // height follows the width
+        {{-50, -20, 301, 999}, {0, 0, 301, 450}},       // height follows the width
         {{1500, 800, 301, 450}, {1299, 550, 301, 450}}, // pushed back from the far edges
         {{0, 0, 5000, 5000}, {0, 0, 668, 1000}},        // no larger than the largest frame
         {{10, 10, 0, 0}, {10, 10, 1, 1}},
@@ -160,9 +160,8 @@ TEST(Source, ExifOrientationTurnsThePicture) {
         QSize Size;
         QPoint RedCorner; // 0 left/top, 1 right/bottom
     } const cases[] = {
-        {1, {40, 20}, {0, 0}}, {2, {40, 20}, {1, 0}}, {3, {40, 20}, {1, 1}},
-        {4, {40, 20}, {0, 1}}, {5, {20, 40}, {0, 0}}, {6, {20, 40}, {1, 0}},
-        {7, {20, 40}, {1, 1}}, {8, {20, 40}, {0, 1}},
+        {1, {40, 20}, {0, 0}}, {2, {40, 20}, {1, 0}}, {3, {40, 20}, {1, 1}}, {4, {40, 20}, {0, 1}},
+        {5, {20, 40}, {0, 0}}, {6, {20, 40}, {1, 0}}, {7, {20, 40}, {1, 1}}, {8, {20, 40}, {0, 1}},
     };
     for (const Case& c : cases) {
         const QByteArray jpeg = WithOrientation(plain, c.Orientation);
@@ -260,8 +259,8 @@ TEST(Fit, LargePhotoBecomesABaselineJPEGOfTheSetSize) {
     EXPECT_FALSE(image.Damaged());
     // A frame over the red corner comes out red, one from the middle does not.
     const QImage decoded = PhotoFit::Decode(source);
-    const QImage corner = QImage::fromData(
-        PhotoFit::Fit(source, QRect(0, 0, 301, 450), PhotoFit::PhotoSize));
+    const QImage corner =
+        QImage::fromData(PhotoFit::Fit(source, QRect(0, 0, 301, 450), PhotoFit::PhotoSize));
     EXPECT_TRUE(IsRed(corner.pixel(150, 225)));
     const QImage middle = QImage::fromData(fitted);
     EXPECT_FALSE(IsRed(middle.pixel(150, 225)));
@@ -278,8 +277,8 @@ TEST(Fit, PhotoOfTheSetSizeIsStoredByteForByte) {
     EXPECT_NE(PhotoFit::FitCentred(PhotoFit::ReadSource(turned), PhotoFit::PhotoSize), turned);
     // A PNG of the size is encoded.
     const QByteArray png = PNGOf(MarkedPicture(301, 450));
-    EXPECT_TRUE(IsBaselineJPEG(PhotoFit::FitCentred(PhotoFit::ReadSource(png),
-                                                    PhotoFit::PhotoSize)));
+    EXPECT_TRUE(
+        IsBaselineJPEG(PhotoFit::FitCentred(PhotoFit::ReadSource(png), PhotoFit::PhotoSize)));
 }
 
 // ---- Figure counts ----
@@ -288,8 +287,7 @@ TEST(Counts, DefaultsRiseFromAboutThreeToAboutASeventhOfTheCells) {
     struct Case {
         int Levels, Cells, First, Last;
     } const cases[] = {
-        {10, 140, 3, 20}, {5, 70, 3, 10}, {1, 100, 3, 3}, {4, 10, 3, 3}, {3, 2, 2, 2},
-        {2, 1, 1, 1},
+        {10, 140, 3, 20}, {5, 70, 3, 10}, {1, 100, 3, 3}, {4, 10, 3, 3}, {3, 2, 2, 2}, {2, 1, 1, 1},
     };
     for (const Case& c : cases) {
         int before = 0;
@@ -347,8 +345,7 @@ TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
     QImage preview;
     const QByteArray exact = JPEGOf(MarkedPicture(301, 450));
     d.AddPhoto("exact.jpg", PhotoFit::ReadSource(exact, &preview), preview);
-    d.AddPhoto("wide.png", PhotoFit::ReadSource(PNGOf(MarkedPicture(900, 400)), &preview),
-               preview);
+    d.AddPhoto("wide.png", PhotoFit::ReadSource(PNGOf(MarkedPicture(900, 400)), &preview), preview);
     d.AddPhoto("tall.jpg", PhotoFit::ReadSource(JPEGOf(MarkedPicture(500, 2000)), &preview),
                preview);
     d.SetPhotoFrame(2, QRect(0, 0, 100, 149)); // inside the red corner
@@ -418,7 +415,10 @@ TEST_F(Files, RefusalsLeaveTheDocumentAndTheTargetAsTheyWere) {
     d.SetKeySelector(1);
     EXPECT_TRUE(d.Save(Path("alt.p_g"), NoKey).contains("TESSARIN_ALTERNATE_KEY"));
     HScrambleKey alternate;
-    alternate.SetKeyFromDigits("1234567890" "0987654321" "1111111111" "4000000000");
+    alternate.SetKeyFromDigits("1234567890"
+                               "0987654321"
+                               "1111111111"
+                               "4000000000");
     ASSERT_EQ(d.Save(Path("alt.p_g"), alternate), QString());
 
     WriteBytes(Path("junk.p_g"), QByteArray("not a set"));

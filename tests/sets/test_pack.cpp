@@ -1,10 +1,10 @@
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
-#include "tests/editor/Pictures.h"
-#include "tests/sets/SetBytes.h"
 #include "setfile/CountsText.h"
 #include "setfile/PackError.h"
 #include "setfile/PatternText.h"
+#include "tests/editor/Pictures.h"
+#include "tests/sets/SetBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -291,9 +291,9 @@ TEST_F(PackToolTest, FitFitsAnyPictureToTheSizesOfASet) {
     const TRun damaged = Pack(args, NoKeys);
     EXPECT_EQ(damaged.Status, 1);
     // (libpng itself may say a word on stderr first.)
-    EXPECT_NE(damaged.Output.find("tessarin-pack: " + (Dir / "b.png") +
-                                  ": the picture data is damaged"),
-              std::string::npos)
+    EXPECT_NE(
+        damaged.Output.find("tessarin-pack: " + (Dir / "b.png") + ": the picture data is damaged"),
+        std::string::npos)
         << damaged.Output;
     EXPECT_FALSE(std::filesystem::exists(Dir / "set.p_g"));
 }

@@ -1,10 +1,10 @@
 // tessarin-pack: makes set files and shows what a set file holds.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
-#include "setfile/PhotoFit.h"
 #include "setfile/CountsText.h"
 #include "setfile/PackError.h"
 #include "setfile/PatternText.h"
+#include "setfile/PhotoFit.h"
 #include "setfile/SetWriter.h"
 
 #include <cstdio>
@@ -167,8 +167,8 @@ int Build(int argc, char** argv) {
                   std::to_string(counts.size()) + " figure counts for " +
                       std::to_string(options.Photos.size()) + " photos; every level needs one");
     const std::string& thumbnailFile = options.Values.at("--thumbnail");
-    const TBytes thumbnail = options.Fit ? ReadFitted(thumbnailFile, PhotoFit::ThumbnailSize)
-                                         : ReadJPEG(thumbnailFile);
+    const TBytes thumbnail =
+        options.Fit ? ReadFitted(thumbnailFile, PhotoFit::ThumbnailSize) : ReadJPEG(thumbnailFile);
     std::vector<TBytes> photos;
     for (const auto& photo : options.Photos)
         photos.push_back(options.Fit ? ReadFitted(photo, PhotoFit::PhotoSize) : ReadJPEG(photo));
