@@ -544,12 +544,19 @@ bool TEditorForm::SaveSetTo(const QString& fileName) {
     return true;
 }
 
+QString TEditorForm::PictureFolder() const {
+    if (!FPictureFolder.isEmpty() && QDir(FPictureFolder).exists())
+        return FPictureFolder;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
 void TEditorForm::AddPhotos() {
-    const QStringList files =
-        AskFiles(TFileQuestion::AddPhotos,
-                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), {});
-    if (!files.isEmpty())
-        AddPhotoFiles(files);
+    const QStringList files = AskFiles(TFileQuestion::AddPhotos, PictureFolder(), {});
+    if (files.isEmpty())
+        return;
+    FPictureFolder = QFileInfo(files.first()).absolutePath();
+    AddPhotoFiles(files);
 }
 
 void TEditorForm::AddPhotoFiles(const QStringList& fileNames) {
@@ -593,11 +600,10 @@ void TEditorForm::MovePhoto(int step) {
 }
 
 void TEditorForm::ChooseThumbnailPicture() {
-    const QStringList files =
-        AskFiles(TFileQuestion::ThumbnailPicture,
-                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), {});
+    const QStringList files = AskFiles(TFileQuestion::ThumbnailPicture, PictureFolder(), {});
     if (files.isEmpty())
         return;
+    FPictureFolder = QFileInfo(files.first()).absolutePath();
     try {
         TBusyCursor busy;
         FDocument->SetThumbnailFile(files.first());

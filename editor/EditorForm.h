@@ -122,6 +122,8 @@ private:
     void UpdateCounts();
     void UpdateCommands();
     void ShowSetFolder();
+    // Where photos are looked for: the folder of the last ones, else the desktop's pictures.
+    QString PictureFolder() const;
     void ShowAbout();
 
     TSetDocument* FDocument;
@@ -144,4 +146,5 @@ private:
     QLabel* FStatusCells = nullptr;
     QLabel* FStatusPhotos = nullptr;
     QLabel* FStatusCell = nullptr;
+    QString FPictureFolder;
 };
