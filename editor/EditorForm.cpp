@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -89,6 +92,7 @@ QLabel* FramedLabel(QSize size) {
 TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new TSetDocument(this)) {
     setObjectName(QStringLiteral("EditorForm"));
     setWindowIcon(EditorIcon());
+    setAcceptDrops(true);
     FTrial.SeedRandom(
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
@@ -856,6 +860,38 @@ void TEditorForm::ShowAbout() {
     about.setInformativeText(
         tr("Версия %1. Сделано командой Тессарина.").arg(QApplication::applicationVersion()));
     about.exec();
+}
+
+namespace {
+
+QStringList DroppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (data != nullptr)
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+    return files;
+}
+
+} // namespace
+
+void TEditorForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TEditorForm::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (files.size() == 1 && files.first().endsWith(QStringLiteral(".p_g"), Qt::CaseInsensitive)) {
+        if (MayDiscard())
+            OpenSetFile(files.first());
+        return;
+    }
+    FPictureFolder = QFileInfo(files.first()).absolutePath();
+    AddPhotoFiles(files);
 }
 
 void TEditorForm::closeEvent(QCloseEvent* event) {

@@ -97,6 +97,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Pictures dropped on the window become photos; a set file dropped on it is opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();

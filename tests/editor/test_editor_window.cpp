@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -140,6 +141,33 @@ private slots:
         QCOMPARE(Form->Document()->PhotoCount(), 1);
         QCOMPARE(Form->Document()->Photo(0).Name, QStringLiteral("a.png"));
         QVERIFY(Messages.isEmpty());
+    }
+
+    void droppedPicturesBecomePhotosAndADroppedSetOpens() {
+        const auto drop = [this](const QStringList& files) {
+            QMimeData data;
+            QList<QUrl> urls;
+            for (const QString& f : files)
+                urls << QUrl::fromLocalFile(f);
+            data.setUrls(urls);
+            QDragEnterEvent enter(QPoint(500, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(Form.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(500, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(Form.get(), &dropped);
+        };
+        drop({Picture("a.png", PNGOf(MarkedPicture(90, 60))),
+              Picture("b.bmp", QByteArray("BM broken"))});
+        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Messages.size(), 1); // the broken one is named
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("«b.bmp»")));
+        Paint({{3, 3}});
+        const QString set = Dir.filePath(QStringLiteral("drop.p_g"));
+        QVERIFY(Form->SaveSetTo(set));
+        Form->NewSet();
+        drop({set});
+        QCOMPARE(Form->Document()->FileName(), set);
+        QCOMPARE(Form->Document()->PhotoCount(), 1);
     }
 
     void cropFrameFollowsTheMouse() {
