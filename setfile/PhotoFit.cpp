@@ -52,9 +52,18 @@ QImage Oriented(QImage image, QImageIOHandler::Transformations turn) {
     return image;
 }
 
+// The decoder's own reduction: 1/8, 1/4, 1/2 or 1, the smallest that keeps at least the share
+// of the full size asked for. It reads every scan all the same, so damage is still found.
+int ReductionFor(double share) {
+    int denominator = 1;
+    while (denominator < 8 && 1.0 / (denominator * 2) >= share)
+        denominator *= 2;
+    return denominator;
+}
+
 // A JPEG through libjpeg-turbo, which reports every damage, even the slightest; null for
-// colour spaces it leaves to Qt.
-QImage DecodeTurbo(const QByteArray& bytes) {
+// colour spaces it leaves to Qt. The picture comes reduced by the denominator.
+QImage DecodeTurbo(const QByteArray& bytes, double share, int* denominator) {
     TTurboHandle decoder(tjInitDecompress());
     if (decoder.Handle == nullptr)
         Refuse(TRefusal::Unreadable, "cannot start the JPEG decoder");
@@ -68,32 +77,48 @@ QImage DecodeTurbo(const QByteArray& bytes) {
     CheckSize(QSize(width, height));
     if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK)
         return {};
-    QImage image(width, height, QImage::Format_RGB888);
+    *denominator = ReductionFor(share);
+    const tjscalingfactor factor{1, *denominator};
+    const int w = TJSCALED(width, factor);
+    const int h = TJSCALED(height, factor);
+    QImage image(w, h, QImage::Format_RGB888);
     if (image.isNull())
         Refuse(TRefusal::TooLarge, "not enough memory for the picture");
-    if (tjDecompress2(decoder.Handle, data, size, image.bits(), width,
-                      static_cast<int>(image.bytesPerLine()), height, TJPF_RGB,
-                      TJFLAG_LIMITSCANS) != 0)
+    if (tjDecompress2(decoder.Handle, data, size, image.bits(), w,
+                      static_cast<int>(image.bytesPerLine()), h, TJPF_RGB, TJFLAG_LIMITSCANS) != 0)
         Refuse(TRefusal::Damaged,
                std::string("the JPEG data is damaged: ") + tjGetErrorStr2(decoder.Handle));
     return image;
 }
 
-QImage DecodeBytes(const QByteArray& bytes, bool* plainJPEG) {
-    *plainJPEG = false;
+struct TDecoded {
+    QImage Image;   // oriented, perhaps reduced
+    QSize FullSize; // oriented, at full size
+    int Denominator = 1;
+    bool PlainJPEG = false;
+};
+
+// share: the part of the full size the caller needs at least (1 for every pixel).
+TDecoded DecodeBytes(const QByteArray& bytes, double share = 1.0) {
+    TDecoded decoded;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (!reader.canRead())
         Refuse(TRefusal::Unreadable, "not a picture in a known format");
-    CheckSize(reader.size());
+    const QSize stored = reader.size();
+    CheckSize(stored);
     if (IsJPEG(bytes)) {
         const QImageIOHandler::Transformations turn = reader.transformation();
-        QImage image = DecodeTurbo(bytes);
+        QImage image = DecodeTurbo(bytes, share, &decoded.Denominator);
         if (!image.isNull()) {
-            *plainJPEG = turn == QImageIOHandler::TransformationNone;
-            return Oriented(std::move(image), turn);
+            decoded.PlainJPEG = turn == QImageIOHandler::TransformationNone;
+            decoded.Image = Oriented(std::move(image), turn);
+            decoded.FullSize = turn.testFlag(QImageIOHandler::TransformationRotate90)
+                                   ? stored.transposed()
+                                   : stored;
+            return decoded;
         }
     }
     reader.setAutoTransform(true);
@@ -103,8 +128,11 @@ QImage DecodeBytes(const QByteArray& bytes, bool* plainJPEG) {
         Refuse(TRefusal::Damaged,
                "the picture data is damaged: " + reader.errorString().toStdString());
     // Palette, grey and one-bit pictures are scaled smoothly only in a full colour format.
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                         : QImage::Format_RGB32);
+    decoded.Image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                  : QImage::Format_RGB32);
+    decoded.FullSize = decoded.Image.size();
+    decoded.Denominator = 1;
+    return decoded;
 }
 
 QImage Opaque(const QImage& image) {
@@ -122,11 +150,23 @@ QImage Opaque(const QImage& image) {
 } // namespace
 
 TSource ReadSource(const QByteArray& bytes, QImage* preview) {
-    TSource source;
-    const QImage image = DecodeBytes(bytes, &source.PlainJPEG);
-    source.Bytes = bytes;
-    source.Size = image.size();
+    // Only a preview is kept, so the decoder may reduce a large photo right away.
+    double share = 1.0;
     if (preview != nullptr) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize size = QImageReader(&buffer).size();
+        if (size.isValid() && std::max(size.width(), size.height()) > PreviewSide)
+            share = double(PreviewSide) / std::max(size.width(), size.height());
+    }
+    const TDecoded decoded = DecodeBytes(bytes, share);
+    TSource source;
+    source.Bytes = bytes;
+    source.Size = decoded.FullSize;
+    source.PlainJPEG = decoded.PlainJPEG;
+    if (preview != nullptr) {
+        const QImage& image = decoded.Image;
         *preview = image.width() > PreviewSide || image.height() > PreviewSide
                        ? image.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatio,
                                       Qt::SmoothTransformation)
@@ -146,8 +186,7 @@ TSource ReadSourceFile(const QString& fileName, QImage* preview) {
 }
 
 QImage Decode(const TSource& source) {
-    bool plain = false;
-    return DecodeBytes(source.Bytes, &plain);
+    return DecodeBytes(source.Bytes).Image;
 }
 
 QRect LargestFrame(QSize picture, QSize aspect) {
@@ -203,7 +242,19 @@ QByteArray EncodeJPEG(const QImage& image, int quality) {
 QByteArray Fit(const TSource& source, QRect frame, QSize size) {
     if (source.PlainJPEG && source.Size == size && frame == QRect(QPoint(0, 0), size))
         return source.Bytes;
-    return EncodeJPEG(FitImage(Decode(source), frame, size));
+    // The decoder may reduce the photo as long as the frame keeps twice the pixels it is
+    // scaled to; the smooth scale does the rest.
+    const double share =
+        frame.isEmpty() ? 1.0
+                        : std::min(1.0, 2.0 * std::max(double(size.width()) / frame.width(),
+                                                       double(size.height()) / frame.height()));
+    const TDecoded decoded = DecodeBytes(source.Bytes, share);
+    const double k = 1.0 / decoded.Denominator;
+    const QRect reduced =
+        QRectF(frame.x() * k, frame.y() * k, frame.width() * k, frame.height() * k)
+            .toAlignedRect()
+            .intersected(decoded.Image.rect());
+    return EncodeJPEG(FitImage(decoded.Image, reduced, size));
 }
 
 QByteArray FitCentred(const TSource& source, QSize size) {

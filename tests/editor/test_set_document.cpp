@@ -267,6 +267,35 @@ TEST(Fit, LargePhotoBecomesABaselineJPEGOfTheSetSize) {
     EXPECT_EQ(decoded.size(), QSize(6000, 4000));
 }
 
+TEST(Fit, ReducedDecodingOfALargePhotoLooksLikeTheFullOne) {
+    // Stripes and a gradient: detail that a careless reduction would lose or shift.
+    QImage picture(4800, 3200, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(
+                x, y, (x / 40) % 2 ? qRgb(x * 255 / 4800, 40, 200) : qRgb(250, y * 255 / 3200, 30));
+    const PhotoFit::TSource source = PhotoFit::ReadSource(JPEGOf(picture));
+    const QRect frames[] = {PhotoFit::LargestFrame(source.Size, PhotoFit::PhotoSize),
+                            QRect(1003, 517, 1505, 2250), QRect(4001, 1999, 602, 900)};
+    for (const QRect& frame : frames) {
+        const QImage full =
+            QImage::fromData(PhotoFit::EncodeJPEG(PhotoFit::FitImage(PhotoFit::Decode(source),
+                                                                     frame, PhotoFit::PhotoSize)))
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage reduced = QImage::fromData(PhotoFit::Fit(source, frame, PhotoFit::PhotoSize))
+                                   .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(reduced.size(), full.size());
+        double difference = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb a = full.pixel(x, y), b = reduced.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b));
+            }
+        EXPECT_LT(difference / (3.0 * full.width() * full.height()), 6.0) << frame.x();
+    }
+}
+
 TEST(Fit, PhotoOfTheSetSizeIsStoredByteForByte) {
     const QByteArray exact = JPEGOf(MarkedPicture(301, 450));
     const PhotoFit::TSource source = PhotoFit::ReadSource(exact);
