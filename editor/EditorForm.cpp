@@ -160,40 +160,42 @@ void TEditorForm::CreateActions() {
          [this] { OpenSet(); });
     make(ASave, "ASave", tr("&Сохранить"), QKeySequence::Save, QStyle::SP_DialogSaveButton,
          [this] { SaveSet(); });
-    make(ASaveAs, "ASaveAs", tr("Сохранить &как…"), QKeySequence(tr("Ctrl+Shift+S")), none,
-         [this] { SaveSetAs(); });
+    make(ASaveAs, "ASaveAs", tr("Сохранить &как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         none, [this] { SaveSetAs(); });
     make(AAlternateKey, "AAlternateKey", tr("Шифровать &запасным ключом"), {}, none,
          [this](bool on) { FDocument->SetKeySelector(on ? 1 : 0); });
     AAlternateKey->setCheckable(true);
     AAlternateKey->setStatusTip(tr("Набор откроется в игре только с тем же ключом в "
                                    "TESSARIN_ALTERNATE_KEY"));
-    make(AQuit, "AQuit", tr("В&ыход"), QKeySequence(tr("Ctrl+Q")), none, [this] { close(); });
+    make(AQuit, "AQuit", tr("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), none,
+         [this] { close(); });
 
-    make(AClearPattern, "AClearPattern", tr("&Очистить узор"), QKeySequence(tr("Ctrl+Shift+X")),
-         QStyle::SP_DialogResetButton, [this] { FDocument->ClearPattern(); });
-    make(AShiftLeft, "AShiftLeft", tr("Сдвинуть &влево"), QKeySequence(tr("Alt+Left")),
+    make(AClearPattern, "AClearPattern", tr("&Очистить узор"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), QStyle::SP_DialogResetButton,
+         [this] { FDocument->ClearPattern(); });
+    make(AShiftLeft, "AShiftLeft", tr("Сдвинуть &влево"), QKeySequence(Qt::ALT | Qt::Key_Left),
          QStyle::SP_ArrowLeft, [this] { ShiftPattern(-1, 0); });
-    make(AShiftRight, "AShiftRight", tr("Сдвинуть в&право"), QKeySequence(tr("Alt+Right")),
+    make(AShiftRight, "AShiftRight", tr("Сдвинуть в&право"), QKeySequence(Qt::ALT | Qt::Key_Right),
          QStyle::SP_ArrowRight, [this] { ShiftPattern(1, 0); });
-    make(AShiftUp, "AShiftUp", tr("Сдвинуть в&верх"), QKeySequence(tr("Alt+Up")),
+    make(AShiftUp, "AShiftUp", tr("Сдвинуть в&верх"), QKeySequence(Qt::ALT | Qt::Key_Up),
          QStyle::SP_ArrowUp, [this] { ShiftPattern(0, -1); });
-    make(AShiftDown, "AShiftDown", tr("Сдвинуть в&низ"), QKeySequence(tr("Alt+Down")),
+    make(AShiftDown, "AShiftDown", tr("Сдвинуть в&низ"), QKeySequence(Qt::ALT | Qt::Key_Down),
          QStyle::SP_ArrowDown, [this] { ShiftPattern(0, 1); });
 
-    make(AAddPhotos, "AAddPhotos", tr("&Добавить фотографии…"), QKeySequence(tr("Ctrl+I")),
+    make(AAddPhotos, "AAddPhotos", tr("&Добавить фотографии…"), QKeySequence(Qt::CTRL | Qt::Key_I),
          QStyle::SP_FileDialogNewFolder, [this] { AddPhotos(); });
-    make(ARemovePhoto, "ARemovePhoto", tr("&Убрать фотографию"), QKeySequence(tr("Ctrl+Del")),
-         QStyle::SP_TrashIcon, [this] { RemovePhoto(); });
-    make(APhotoUp, "APhotoUp", tr("&Раньше"), QKeySequence(tr("Ctrl+Up")), QStyle::SP_ArrowUp,
-         [this] { MovePhoto(-1); });
-    make(APhotoDown, "APhotoDown", tr("&Позже"), QKeySequence(tr("Ctrl+Down")),
+    make(ARemovePhoto, "ARemovePhoto", tr("&Убрать фотографию"),
+         QKeySequence(Qt::CTRL | Qt::Key_Delete), QStyle::SP_TrashIcon, [this] { RemovePhoto(); });
+    make(APhotoUp, "APhotoUp", tr("&Раньше"), QKeySequence(Qt::CTRL | Qt::Key_Up),
+         QStyle::SP_ArrowUp, [this] { MovePhoto(-1); });
+    make(APhotoDown, "APhotoDown", tr("&Позже"), QKeySequence(Qt::CTRL | Qt::Key_Down),
          QStyle::SP_ArrowDown, [this] { MovePhoto(1); });
     make(AThumbnailPicture, "AThumbnailPicture", tr("Своя картинка &значка…"), {}, none,
          [this] { ChooseThumbnailPicture(); });
     make(AResetCounts, "AResetCounts", tr("Число частей &по умолчанию"), {}, none,
          [this] { FDocument->ResetFigureCounts(); });
 
-    make(ADeal, "ADeal", tr("&Раздать уровень"), QKeySequence(tr("F5")), QStyle::SP_BrowserReload,
+    make(ADeal, "ADeal", tr("&Раздать уровень"), QKeySequence(Qt::Key_F5), QStyle::SP_BrowserReload,
          [this] { DealTrial(); });
     make(ASetFolder, "ASetFolder", tr("&Где лежат наборы"), {}, none, [this] { ShowSetFolder(); });
     make(AAbout, "AAbout", tr("&О программе"), {}, none, [this] { ShowAbout(); });
@@ -701,9 +703,10 @@ void TEditorForm::UpdatePhotos() {
             const TSetDocument::TPhoto& photo = FDocument->Photo(i);
             auto* item = new QListWidgetItem(
                 QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(40, 60))),
-                tr("%1. %2").arg(i + 1).arg(photo.Name));
-            item->setToolTip(
-                tr("%1 × %2").arg(photo.Source.Size.width()).arg(photo.Source.Size.height()));
+                QStringLiteral("%1. %2").arg(i + 1).arg(photo.Name));
+            item->setToolTip(QStringLiteral("%1 × %2")
+                                 .arg(photo.Source.Size.width())
+                                 .arg(photo.Source.Size.height()));
             FPhotoList->addItem(item);
         }
         FPhotoList->setCurrentRow(std::min(std::max(keep, 0), FDocument->PhotoCount() - 1));
@@ -777,14 +780,17 @@ void TEditorForm::UpdateLevels() {
     const int levels = FDocument->LevelCount();
     FLevelTable->setRowCount(levels);
     for (int level = 0; level < levels; ++level) {
-        auto* number = new QTableWidgetItem(tr("%1").arg(level + 1));
+        auto* number = new QTableWidgetItem(QString::number(level + 1));
         number->setTextAlignment(Qt::AlignCenter);
         FLevelTable->setItem(level, 0, number);
-        const QString earns =
-            level + 1 < levels
-                ? tr("фотографию %1. %2").arg(level + 2).arg(FDocument->Photo(level + 1).Name)
-                : tr("полную победу");
-        FLevelTable->setItem(level, 1, new QTableWidgetItem(earns));
+        auto* earns = new QTableWidgetItem(tr("полную победу"));
+        if (level + 1 < levels) {
+            const TSetDocument::TPhoto& photo = FDocument->Photo(level + 1);
+            earns->setText(tr("фотографию %1: %2").arg(level + 2).arg(photo.Name));
+            earns->setIcon(
+                QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(16, 24))));
+        }
+        FLevelTable->setItem(level, 1, earns);
         auto* spin = qobject_cast<QSpinBox*>(FLevelTable->cellWidget(level, 2));
         if (spin == nullptr) {
             spin = new QSpinBox;
