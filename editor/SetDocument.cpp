@@ -476,6 +476,8 @@ QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alte
     }
     const auto sourceOf = [](const TGraphic* graphic, QImage* preview) {
         const auto* jpeg = dynamic_cast<const TJPEGImage*>(graphic);
+        if (jpeg == nullptr)
+            throw PhotoFit::EPhotoError(PhotoFit::TRefusal::Unreadable, "not a JPEG picture");
         const std::vector<std::uint8_t>& data = jpeg->Data();
         return PhotoFit::ReadSource(
             QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size())),
