@@ -1,6 +1,7 @@
 #include "app/AboutUnit.h"
 
 #include "app/Look.h"
+#include "tessarin/Version.h"
 
 #include <QLabel>
 
@@ -40,7 +41,8 @@ TAboutForm::TAboutForm(QWidget* owner)
     red.setColor(QPalette::WindowText, ClRed);
     Label1->setPalette(red);
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Версия 1.0"), {168, 16, 55, 13});
+    Label2 =
+        MakeLabel(this, "Label2", QStringLiteral("Версия " TESSARIN_VERSION), {168, 16, 55, 13});
     Label3 =
         MakeLabel(this, "Label3", QStringLiteral("© Команда Тессарина, 2002"), {24, 35, 138, 13});
     for (QLabel* label : {Label1, Label2, Label3})

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -20,6 +21,13 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     static QString Title();
+
+    // Answers --help and --version before any display is opened; the exit code when the
+    // program is to end right there.
+    static std::optional<int> AnswerCommandLine(int argc, char** argv);
+    // Refuses options and arguments the game does not know, once Qt has taken its own
+    // (-style, -platform...) out of the command line.
+    std::optional<int> CheckCommandLine() const;
 
     // Shows the message in the standard error box, titled with the application's title.
     static void ShowException(const QString& message);

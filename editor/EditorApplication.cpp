@@ -1,6 +1,7 @@
 #include "editor/EditorApplication.h"
 
 #include "editor/EditorLook.h"
+#include "tessarin/Version.h"
 
 #include <QMessageBox>
 #include <QStyleFactory>
@@ -11,7 +12,7 @@ TEditorApplication::TEditorApplication(int& argc, char** argv) : QApplication(ar
     // Only the name: a display name would be appended to every window title.
     setApplicationName(QStringLiteral("tessarin-editor"));
     setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
-    setDesktopFileName(QStringLiteral("tessarin-editor"));
+    setDesktopFileName(QStringLiteral(TESSARIN_EDITOR_ID));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setWindowIcon(EditorIcon());
 }

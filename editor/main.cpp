@@ -1,20 +1,83 @@
 // tessarin-editor: the set workshop, where players make picture sets from their own photos.
 #include "editor/EditorApplication.h"
 #include "editor/EditorForm.h"
+#include "tessarin/Version.h"
 
 #include <QCommandLineParser>
 #include <QScreen>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The command name, whatever path started the program.
+const char* const CommandName = "tessarin-editor";
+
+void DescribeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("The set workshop of Tessarin: make picture sets from your own photos.\n"
+                       "New sets are saved where the game finds them: %1.")
+            .arg(QStringLiteral("$XDG_DATA_HOME/tessarin/sets")));
+    // Not Qt's own help option: its --help-all would need the window system.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays this help.")));
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("set"), QStringLiteral("A set file to open."),
+                                 QStringLiteral("[SET.p_g]"));
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// --help and --version are answered before any display is opened.
+int AnswerCommandLine(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string name = CommandName;
+    if (arguments.empty())
+        arguments.push_back(name.data());
+    else
+        arguments[0] = name.data();
+    int count = static_cast<int>(arguments.size());
+    const QCoreApplication core(count, arguments.data());
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(CommandName),
+                                                    QStringLiteral(TESSARIN_VERSION)));
+        return 0;
+    }
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (const int answered = AnswerCommandLine(argc, argv); answered >= 0)
+        return answered;
     TEditorApplication application(argc, argv);
+    // What is left once Qt has taken its own options (-style, -platform...).
     QCommandLineParser options;
-    options.setApplicationDescription(
-        TEditorApplication::tr("Мастерская наборов: наборы фотографий для Тессарина"));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.addPositionalArgument(TEditorApplication::tr("набор"),
-                                  TEditorApplication::tr("файл набора (.p_g), чтобы открыть его"));
-    options.process(application);
+    DescribeOptions(options);
+    QString error;
+    if (!options.parse(TEditorApplication::arguments()))
+        error = options.errorText();
+    else if (options.positionalArguments().size() > 1)
+        error = QStringLiteral("more than one set file given");
+    if (!error.isEmpty()) {
+        Print(stderr,
+              QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(QLatin1String(CommandName), error));
+        return 2;
+    }
 
     TEditorForm form;
     if (!options.positionalArguments().isEmpty())

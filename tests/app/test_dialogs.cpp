@@ -8,6 +8,7 @@
 #include "app/Look.h"
 #include "app/MessageForm.h"
 #include "platform/Exception.h"
+#include "tessarin/Version.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -213,7 +214,7 @@ private slots:
         };
         const Row rows[] = {
             {AboutForm->Label1, {16, 16, 134, 13}, QStringLiteral("\"ТЕССАРИН\"")},
-            {AboutForm->Label2, {168, 16, 55, 13}, QStringLiteral("Версия 1.0")},
+            {AboutForm->Label2, {168, 16, 55, 13}, QStringLiteral("Версия " TESSARIN_VERSION)},
             {AboutForm->Label3, {24, 35, 138, 13}, QString()},
         };
         for (const Row& row : rows) {

@@ -6,6 +6,7 @@
 #include "setfile/PatternText.h"
 #include "setfile/PhotoFit.h"
 #include "setfile/SetWriter.h"
+#include "tessarin/Version.h"
 
 #include <cstdio>
 #include <iostream>
@@ -20,6 +21,7 @@ const char* const Usage =
     "usage: tessarin-pack build --out FILE.p_g --thumbnail THUMB.jpg --pattern PATTERN.txt\n"
     "                           --counts COUNTS.txt [--alternate] [--fit] PHOTO [PHOTO...]\n"
     "       tessarin-pack info FILE.p_g\n"
+    "       tessarin-pack --version\n"
     "\n"
     "build  writes a set file: key selector 0 scrambled with the content key\n"
     "       (TESSARIN_CONTENT_KEY or the built-in one), or with --alternate key selector 1\n"
@@ -223,6 +225,10 @@ int main(int argc, char** argv) {
             return Build(argc, argv);
         if (command == "info")
             return Info(argc, argv);
+        if (command == "--version" || command == "-v") {
+            std::cout << "tessarin-pack " TESSARIN_VERSION "\n";
+            return 0;
+        }
         if (command == "--help" || command == "-h" || command == "help") {
             std::cout << Usage;
             return 0;
