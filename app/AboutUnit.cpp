@@ -1,6 +1,7 @@
 #include "app/AboutUnit.h"
 
 #include "app/Look.h"
+#include "app/MessageForm.h"
 #include "tessarin/Version.h"
 
 #include <QLabel>
@@ -32,6 +33,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
+    KeepFromMinimising(this);
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("\"ТЕССАРИН\""), {16, 16, 134, 13});
     QFont bold = Label1->font();

@@ -127,9 +127,15 @@ void TApplication::ShowCentred(QWidget* window) {
     if (QLayout* layout = window->layout())
         layout->activate(); // a fixed-size window takes its size here
     if (screen) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = window->frameGeometry().size();
-        window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        window->move(CentredPlace(screen->availableGeometry(), window->frameGeometry().size()));
     }
     window->show();
+}
+
+QPoint TApplication::CentredPlace(const QRect& area, const QSize& frame) {
+    const auto along = [](int start, int room, int length) {
+        return length > room ? start : start + (room - length) / 2;
+    };
+    return {along(area.x(), area.width(), frame.width()),
+            along(area.y(), area.height(), frame.height())};
 }

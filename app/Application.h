@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <exception>
@@ -49,4 +52,7 @@ public:
 
     // Places the window in the centre of its screen and shows it.
     static void ShowCentred(QWidget* window);
+    // Where a window of the frame size goes in the area: centred, or where it is wider or
+    // taller than the area, at the area's left or top edge, so its menu stays in reach.
+    static QPoint CentredPlace(const QRect& area, const QSize& frame);
 };

@@ -147,7 +147,10 @@ TBuildOptions ParseBuild(int argc, char** argv) {
 
 HScrambleKey KeyFor(bool alternate) {
     const char* name = alternate ? "TESSARIN_ALTERNATE_KEY" : "TESSARIN_CONTENT_KEY";
-    const std::string digits = alternate ? AlternateKeyDigits() : ContentKey();
+    // A set is made with the key asked for, or not at all; the game's fallback to its
+    // built-in key would make it with another one.
+    const std::string asked = alternate ? AlternateKeyDigits() : ContentKeyDigits();
+    const std::string digits = alternate || !asked.empty() ? asked : ContentKey();
     if (!IsWellFormedKey(digits))
         throw Exception(std::string(name) + (digits.empty() ? " is not set" : " is malformed") +
                         ": it must be 40 digits, four groups of 10 each starting with 0 to 4");
@@ -193,8 +196,10 @@ int Info(int argc, char** argv) {
         throw EUsage("info takes exactly one set file");
     const std::string fileName = argv[2];
     HData set;
-    if (!set.LoadFromFile(fileName, AlternateKeyFromEnvironment())) {
-        std::cerr << "tessarin-pack: " << fileName << ": does not load as a set file\n";
+    std::string reason;
+    if (!set.LoadFromFile(fileName, AlternateKeyFromEnvironment(), reason)) {
+        std::cerr << "tessarin-pack: " << fileName << ": does not load as a set file: " << reason
+                  << "\n";
         return 1;
     }
     std::cout << "file: " << fileName << "\n"
