@@ -450,7 +450,8 @@ QString TSetDocument::Load(const QString& fileName, const HScrambleKey& alternat
 
 QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alternateKey) {
     HData set;
-    if (!set.LoadFromFile(QFile::encodeName(fileName).toStdString(), alternateKey)) {
+    std::string reason;
+    if (!set.LoadFromFile(QFile::encodeName(fileName).toStdString(), alternateKey, reason)) {
         QFile file(fileName);
         char selector = 0;
         if (file.open(QIODevice::ReadOnly) && file.getChar(&selector) && selector != 0 &&
@@ -458,7 +459,8 @@ QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alte
             return tr("Набор «%1» зашифрован запасным ключом, а он не задан "
                       "(TESSARIN_ALTERNATE_KEY).")
                 .arg(QFileInfo(fileName).fileName());
-        return tr("Файл «%1» не читается как набор.").arg(QFileInfo(fileName).fileName());
+        return tr("Файл «%1» не читается как набор: %2")
+            .arg(QFileInfo(fileName).fileName(), QString::fromStdString(reason));
     }
     // The pictures are copied out, so the loaded ones can go at once.
     struct TRelease {
