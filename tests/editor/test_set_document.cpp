@@ -3,6 +3,7 @@
 #include "platform/JPEGImage.h"
 #include "setfile/SetWriter.h"
 #include "tests/editor/Pictures.h"
+#include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -429,6 +430,36 @@ TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
     EXPECT_EQ(ReadWholeFile(Path("again.p_g").toStdString()),
               ReadWholeFile(Path("mine.p_g").toStdString()));
     (void)savedThumbnail;
+}
+
+TEST_F(Files, SetsWithTooFewOrTooManyCountsOpenWithOneLevelPerPhoto) {
+    HScrambleKey key;
+    key.SetKeyFromDigits(ContentKey());
+    HFigura pattern;
+    for (int x = 1; x <= 10; ++x)
+        pattern.Add(HPos(x, 4));
+    const QByteArray photo = JPEGOf(MarkedPicture(301, 450));
+    const TBytes bytes(photo.begin(), photo.end());
+    const TBytes thumbnail = bytes;
+    struct Case {
+        std::vector<std::int32_t> Counts;
+        std::vector<std::int32_t> Levels;
+        std::vector<bool> Set;
+    } const cases[] = {
+        {{2}, {2, 3, 3}, {true, false, false}},           // the missing ones follow the default
+        {{4, 5, 6, 7, 8}, {4, 5, 6}, {true, true, true}}, // a count without a photo goes
+    };
+    for (const Case& c : cases) {
+        WriteFile(Path("c.p_g").toStdString(),
+                  MakeSetFile(0, thumbnail, c.Counts, pattern, {bytes, bytes, bytes}, key));
+        TSetDocument d;
+        ASSERT_EQ(d.Load(Path("c.p_g"), NoKey), QString());
+        ASSERT_EQ(d.LevelCount(), 3);
+        for (int level = 0; level < 3; ++level) {
+            EXPECT_EQ(d.FigureCount(level), c.Levels[std::size_t(level)]) << level;
+            EXPECT_EQ(d.FigureCountSet(level), c.Set[std::size_t(level)]) << level;
+        }
+    }
 }
 
 TEST_F(Files, RefusalsLeaveTheDocumentAndTheTargetAsTheyWere) {
