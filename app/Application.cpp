@@ -2,6 +2,7 @@
 
 #include "app/Look.h"
 #include "tessarin/Version.h"
+#include "translations/Language.h"
 
 #include <QCommandLineParser>
 #include <QLayout>
@@ -31,6 +32,7 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));
     parser.addVersionOption();
+    parser.addOption(Language::Option(TApplication::Catalogue()));
 }
 
 void Print(std::FILE* stream, const QString& text) {
@@ -95,7 +97,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 QString TApplication::Title() {
-    return QStringLiteral("Тессарин");
+    //: The game's name, the title of its error boxes.
+    return tr("Тессарин");
 }
 
 QString TApplication::UnknownError() {

@@ -2,6 +2,7 @@
 #include "editor/EditorApplication.h"
 #include "editor/EditorForm.h"
 #include "tessarin/Version.h"
+#include "translations/Language.h"
 
 #include <QCommandLineParser>
 #include <QScreen>
@@ -14,6 +15,8 @@ namespace {
 
 // The command name, whatever path started the program.
 const char* const CommandName = "tessarin-editor";
+// The name of its translations.
+const QString Catalogue = QStringLiteral("tessarin-editor");
 
 void DescribeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
@@ -24,6 +27,7 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));
     parser.addVersionOption();
+    parser.addOption(Language::Option(Catalogue));
     parser.addPositionalArgument(QStringLiteral("set"), QStringLiteral("A set file to open."),
                                  QStringLiteral("[SET.p_g]"));
 }
@@ -65,6 +69,7 @@ int main(int argc, char* argv[]) {
     if (const int answered = AnswerCommandLine(argc, argv); answered >= 0)
         return answered;
     TEditorApplication application(argc, argv);
+    Language::Install(Catalogue, TEditorApplication::arguments());
     // What is left once Qt has taken its own options (-style, -platform...).
     QCommandLineParser options;
     DescribeOptions(options);

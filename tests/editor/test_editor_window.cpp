@@ -6,6 +6,7 @@
 #include "editor/EditorForm.h"
 #include "editor/SetDocument.h"
 #include "tests/editor/Pictures.h"
+#include "translations/Language.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -98,6 +99,34 @@ private slots:
         for (QAction* a : Form->menuBar()->actions())
             menus << a->text();
         QCOMPARE(menus, (QStringList{"&Файл", "&Узор", "Фот&ографии", "&Проба", "&Справка"}));
+    }
+
+    void everyShippedLanguageTranslatesTheWindow() {
+        QCOMPARE(Language::Shipped(QStringLiteral("tessarin-editor")),
+                 (QStringList{"ru", "de", "en", "uk"}));
+        const struct {
+            const char* Code;
+            const char* File;
+            const char* Title;
+        } languages[] = {{"en", "&File", "New set[*] — Set Workshop"},
+                         {"de", "&Datei", "Neue Sammlung[*] — Sammlungswerkstatt"},
+                         {"uk", "&Файл", "Новий набір[*] — Майстерня наборів"}};
+        for (const auto& l : languages) {
+            Language::InstallLanguage(QStringLiteral("tessarin-editor"),
+                                      QString::fromLatin1(l.Code));
+            TEditorForm form;
+            QCOMPARE(form.menuBar()->actions().first()->text(), QString::fromUtf8(l.File));
+            QCOMPARE(form.windowTitle(), QString::fromUtf8(l.Title));
+            // Refusals too.
+            form.MessageHook = Form->MessageHook;
+            form.SaveSet();
+            QVERIFY(!Messages.isEmpty());
+            QVERIFY2(!Messages.last().Text.contains(QStringLiteral("клетки")),
+                     qPrintable(Messages.last().Text));
+        }
+        Language::InstallLanguage(QStringLiteral("tessarin-editor"), Language::Source());
+        TEditorForm russian;
+        QCOMPARE(russian.menuBar()->actions().first()->text(), QStringLiteral("&Файл"));
     }
 
     void paintingWithTheMouseSetsAndClears() {

@@ -32,7 +32,10 @@ const char* const Usage =
     "       with --fit they may be any picture (JPEG, PNG, WebP, BMP, TIFF...), turned as their\n"
     "       EXIF orientation says, centre-cropped and scaled to 301 x 450 (the thumbnail to\n"
     "       143 x 143) and stored as JPEG of quality 90.\n"
-    "info   loads a set file as the game does and prints what it holds.\n";
+    "info   loads a set file as the game does and prints what it holds.\n"
+    "\n"
+    "A tool for the makers of sets: its messages are in English in every language\n"
+    "the game is played in.\n";
 
 class EUsage : public Exception {
 public:
