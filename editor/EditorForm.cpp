@@ -465,7 +465,12 @@ bool TEditorForm::NewSet() {
 bool TEditorForm::OpenSet() {
     if (!MayDiscard())
         return false;
-    const QStringList files = AskFiles(TFileQuestion::OpenSet, PlayerSets::Folder(), {});
+    // The player set folder, where it exists; else where the open set lies, else home.
+    QString folder = PlayerSets::Folder();
+    if (!QDir(folder).exists())
+        folder = FDocument->FileName().isEmpty() ? QDir::homePath()
+                                                 : QFileInfo(FDocument->FileName()).absolutePath();
+    const QStringList files = AskFiles(TFileQuestion::OpenSet, folder, {});
     if (files.isEmpty())
         return false;
     return OpenSetFile(files.first());
