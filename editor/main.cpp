@@ -50,7 +50,14 @@ int AnswerCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
     QCommandLineParser parser;
     DescribeOptions(parser);
-    parser.parse(QCoreApplication::arguments());
+    // Qt's own options are still in the list: unknown ones are refused later. An option of ours
+    // without its value is refused here, where no display is needed to say so.
+    if (!parser.parse(QCoreApplication::arguments()) &&
+        parser.errorText().startsWith(QStringLiteral("Missing value"))) {
+        Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n")
+                          .arg(QLatin1String(CommandName), parser.errorText()));
+        return 2;
+    }
     if (parser.isSet(QStringLiteral("help"))) {
         Print(stdout, parser.helpText());
         return 0;

@@ -22,5 +22,9 @@ if [[ -n $editor ]]; then
     fail "tessarin-editor --version: $("$editor" --version)"
   help=$("$editor" --help)
   grep -q '^Usage: tessarin-editor \[options\] \[SET.p_g\]$' <<<"$help" || fail "tessarin-editor --help: $help"
+  grep -q -- '--language <CODE>' <<<"$help" || fail "tessarin-editor --help names no --language"
+  status=0
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$editor" --language 2>&1) || status=$?
+  [[ $status == 2 && $out == *"Missing value"* ]] || fail "tessarin-editor --language: $status $out"
 fi
 echo "the programs answer --help and --version"
