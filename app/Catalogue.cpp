@@ -1,11 +1,15 @@
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "app/PlayerSets.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScrollArea>
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,13 +37,21 @@ void TMainForm::LoadCatalogue() {
     Sets.Clear();
 
     QWidget* shelf = IntroBox->widget();
-    for (int n = FirstSet; n <= LastSet; ++n) {
+    // The designed sets of the working folder first, then the player's own, in name order.
+    std::vector<std::pair<std::string, QString>> files;
+    for (int n = FirstSet; n <= LastSet; ++n)
+        files.emplace_back(std::to_string(n) + ".p_g", QStringLiteral("Thumbnail%1").arg(n));
+    const QStringList playerSets = PlayerSets::Files();
+    for (int i = 0; i < playerSets.size(); ++i)
+        files.emplace_back(QFile::encodeName(playerSets[i]).toStdString(),
+                           QStringLiteral("PlayerThumbnail%1").arg(i));
+    for (const auto& [fileName, controlName] : files) {
         HData set;
-        if (!set.LoadFromFile(std::to_string(n) + ".p_g", AlternateKey))
+        if (!set.LoadFromFile(fileName, AlternateKey))
             continue;
         const std::int32_t k = Thumbnails.Count();
         auto* thumbnail = new TImage(shelf);
-        thumbnail->setObjectName(QStringLiteral("Thumbnail%1").arg(n));
+        thumbnail->setObjectName(controlName);
         thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
                                ThumbnailSize, ThumbnailSize);
         thumbnail->setCursor(Qt::PointingHandCursor);
