@@ -9,9 +9,9 @@
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Pictures.h"
+#include "setfile/SetWriter.h"
 #include "tests/support/Figures.h"
 #include "tests/support/Fixtures.h"
-#include "tools/pack/SetWriter.h"
 
 #include <QAction>
 #include <QApplication>
