@@ -20,7 +20,7 @@ void TMainForm::DrawBoard(const POrderList<HFigura>& figures) {
             DrawFigure(figures.Items(i));
     }
     if (board)
-        DrawMarks();
+        DrawMarks(BoardDrawing::BoardArea);
     AreaImage->update();
 }
 

@@ -47,20 +47,24 @@ void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure) {
     }
 }
 
-void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint) {
+void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint,
+               const QRect& area) {
     QPainter painter(&canvas);
+    painter.setClipRect(area);
     for (const HPos& c : cells)
         if (!HFigura::CellOutOfBoard(c))
             painter.fillRect(QRect(c.X * CellPixels, c.Y * CellPixels, CellPixels, CellPixels),
                              tint);
 }
 
-void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour) {
+void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
+                  const QRect& area) {
     auto in = [&](const HPos& c) {
         return std::find(cells.begin(), cells.end(), c) != cells.end();
     };
     constexpr int w = HintOutlineWidth;
     QPainter painter(&canvas);
+    painter.setClipRect(area);
     for (const HPos& c : cells) {
         if (HFigura::CellOutOfBoard(c))
             continue;
@@ -82,7 +86,7 @@ QRect CellsRect(const std::vector<HPos>& cells) {
     QRect box;
     for (const HPos& c : cells)
         box |= QRect(c.X * CellPixels, c.Y * CellPixels, CellPixels, CellPixels);
-    return box & QRect(0, 0, BoardPixelWidth, BoardPixelHeight);
+    return box & BoardArea;
 }
 
 } // namespace BoardDrawing

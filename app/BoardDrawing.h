@@ -28,8 +28,12 @@ void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure);
 inline const QColor RefusedTint(230, 0, 0, 180);
 inline const QColor HintOutline(112, 32, 168);
 constexpr int HintOutlineWidth = 3;
-void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint);
-void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour);
+// Both paint only within `area` (board pixels), so part of the board can be drawn again.
+inline const QRect BoardArea(0, 0, BoardPixelWidth, BoardPixelHeight);
+void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint,
+               const QRect& area = BoardArea);
+void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
+                  const QRect& area = BoardArea);
 
 // The board pixels a group of cells covers, cut to the board; empty for none on it.
 QRect CellsRect(const std::vector<HPos>& cells);

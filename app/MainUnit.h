@@ -163,7 +163,8 @@ private:
     // Play (Play.cpp).
     void CreatePlay();
     void DrawBoardFigure(std::int32_t i);
-    void DrawMarks();
+    // The marks over the figures, painted within an area of board pixels only.
+    void DrawMarks(const QRect& area);
     const QImage& TilesFor(std::int32_t i, int ratio);
     // Shows what a drop did: the refused place, the board, the menu, and a won level.
     void FinishDrop(const TDropResult& drop);

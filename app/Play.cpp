@@ -63,12 +63,12 @@ void TMainForm::DrawBoardFigure(std::int32_t i) {
     BoardDrawing::PaintFigure(canvas, tiles, BoardFigures.Items(i));
 }
 
-void TMainForm::DrawMarks() {
+void TMainForm::DrawMarks(const QRect& area) {
     QImage& canvas = AreaImage->Canvas();
     if (RefusedMarkShown())
-        BoardDrawing::PaintTint(canvas, FRefusedCells, BoardDrawing::RefusedTint);
+        BoardDrawing::PaintTint(canvas, FRefusedCells, BoardDrawing::RefusedTint, area);
     if (HintShown())
-        BoardDrawing::PaintOutline(canvas, FHintPlace, BoardDrawing::HintOutline);
+        BoardDrawing::PaintOutline(canvas, FHintPlace, BoardDrawing::HintOutline, area);
 }
 
 void TMainForm::FinishDrop(const TDropResult& drop) {

@@ -307,6 +307,21 @@ private slots:
         QCOMPARE(At({5, 1}, 12, 0), ClBtnShadow);
     }
 
+    void marksPaintOnlyWithinTheirArea() {
+        // Part of the board drawn again: a mark reaches no pixel outside the area.
+        QImage canvas(400, 450, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        const std::vector<HPos> place = {{1, 1}, {2, 1}, {3, 1}};
+        BoardDrawing::PaintOutline(canvas, place, BoardDrawing::HintOutline, QRect(50, 25, 25, 25));
+        BoardDrawing::PaintTint(canvas, place, BoardDrawing::RefusedTint, QRect(50, 25, 25, 25));
+        QCOMPARE(canvas.pixelColor(25, 37), QColor(Qt::white));  // (1, 1): outside
+        QCOMPARE(canvas.pixelColor(87, 25), QColor(Qt::white));  // (3, 1): outside
+        QVERIFY(canvas.pixelColor(62, 25) != QColor(Qt::white)); // (2, 1): top side, inside
+        QVERIFY(canvas.pixelColor(62, 37) != QColor(Qt::white)); // tinted
+        QCOMPARE(BoardDrawing::CellsRect(place), QRect(25, 25, 75, 25));
+        QCOMPARE(BoardDrawing::CellsRect({{-2, 0}, {-1, 0}}), QRect());
+    }
+
     void theWheelTurnsTheHeldFigureBothWays() {
         StartLevel();
         const std::vector<HPos> home = A();
