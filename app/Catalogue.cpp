@@ -1,10 +1,12 @@
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "app/SetLoader.h"
 
 #include <QApplication>
 #include <QScrollArea>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -25,6 +27,17 @@ public:
 
 } // namespace
 
+std::vector<std::string> TMainForm::CatalogueFiles() {
+    std::vector<std::string> files;
+    for (int n = FirstSet; n <= LastSet; ++n)
+        files.push_back(std::to_string(n) + ".p_g");
+    return files;
+}
+
+void TMainForm::StartLoadingCatalogue() {
+    PendingSets = std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKey);
+}
+
 void TMainForm::LoadCatalogue() {
     TBusyCursor busy;
     for (std::int32_t i = 0; i < Thumbnails.Count(); ++i)
@@ -32,11 +45,18 @@ void TMainForm::LoadCatalogue() {
     Thumbnails.Clear();
     Sets.Clear();
 
+    // The files are read on other threads, started early by the constructor.
+    if (!PendingSets)
+        StartLoadingCatalogue();
+    const std::unique_ptr<TSetLoader> loader = std::move(PendingSets);
+    const std::vector<std::optional<HData>> loaded = loader->Take();
+
     QWidget* shelf = IntroBox->widget();
-    for (int n = FirstSet; n <= LastSet; ++n) {
-        HData set;
-        if (!set.LoadFromFile(std::to_string(n) + ".p_g", AlternateKey))
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        if (!loaded[i])
             continue;
+        const HData& set = *loaded[i];
+        const int n = FirstSet + static_cast<int>(i);
         const std::int32_t k = Thumbnails.Count();
         auto* thumbnail = new TImage(shelf);
         thumbnail->setObjectName(QStringLiteral("Thumbnail%1").arg(n));

@@ -108,9 +108,13 @@ TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
 }
 
 int TBoardImage::CanvasRatio() const {
+    return CanvasRatioFor(devicePixelRatioF());
+}
+
+int TBoardImage::CanvasRatioFor(qreal screenRatio) {
     // Whole ratios keep every line on device pixels; a fractional screen gets the next whole
     // ratio, scaled down smoothly when shown.
-    return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)));
+    return std::max(1, static_cast<int>(std::ceil(screenRatio - 0.01)));
 }
 
 QImage& TBoardImage::Canvas(int devicePixelRatio) {

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -19,6 +22,7 @@ class TBoardImage;
 class TGraphic;
 class TImage;
 class TMessageDialog;
+class TSetLoader;
 
 // The game window: owns every piece of game state; the board's state and rules come from
 // TGameBoard, and the window presents them and forwards the player's input to them.
@@ -57,7 +61,10 @@ public:
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
-    // Catalogue (Catalogue.cpp).
+    // Catalogue (Catalogue.cpp). The set files in the catalogue's order; reading them starts
+    // before the window is built, and LoadCatalogue takes what was read.
+    static std::vector<std::string> CatalogueFiles();
+    void StartLoadingCatalogue();
     void LoadCatalogue();
     void IntroClick(QObject* sender);
 
@@ -84,6 +91,8 @@ public:
     // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
     void NRulesClick(QObject* sender);
     void NAboutClick(QObject* sender);
+    // The one About box, made the first time it is needed (AboutForm refers to it from then).
+    TAboutForm* AboutBox();
     void NExitClick(QObject* sender);
 
     // Every message to the player goes through here (Dialogs.cpp). A test may set MessageHook to
@@ -103,6 +112,8 @@ private:
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
                          void (TMainForm::*handler)(QObject*));
     bool PhotoPanelShown = true;
+    std::unique_ptr<TSetLoader> PendingSets;
+    TAboutForm* FAboutBox = nullptr; // a child of the window
 };
 
 extern TMainForm* MainForm;
