@@ -3,6 +3,7 @@
 #include "game/BoardGeometry.h"
 
 #include <QImage>
+#include <QRect>
 
 class HFigura;
 
@@ -17,5 +18,14 @@ void PaintGrid(QImage& canvas);
 // Copies the chip tile of every cell of the figure from the strip (same device pixel ratio
 // as the canvas); what falls outside the canvas is left out.
 void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure);
+
+// The same, within an area of the board (in board pixels) only: the pixels inside it come out
+// exactly as the whole drawing gives them, and those outside it stay as they were.
+void PaintGrid(QImage& canvas, const QRect& area);
+void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure, const QRect& area);
+
+// The board pixels that the cells of a figure cover, on the board or off it; empty for a
+// figure without cells.
+QRect FigureRect(const HFigura& figure);
 
 } // namespace BoardDrawing

@@ -6,6 +6,7 @@
 
 #include <QChildEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -126,13 +127,20 @@ QImage& TBoardImage::Canvas(int devicePixelRatio) {
     return FCanvas;
 }
 
-void TBoardImage::paintEvent(QPaintEvent*) {
+void TBoardImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (FCanvas.isNull()) // nothing drawn yet: an empty board
         BoardDrawing::PaintGrid(Canvas(CanvasRatio()));
-    if (FCanvas.devicePixelRatio() != devicePixelRatioF())
+    if (FCanvas.devicePixelRatio() != devicePixelRatioF()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), FCanvas);
+        painter.drawImage(rect(), FCanvas);
+        return;
+    }
+    // Only what was asked for: a drag step repaints a few cells, not the whole board.
+    const qreal ratio = FCanvas.devicePixelRatio();
+    for (const QRect& piece : event->region())
+        painter.drawImage(piece.topLeft(), FCanvas,
+                          QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
 }
 
 // What the signals start may fail: shown here, not deep inside Qt.

@@ -4,6 +4,7 @@
 #include "model/HData.h"
 
 #include <QMainWindow>
+#include <QRegion>
 #include <QString>
 
 #include <cstdint>
@@ -78,6 +79,13 @@ public:
     // The board on the window: drawing and the mouse (Board.cpp).
     void DrawBoard(const POrderList<HFigura>& figures);
     void DrawFigure(const HFigura& figure);
+    // Repainting part of the board: whatever changes marks the board pixels it changes
+    // (a figure's cells before and after, the rectangle of a mark that comes or goes), and
+    // UpdateBoard then paints just those parts anew from the figures and puts them on the
+    // screen, with the pixels that DrawBoard would give.
+    void InvalidateBoard(const QRect& pixels);
+    void InvalidateFigure(const HFigura& figure);
+    void UpdateBoard(const POrderList<HFigura>& figures);
     void AreaImageMouseDown(QObject* sender, TMouseButton button, int x, int y);
     void AreaImageMouseMove(QObject* sender, int x, int y);
     void AreaImageMouseUp(QObject* sender, TMouseButton button, int x, int y);
@@ -106,6 +114,15 @@ public:
     static constexpr int ClientHeight = 456;
 
 private:
+    // The board's drawing within an area of board pixels (Board.cpp). Marks drawn over the
+    // figures go in DrawMarks, which paints them within the area only.
+    bool BoardCanvasReady() const;
+    void PaintBoardArea(const POrderList<HFigura>& figures, const QRect& area);
+    void DrawFigure(const HFigura& figure, const QRect& area);
+    void DrawMarks(const QRect& area);
+    void ShowHeldFigureChange(const HFigura* figure, const QRect& before);
+    QRegion BoardDirty;
+
     // Building the window (MainUnit.cpp).
     void CreateDesignedForm();
     void CreateMenu();
