@@ -1,6 +1,8 @@
 #include "app/AboutUnit.h"
 
 #include "app/Look.h"
+#include "app/MessageForm.h"
+#include "tessarin/Version.h"
 
 #include <QLabel>
 
@@ -31,6 +33,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
+    KeepFromMinimising(this);
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("\"ТЕССАРИН\""), {16, 16, 134, 13});
     QFont bold = Label1->font();
@@ -40,7 +43,8 @@ TAboutForm::TAboutForm(QWidget* owner)
     red.setColor(QPalette::WindowText, ClRed);
     Label1->setPalette(red);
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Версия 1.0"), {168, 16, 55, 13});
+    Label2 =
+        MakeLabel(this, "Label2", QStringLiteral("Версия " TESSARIN_VERSION), {168, 16, 55, 13});
     Label3 =
         MakeLabel(this, "Label3", QStringLiteral("© Команда Тессарина, 2002"), {24, 35, 138, 13});
     for (QLabel* label : {Label1, Label2, Label3})

@@ -1,20 +1,93 @@
 #include "app/Application.h"
 
 #include "app/Look.h"
+#include "tessarin/Version.h"
 
+#include <QCommandLineParser>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 std::function<void(const QString&)> TApplication::ExceptionHook;
+
+namespace {
+
+// The command name, not the path the launcher started the program by.
+const char* const CommandName = "tessarin";
+
+void DescribeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("A puzzle game: put the figures back together into the pattern and\n"
+                       "earn the photos of a picture set. The picture sets and the rules page\n"
+                       "are read from the working directory."));
+    // Not Qt's own help option: its --help-all would need the window system to list Qt's options.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays this help.")));
+    parser.addVersionOption();
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+std::optional<int> TApplication::AnswerCommandLine(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string name = CommandName;
+    if (arguments.empty())
+        arguments.push_back(name.data());
+    else
+        arguments[0] = name.data();
+    int count = static_cast<int>(arguments.size());
+    const QCoreApplication core(count, arguments.data());
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    // Qt's own options are still in the list: unknown ones are refused later.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(CommandName),
+                                                    QStringLiteral(TESSARIN_VERSION)));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TApplication::CheckCommandLine() const {
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    QString error;
+    if (!parser.parse(arguments()))
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        error =
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+    if (error.isEmpty())
+        return std::nullopt;
+    Print(stderr,
+          QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(QLatin1String(CommandName), error));
+    return 2;
+}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the name: a display name would be appended to every window title.
     setApplicationName(Title());
+    setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
+    // Desktops match the window to its desktop entry and icon by this name.
+    setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(ClassicPalette());
     setFont(ClassicFont());
@@ -54,9 +127,15 @@ void TApplication::ShowCentred(QWidget* window) {
     if (QLayout* layout = window->layout())
         layout->activate(); // a fixed-size window takes its size here
     if (screen) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = window->frameGeometry().size();
-        window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        window->move(CentredPlace(screen->availableGeometry(), window->frameGeometry().size()));
     }
     window->show();
+}
+
+QPoint TApplication::CentredPlace(const QRect& area, const QSize& frame) {
+    const auto along = [](int start, int room, int length) {
+        return length > room ? start : start + (room - length) / 2;
+    };
+    return {along(area.x(), area.width(), frame.width()),
+            along(area.y(), area.height(), frame.height())};
 }

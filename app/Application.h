@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -20,6 +24,13 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     static QString Title();
+
+    // Answers --help and --version before any display is opened; the exit code when the
+    // program is to end right there.
+    static std::optional<int> AnswerCommandLine(int argc, char** argv);
+    // Refuses options and arguments the game does not know, once Qt has taken its own
+    // (-style, -platform...) out of the command line.
+    std::optional<int> CheckCommandLine() const;
 
     // Shows the message in the standard error box, titled with the application's title.
     static void ShowException(const QString& message);
@@ -41,4 +52,7 @@ public:
 
     // Places the window in the centre of its screen and shows it.
     static void ShowCentred(QWidget* window);
+    // Where a window of the frame size goes in the area: centred, or where it is wider or
+    // taller than the area, at the area's left or top edge, so its menu stays in reach.
+    static QPoint CentredPlace(const QRect& area, const QSize& frame);
 };

@@ -85,6 +85,11 @@ void TMainForm::IntroClick(QObject* sender) {
     set.PhotoIndex = 0;
     set.Level = 0;
     SampleFigures.Add(set.Pattern);
-    ShowPhoto(set.Photos.Items(0));
+    try {
+        ShowPhoto(set.Photos.Items(0));
+    } catch (...) {
+        LeaveBoardEmpty(); // a set without photos: as a level that cannot be dealt
+        throw;
+    }
     StartLevel();
 }

@@ -1,8 +1,11 @@
 #include "app/MainUnit.h"
 
+#include "app/Application.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBrowser>
 #include <QUrl>
 
 void TMainForm::NRulesClick(QObject*) {
@@ -10,5 +13,26 @@ void TMainForm::NRulesClick(QObject*) {
     const QFileInfo rules(QDir::current(), QStringLiteral("rules.htm"));
     if (!rules.isFile())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(rules.absoluteFilePath()));
+    const QUrl page = QUrl::fromLocalFile(rules.absoluteFilePath());
+    const bool opened = DesktopOpener ? DesktopOpener(page) : QDesktopServices::openUrl(page);
+    // Without a launcher on the desktop the page would never be seen.
+    if (!opened)
+        ShowRules(rules.absoluteFilePath());
+}
+
+void TMainForm::ShowRules(const QString& page) {
+    if (!RulesViewer) {
+        RulesViewer = new QTextBrowser(this);
+        RulesViewer->setObjectName(QStringLiteral("RulesViewer"));
+        RulesViewer->setWindowFlags(Qt::Window);
+        RulesViewer->setWindowTitle(QStringLiteral("Правила"));
+        // Pages beside it (the photo credits) open here; web links go to the desktop.
+        RulesViewer->setOpenExternalLinks(true);
+        RulesViewer->resize(600, 520);
+        RulesViewer->move(TApplication::CentredPlace(frameGeometry(), RulesViewer->size()));
+    }
+    RulesViewer->setSource(QUrl::fromLocalFile(page));
+    RulesViewer->show();
+    RulesViewer->raise();
+    RulesViewer->activateWindow();
 }

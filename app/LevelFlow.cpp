@@ -17,14 +17,32 @@ void TMainForm::NNewGameClick(QObject*) {
     DrawBoard(SampleFigures);
 }
 
-void TMainForm::StartLevel() {
-    HData& set = Sets.Items(CurrentSet);
-    SampleFigures.Items(0).Assign(set.Pattern);
+void TMainForm::LeaveBoardEmpty() {
+    EndDrag();
+    AreaImage->setEnabled(false);
+    NSample->setEnabled(false);
+    NLose->setEnabled(false);
+    BoardFigures.Clear();
+    SolvedFigures.Clear();
+    SampleFigures.Clear();
     DrawBoard(SampleFigures);
-    ShowMessage(set.Level != 0 ? QStringLiteral("Продолжим?") : QStringLiteral("Начнем игру?"),
-                this);
-    // Ends any drag: the deal replaces every board figure.
-    DealLevel(set.FigureCounts.Items(set.Level));
+}
+
+void TMainForm::StartLevel() {
+    try {
+        HData& set = Sets.Items(CurrentSet);
+        SampleFigures.Items(0).Assign(set.Pattern);
+        DrawBoard(SampleFigures);
+        ShowMessage(set.Level != 0 ? QStringLiteral("Продолжим?") : QStringLiteral("Начнем игру?"),
+                    this);
+        // Ends any drag: the deal replaces every board figure.
+        DealLevel(set.FigureCounts.Items(set.Level));
+    } catch (...) {
+        // A level that cannot be dealt leaves nothing to play: the figures of the last
+        // level must not be won again. The error box still tells of it.
+        LeaveBoardEmpty();
+        throw;
+    }
     NLose->setEnabled(true);
     NSample->setEnabled(true);
     AreaImage->setEnabled(true);

@@ -1,8 +1,7 @@
 #include "app/Look.h"
 
-#include "app/ChipTiles.h"
+#include "app/IconDrawing.h"
 
-#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -40,22 +39,9 @@ void ApplyClassicLook(QWidget* form) {
     form->setAutoFillBackground(true);
 }
 
-QImage GameIconImage() {
-    // An L of three cells, each tile chosen by its neighbours as on the board.
-    constexpr int tile = ChipTiles::TileSize;
-    QImage strip = ChipTiles::Paint(2);
-    strip.setDevicePixelRatio(1); // copied pixel for pixel
-    QImage picture(2 * tile * 2, 2 * tile * 2, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    const struct { int X, Y, Tile; } cells[] = {{0, 0, 2}, {0, 1, 12}, {1, 1, 1}};
-    for (const auto& c : cells)
-        painter.drawImage(QPoint(c.X * tile * 2, c.Y * tile * 2), strip,
-                          QRect(c.Tile * tile * 2, 0, tile * 2, tile * 2));
-    painter.end();
-    return picture;
-}
-
 QIcon GameIcon() {
-    return QIcon(QPixmap::fromImage(GameIconImage()));
+    QIcon icon;
+    for (const int size : IconDrawing::Sizes)
+        icon.addPixmap(QPixmap::fromImage(IconDrawing::Paint(size)));
+    return icon;
 }

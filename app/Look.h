@@ -18,9 +18,7 @@ inline const QColor ClRed(255, 0, 0);
 QPalette ClassicPalette();
 // A small sans-serif face with Cyrillic glyphs, 11 pixels high.
 QFont ClassicFont();
-// The game's icon: three chips joined as one figure.
-// The game's icon: three joined chips; the image also serves the desktop entry.
-QImage GameIconImage();
+// The window icon: the drawing the desktop entry's icons are made of, at every size.
 QIcon GameIcon();
 // Gives a form its designed colour and font.
 void ApplyClassicLook(QWidget* form);

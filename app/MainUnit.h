@@ -18,6 +18,8 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
+class QTextBrowser;
+class QUrl;
 class TAboutForm;
 class TBoardImage;
 class TGraphic;
@@ -75,6 +77,8 @@ public:
     void LevelWon();
     void NLoseClick(QObject* sender);
     void NSampleClick(QObject* sender);
+    // After a level could not be dealt: the board disabled and empty, nothing to win.
+    void LeaveBoardEmpty();
 
     // The board on the window: drawing and the mouse (Board.cpp).
     void DrawBoard(const POrderList<HFigura>& figures);
@@ -98,6 +102,12 @@ public:
 
     // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
     void NRulesClick(QObject* sender);
+    // The rules page in a window of the game's own, for when the desktop cannot open it.
+    void ShowRules(const QString& page);
+    QTextBrowser* RulesViewer = nullptr;
+    // Hands the page to the desktop's viewer and answers whether it took it; unset, that is
+    // QDesktopServices. A test may set it.
+    std::function<bool(const QUrl& page)> DesktopOpener;
     void NAboutClick(QObject* sender);
     // The one About box, made the first time it is needed (AboutForm refers to it from then).
     TAboutForm* AboutBox();

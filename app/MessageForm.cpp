@@ -2,7 +2,48 @@
 
 #include "app/Look.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+void ShowAgain(QWidget* window) {
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+}
+
+class TMinimiseGuard : public QObject {
+public:
+    explicit TMinimiseGuard(QDialog* box) : QObject(box), Box(box) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Box && event->type() == QEvent::WindowStateChange && Box->isMinimized())
+            QTimer::singleShot(0, this, [this] { BringBack(); });
+        return false;
+    }
+
+private:
+    void BringBack() {
+        if (!Box->isVisible() && !Box->isMinimized())
+            return; // closed meanwhile
+        if (QWidget* owner = Box->parentWidget())
+            ShowAgain(owner->window());
+        ShowAgain(Box);
+        Box->raise();
+        Box->activateWindow();
+    }
+
+    QDialog* Box;
+};
+
+} // namespace
+
+void KeepFromMinimising(QDialog* box) {
+    box->installEventFilter(new TMinimiseGuard(box));
+}
 
 TMessageDialog::TMessageDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -11,6 +52,7 @@ TMessageDialog::TMessageDialog(QWidget* owner)
     setWindowTitle(QStringLiteral("Vurivovevo"));
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
+    KeepFromMinimising(this);
 
     MessageBtn = new QPushButton(QStringLiteral("MessageBtn"), this);
     MessageBtn->setObjectName(QStringLiteral("MessageBtn"));

@@ -21,3 +21,7 @@ public slots:
     // No close box and no Escape: the box waits for its button.
     void reject() override {}
 };
+
+// A window manager may still offer to minimise a modal box (and the game's window with it,
+// leaving nothing on screen to bring them back by): both come back at once.
+void KeepFromMinimising(QDialog* box);

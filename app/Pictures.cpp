@@ -3,6 +3,7 @@
 #include "platform/JPEGImage.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 
@@ -23,14 +24,17 @@ QImage Convert(const TGraphic& graphic) {
     const auto* picture = dynamic_cast<const TJPEGImage*>(&graphic);
     if (!picture)
         return {};
-    const int width = picture->Width();
-    const int height = picture->Height();
-    const auto& pixels = picture->RGBPixels();
-    if (width <= 0 || height <= 0 ||
-        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
+    // Only the part that its control can show is decoded, straight into the one copy kept.
+    const int width = picture->VisibleWidth();
+    const int height = picture->VisibleHeight();
+    if (width <= 0 || height <= 0)
         return {};
-    const QImage view(pixels.data(), width, height, width * 3, QImage::Format_RGB888);
-    return view.convertToFormat(QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    picture->DecodeRGB32(reinterpret_cast<std::uint32_t*>(image.bits()),
+                         static_cast<std::size_t>(image.bytesPerLine()) / 4);
+    return image;
 }
 
 } // namespace

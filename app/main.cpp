@@ -7,7 +7,11 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    if (const auto answered = TApplication::AnswerCommandLine(argc, argv))
+        return *answered;
     TApplication application(argc, argv);
+    if (const auto refused = application.CheckCommandLine())
+        return *refused;
     std::unique_ptr<TMainForm> form;
     try {
         form = std::make_unique<TMainForm>();

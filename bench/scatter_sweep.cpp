@@ -2,10 +2,19 @@
 // figure count, how many tries the scatter's search made, how often its budget ran out and
 // how often the fallback had to place figures. Every start is checked as well.
 //
-//   scatter_sweep [--seeds N] [--budget TRIES] [--cases crowded|ordinary|all] [--threads T]
+// "spare" counts the starts that leave a cell in the two columns and rows beyond the search's
+// area (columns 14-15, rows 16-17), "fbSpare" those of them where the fallback placed figures.
+//
+//   scatter_sweep [--seeds N] [--budget TRIES] [--cases crowded|ordinary|shipped|all]
+//                 [--content DIR] [--threads T]
+//
+// The shipped cases are the levels of the picture sets' sources in DIR (content/ of the
+// source tree by default), each pattern with its own figure counts.
 
 #include "tests/support/LevelCheck.h"
 #include "tests/support/Patterns.h"
+#include "tools/pack/CountsText.h"
+#include "tools/pack/PatternText.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +22,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,12 +51,45 @@ struct Result {
     std::int32_t SolvedPlaces = 0;
     std::int32_t Lost = 0; // the search left a figure with no cell on the board
     std::int32_t Faults = 0;
+    std::int32_t Spare = 0;   // a cell in columns 14-15 or rows 16-17
+    std::int32_t FbSpare = 0; // that, in a start where the fallback placed figures
     double MaxMs = 0;
     double TotalMs = 0;
 };
 
-std::vector<Case> MakeCases(const std::string& which) {
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool UsesSpareCells(const TGameBoard& board) {
+    for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i) {
+        const HFigura& figure = board.BoardFigures.Items(i);
+        for (std::int32_t k = 0; k < figure.Count(); ++k)
+            if (figure.Items(k).X > 13 || figure.Items(k).Y > 15)
+                return true;
+    }
+    return false;
+}
+
+std::vector<Case> MakeCases(const std::string& which, const std::string& content) {
     std::vector<Case> cases;
+    if (which == "shipped") {
+        for (int n = 1000; n <= 1011; ++n) {
+            const std::filesystem::path dir = std::filesystem::path(content) / std::to_string(n);
+            const std::string patternFile = (dir / "pattern.txt").string();
+            const std::string countsFile = (dir / "counts.txt").string();
+            if (!std::filesystem::exists(patternFile))
+                continue;
+            const HFigura pattern = ParsePatternText(ReadText(patternFile), patternFile);
+            for (const std::int32_t count :
+                 ParseCountsText(ReadText(countsFile), countsFile, pattern.Count()))
+                cases.push_back({"shipped", std::to_string(n), pattern, count});
+        }
+        return cases;
+    }
     if (which != "ordinary") {
         const HFigura full = patterns::FullRectangle();
         for (std::int32_t n = 1; n <= full.Count(); ++n)
@@ -88,6 +133,9 @@ Result RunCase(const Case& c, std::int32_t seeds, std::int64_t budget) {
         r.SolvedPlaces += s.SolvedPlaces;
         r.Lost += s.LostFigures > 0;
         r.Faults += !levelcheck::Fault(board).empty();
+        const bool spare = UsesSpareCells(board);
+        r.Spare += spare;
+        r.FbSpare += spare && s.FallbackUsed;
         r.MaxMs = std::max(r.MaxMs, ms);
         r.TotalMs += ms;
     }
@@ -100,6 +148,7 @@ int main(int argc, char** argv) {
     std::int32_t seeds = 200;
     std::int64_t budget = TGameBoard::DefaultScatterBudget;
     std::string which = "all";
+    std::string content = TESSARIN_CONTENT_DIR;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--seeds"))
@@ -108,10 +157,12 @@ int main(int argc, char** argv) {
             budget = std::atoll(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--cases"))
             which = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--content"))
+            content = argv[i + 1];
         else if (!std::strcmp(argv[i], "--threads"))
             threads = static_cast<unsigned>(std::max(1, std::atoi(argv[i + 1])));
     }
-    const std::vector<Case> cases = MakeCases(which);
+    const std::vector<Case> cases = MakeCases(which, content);
     std::vector<Result> results(cases.size());
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
@@ -126,9 +177,9 @@ int main(int argc, char** argv) {
     std::printf("budget %lld tries, %d seeds per case, %u threads (times are per start, wall "
                 "clock: compare them with one thread only)\n",
                 static_cast<long long>(budget), seeds, threads);
-    std::printf("%-9s %-11s %4s %9s %7s %8s %9s %5s %5s %6s %7s %6s %8s %8s\n", "group", "pattern",
-                "N", "maxTries", "ranOut", "fallback", "offBoard", "lost", "anew", "packed",
-                "solved", "faults", "maxMs", "meanMs");
+    std::printf("%-9s %-11s %4s %9s %7s %8s %9s %5s %5s %6s %7s %6s %6s %7s %8s %8s\n", "group",
+                "pattern", "N", "maxTries", "ranOut", "fallback", "offBoard", "lost", "anew",
+                "packed", "solved", "faults", "spare", "fbSpare", "maxMs", "meanMs");
     std::string group;
     Result sum;
     std::int64_t starts = 0;
@@ -139,13 +190,15 @@ int main(int argc, char** argv) {
                     "misplaced %lld, "
                     "well placed ones moved for them %lld, placed anew %d, "
                     "packed %d, packing searched %d, solved places %d, "
-                    "faults %d, max %.2f ms\n",
+                    "faults %d, spare cells used %d (%.2f %%), of them after the fallback %d "
+                    "(%.2f %%), max %.2f ms\n",
                     group.c_str(), static_cast<long long>(starts),
                     static_cast<long long>(sum.MaxTries), sum.RanOut, 100.0 * sum.RanOut / starts,
                     sum.Fallback, 100.0 * sum.Fallback / starts, sum.OffBoardOnly, sum.Lost,
                     100.0 * sum.Lost / starts, static_cast<long long>(sum.Misplaced),
                     static_cast<long long>(sum.Displaced), sum.Anew, sum.Packed, sum.Searched,
-                    sum.SolvedPlaces, sum.Faults, sum.MaxMs);
+                    sum.SolvedPlaces, sum.Faults, sum.Spare, 100.0 * sum.Spare / starts,
+                    sum.FbSpare, 100.0 * sum.FbSpare / starts, sum.MaxMs);
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -157,10 +210,10 @@ int main(int argc, char** argv) {
             sum = Result{};
             starts = 0;
         }
-        std::printf("%-9s %-11s %4d %9lld %7d %8d %9d %5d %5d %6d %7d %6d %8.3f %8.3f\n",
+        std::printf("%-9s %-11s %4d %9lld %7d %8d %9d %5d %5d %6d %7d %6d %6d %7d %8.3f %8.3f\n",
                     c.Group.c_str(), c.Name.c_str(), c.N, static_cast<long long>(r.MaxTries),
                     r.RanOut, r.Fallback, r.OffBoardOnly, r.Lost, r.Anew, r.Packed, r.SolvedPlaces,
-                    r.Faults, r.MaxMs, r.TotalMs / seeds);
+                    r.Faults, r.Spare, r.FbSpare, r.MaxMs, r.TotalMs / seeds);
         sum.MaxTries = std::max(sum.MaxTries, r.MaxTries);
         sum.RanOut += r.RanOut;
         sum.Fallback += r.Fallback;
@@ -173,6 +226,8 @@ int main(int argc, char** argv) {
         sum.SolvedPlaces += r.SolvedPlaces;
         sum.Lost += r.Lost;
         sum.Faults += r.Faults;
+        sum.Spare += r.Spare;
+        sum.FbSpare += r.FbSpare;
         faults += r.Faults;
         sum.MaxMs = std::max(sum.MaxMs, r.MaxMs);
         starts += seeds;

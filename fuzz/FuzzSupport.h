@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 // What both fuzz targets share: a scratch set file, the keys, and the checks of a loaded set.
 struct TFuzzSetup {
@@ -39,10 +40,12 @@ struct TFuzzSetup {
             for (std::int32_t i = 0; i < set.Pattern.Count(); ++i)
                 if (!CellInPatternArea(set.Pattern.Items(i)))
                     std::abort();
-            for (std::int32_t i = 0; i < set.FigureCounts.Count(); ++i)
-                if (set.FigureCounts.Items(i) < 1 ||
-                    set.FigureCounts.Items(i) > set.Pattern.Count())
-                    std::abort();
+            // Figure counts may be anything: the cut takes them into range. The cells are
+            // each stored once.
+            for (std::int32_t i = 0; i < set.Pattern.Count(); ++i)
+                for (std::int32_t j = 0; j < i; ++j)
+                    if (set.Pattern.Items(i) == set.Pattern.Items(j))
+                        std::abort();
             CheckPicture(set.Thumbnail);
             for (std::int32_t i = 0; i < set.Photos.Count(); ++i)
                 CheckPicture(set.Photos.Items(i));
@@ -54,9 +57,35 @@ struct TFuzzSetup {
         const auto* jpeg = dynamic_cast<const TJPEGImage*>(graphic);
         if (jpeg == nullptr)
             std::abort();
-        // Large declared sizes cost time without finding more: decode the small ones only.
+        // Only the corner that can be seen is decoded. Large progressive pictures still cost
+        // time without finding more: decode the small ones only.
         const std::size_t pixels = static_cast<std::size_t>(jpeg->Width()) * jpeg->Height();
-        if (pixels <= 512 * 512 && jpeg->RGBPixels().size() != pixels * 3)
+        const std::size_t seen = static_cast<std::size_t>(jpeg->VisibleWidth()) *
+                                 static_cast<std::size_t>(jpeg->VisibleHeight());
+        if (pixels <= 512 * 512 && jpeg->RGBPixels().size() != seen * 3)
+            std::abort();
+    }
+
+    // The fast unscrambling must give exactly the bytes of the plain exchanges. The input
+    // picks a key of the accepted form, a length of some kilobytes and the bytes.
+    static void CompareUnscrambling(const std::uint8_t* data, std::size_t size) {
+        if (size < 24)
+            return;
+        std::string digits;
+        for (std::size_t i = 0; i < 40; ++i) {
+            const std::uint8_t b = data[i % 20];
+            digits += static_cast<char>('0' + (i % 10 == 0 ? b % 5 : (b + i) % 10));
+        }
+        HScrambleKey key;
+        key.SetKeyFromDigits(digits);
+        const std::size_t n = 4000 + (std::size_t{data[20]} << 8 | data[21]) % 40000;
+        std::vector<std::uint8_t> plain(n), fast;
+        for (std::size_t i = 0; i < n; ++i)
+            plain[i] = data[22 + i % (size - 22)] ^ static_cast<std::uint8_t>(i * 131);
+        fast = plain;
+        key.UnscramblePlain(plain.data(), static_cast<std::int64_t>(n));
+        key.Unscramble(fast.data(), static_cast<std::int64_t>(n));
+        if (plain != fast)
             std::abort();
     }
 };

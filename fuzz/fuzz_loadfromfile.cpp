@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the set loader as a set file.
+// Feeds arbitrary bytes to the set loader as a set file, and to both ways of unscrambling.
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -14,5 +14,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Setup.Write(data, size);
     Setup.LoadAndCheck();
+    TFuzzSetup::CompareUnscrambling(data, size);
     return 0;
 }

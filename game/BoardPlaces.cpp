@@ -68,9 +68,11 @@ struct TurnedShape {
     }
 };
 
-// Calls visit(shape, turns, x, y) for every turn and box corner that keeps the figure on
-// the board.
-template <typename Visit> void ForEachPlace(const HFigura& figure, Visit visit) {
+// Calls visit(shape, turns, x, y) for every turn and box corner that keeps the figure within
+// the first columns and rows of the board.
+template <typename Visit>
+void ForEachPlace(const HFigura& figure, Visit visit, std::int32_t columns = BoardColumns,
+                  std::int32_t rows = BoardRows) {
     if (figure.Count() == 0)
         return;
     HFigura turned(figure);
@@ -80,61 +82,67 @@ template <typename Visit> void ForEachPlace(const HFigura& figure, Visit visit) 
         const TurnedShape shape(turned);
         if (!shape.FitsBoard())
             continue;
-        for (std::int32_t y = 0; y + shape.Height <= BoardRows; ++y)
-            for (std::int32_t x = 0; x + shape.Width <= BoardColumns; ++x)
+        for (std::int32_t y = 0; y + shape.Height <= rows; ++y)
+            for (std::int32_t x = 0; x + shape.Width <= columns; ++x)
                 visit(shape, turns, x, y);
     }
 }
 
 } // namespace
 
-std::vector<TPlacement> FreePlaces(const HFigura& figure, const TBoardCells& cells, bool packed) {
+std::vector<TPlacement> FreePlaces(const HFigura& figure, const TBoardCells& cells, bool packed,
+                                   std::int32_t columns, std::int32_t rows) {
     std::vector<TPlacement> places;
     std::int32_t best = -1;
-    ForEachPlace(figure,
-                 [&](const TurnedShape& shape, std::int32_t turns, std::int32_t x, std::int32_t y) {
-                     if (!shape.FitsAt(x, y, cells))
-                         return;
-                     if (packed) {
-                         const std::int32_t contact = shape.ContactAt(x, y, cells);
-                         if (contact < best)
-                             return;
-                         if (contact > best) {
-                             best = contact;
-                             places.clear();
-                         }
-                     }
-                     places.push_back({turns, HPos(x, y) - shape.Low});
-                 });
+    ForEachPlace(
+        figure,
+        [&](const TurnedShape& shape, std::int32_t turns, std::int32_t x, std::int32_t y) {
+            if (!shape.FitsAt(x, y, cells))
+                return;
+            if (packed) {
+                const std::int32_t contact = shape.ContactAt(x, y, cells);
+                if (contact < best)
+                    return;
+                if (contact > best) {
+                    best = contact;
+                    places.clear();
+                }
+            }
+            places.push_back({turns, HPos(x, y) - shape.Low});
+        },
+        columns, rows);
     return places;
 }
 
 std::vector<TBlockedPlace> LeastBlockedPlaces(const HFigura& figure, const TBoardCells& cells,
-                                              const std::vector<bool>& mayGiveWay) {
+                                              const std::vector<bool>& mayGiveWay,
+                                              std::int32_t columns, std::int32_t rows) {
     std::vector<TBlockedPlace> places;
     std::size_t fewest = SIZE_MAX;
     std::vector<std::int32_t> blockers;
-    ForEachPlace(figure,
-                 [&](const TurnedShape& shape, std::int32_t turns, std::int32_t x, std::int32_t y) {
-                     blockers.clear();
-                     for (const HPos& c : shape.Cells) {
-                         const std::int32_t owner = cells.Owner(c + HPos(x, y));
-                         if (owner == TBoardCells::Nobody)
-                             continue;
-                         if (!mayGiveWay[static_cast<std::size_t>(owner)])
-                             return;
-                         if (std::find(blockers.begin(), blockers.end(), owner) == blockers.end()) {
-                             blockers.push_back(owner);
-                             if (blockers.size() > fewest)
-                                 return;
-                         }
-                     }
-                     if (blockers.size() < fewest) {
-                         fewest = blockers.size();
-                         places.clear();
-                     }
-                     places.push_back({{turns, HPos(x, y) - shape.Low}, blockers});
-                 });
+    ForEachPlace(
+        figure,
+        [&](const TurnedShape& shape, std::int32_t turns, std::int32_t x, std::int32_t y) {
+            blockers.clear();
+            for (const HPos& c : shape.Cells) {
+                const std::int32_t owner = cells.Owner(c + HPos(x, y));
+                if (owner == TBoardCells::Nobody)
+                    continue;
+                if (!mayGiveWay[static_cast<std::size_t>(owner)])
+                    return;
+                if (std::find(blockers.begin(), blockers.end(), owner) == blockers.end()) {
+                    blockers.push_back(owner);
+                    if (blockers.size() > fewest)
+                        return;
+                }
+            }
+            if (blockers.size() < fewest) {
+                fewest = blockers.size();
+                places.clear();
+            }
+            places.push_back({{turns, HPos(x, y) - shape.Low}, blockers});
+        },
+        columns, rows);
     return places;
 }
 

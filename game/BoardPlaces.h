@@ -40,21 +40,31 @@ struct TPlacement {
     std::int32_t Contact = 0; // sides of its cells against edges and taken cells, if asked
 };
 
-// Every turn and offset that puts the figure on free cells of the board. Packed: only
-// those whose cells touch the most edges and taken cells.
-std::vector<TPlacement> FreePlaces(const HFigura& figure, const TBoardCells& cells, bool packed);
+// The part of the board that the scatter's search deals into: columns 0-13 and rows 0-15.
+// The last two columns and rows stay free for the player.
+constexpr std::int32_t ScatterColumns = BoardColumns - 2;
+constexpr std::int32_t ScatterRows = BoardRows - 2;
+
+// Every turn and offset that puts the figure on free cells of the board, within its first
+// `columns` columns and `rows` rows. Packed: only those whose cells touch the most edges
+// and taken cells.
+std::vector<TPlacement> FreePlaces(const HFigura& figure, const TBoardCells& cells, bool packed,
+                                   std::int32_t columns = BoardColumns,
+                                   std::int32_t rows = BoardRows);
 // All of them, each with its contact.
 std::vector<TPlacement> ScoredPlaces(const HFigura& figure, const TBoardCells& cells);
 
-// The places on the board that would cover the fewest figures that may give way, and
-// none that may not; with the figures each covers. Empty when every place covers a figure
-// that may not give way.
+// The places on the board (within its first columns and rows) that would cover the fewest
+// figures that may give way, and none that may not; with the figures each covers. Empty when every
+// place covers a figure that may not give way.
 struct TBlockedPlace {
     TPlacement Place;
     std::vector<std::int32_t> Blockers;
 };
 std::vector<TBlockedPlace> LeastBlockedPlaces(const HFigura& figure, const TBoardCells& cells,
-                                              const std::vector<bool>& mayGiveWay);
+                                              const std::vector<bool>& mayGiveWay,
+                                              std::int32_t columns = BoardColumns,
+                                              std::int32_t rows = BoardRows);
 
 // Turns and moves the figure as the placement says.
 void ApplyPlacement(HFigura& figure, const TPlacement& place);

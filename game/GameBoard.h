@@ -156,7 +156,7 @@ private:
     struct PlacedCells;
     bool ScatterSearch(std::int32_t index, const PlacedCells& before);
     void SettleScatter();
-    bool PlaceLeftovers(std::vector<bool>& kept, bool packed, bool giveWay);
+    bool PlaceLeftovers(std::vector<bool>& kept, bool packed, bool giveWay, bool anywhere);
     bool PackFigures();
     bool PackFrom(const std::vector<std::int32_t>& order, std::size_t p, TBoardCells& cells,
                   std::int32_t& nodes);

@@ -7,7 +7,8 @@
 // search can stop on its budget, or leave figures over the right and bottom edges (after
 // a failed deeper call it moves the next figure with the candidates of the figure before).
 // The figures it left in good places stay; the rest are placed here, by a method whose cost
-// is bounded by the board: largest first, each at a random turn and offset that fits.
+// is bounded by the board: largest first, each at a random turn and offset that fits, in
+// the search's area when it can.
 
 namespace {
 
@@ -48,14 +49,17 @@ void TGameBoard::SettleScatter() {
 
     LastScatter.FallbackUsed = true;
     if (keptCount > 0) {
-        for (std::int32_t round = 0; round < FallbackRounds; ++round) {
-            ++LastScatter.Attempts;
-            if (PlaceLeftovers(kept, false, true)) {
-                const auto stayed =
-                    static_cast<std::int32_t>(std::count(kept.begin(), kept.end(), true));
-                LastScatter.Replaced = n - stayed;
-                LastScatter.Displaced = keptCount - stayed;
-                return;
+        // Kept figures give way within the search's area before any figure goes beyond it.
+        for (const bool anywhere : {false, true}) {
+            for (std::int32_t round = 0; round < FallbackRounds; ++round) {
+                ++LastScatter.Attempts;
+                if (PlaceLeftovers(kept, false, true, anywhere)) {
+                    const auto stayed =
+                        static_cast<std::int32_t>(std::count(kept.begin(), kept.end(), true));
+                    LastScatter.Replaced = n - stayed;
+                    LastScatter.Displaced = keptCount - stayed;
+                    return;
+                }
             }
         }
         LastScatter.PlacedAnew = true;
@@ -66,7 +70,7 @@ void TGameBoard::SettleScatter() {
         LastScatter.Packed = packed;
         for (std::int32_t round = 0; round < FallbackRounds; ++round) {
             ++LastScatter.Attempts;
-            if (PlaceLeftovers(kept, packed, false)) {
+            if (PlaceLeftovers(kept, packed, false, true)) {
                 LastScatter.Replaced = n;
                 return;
             }
@@ -82,10 +86,11 @@ void TGameBoard::SettleScatter() {
     LastScatter.Replaced = n;
 }
 
-// Places the figures that are not kept around those that are. When a figure finds no
-// free place and kept figures may give way, it takes the place that moves the fewest of
-// them, and those are placed again in turn.
-bool TGameBoard::PlaceLeftovers(std::vector<bool>& kept, bool packed, bool giveWay) {
+// Places the figures that are not kept around those that are, in the search's area when
+// they fit there; beyond it only when `anywhere`. When a figure finds no free place and kept
+// figures may give way, it takes the place that moves the fewest of them, and those are
+// placed again in turn.
+bool TGameBoard::PlaceLeftovers(std::vector<bool>& kept, bool packed, bool giveWay, bool anywhere) {
     TBoardCells cells;
     std::vector<std::int32_t> pending;
     for (std::int32_t i = 0; i < BoardFigures.Count(); ++i) {
@@ -104,7 +109,12 @@ bool TGameBoard::PlaceLeftovers(std::vector<bool>& kept, bool packed, bool giveW
         HFigura& figure = BoardFigures.Items(i);
         if (figure.Count() == 0)
             continue;
-        const std::vector<TPlacement> places = FreePlaces(figure, cells, packed);
+        // Where the search deals, if the figure fits there; the spare columns and rows
+        // only for a figure that does not.
+        std::vector<TPlacement> places =
+            FreePlaces(figure, cells, packed, ScatterColumns, ScatterRows);
+        if (places.empty() && anywhere)
+            places = FreePlaces(figure, cells, packed);
         TPlacement place;
         if (!places.empty()) {
             place =
@@ -112,7 +122,10 @@ bool TGameBoard::PlaceLeftovers(std::vector<bool>& kept, bool packed, bool giveW
         } else {
             if (!giveWay)
                 return false;
-            const std::vector<TBlockedPlace> blocked = LeastBlockedPlaces(figure, cells, kept);
+            std::vector<TBlockedPlace> blocked =
+                LeastBlockedPlaces(figure, cells, kept, ScatterColumns, ScatterRows);
+            if (blocked.empty() && anywhere)
+                blocked = LeastBlockedPlaces(figure, cells, kept);
             if (blocked.empty())
                 return false;
             const TBlockedPlace& choice = blocked[static_cast<std::size_t>(

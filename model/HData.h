@@ -6,6 +6,7 @@
 #include "platform/Stream.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // A 16-byte key that scrambles and restores set-file payloads by pairwise byte exchanges.
@@ -21,30 +22,61 @@ public:
     // Ten decimal digits, the first 0 to 4, as a 32-bit value (wrapping modulo 2^32).
     static std::uint32_t StringToUnInt(const std::string& text);
 
-    // Restores the whole stream in place; the position ends at 0.
+    // Restores the whole stream in place; the position ends at 0. A memory stream is
+    // restored where it lies, without a second buffer.
     void Unscramble(TStream& stream) const;
     // The inverse, for making set files.
     void Scramble(TStream& stream) const;
 
+    // The same on n bytes in memory. Unscramble takes a fast path for long payloads that
+    // gives exactly the bytes of UnscramblePlain, the exchanges one by one.
+    void Unscramble(std::uint8_t* bytes, std::int64_t n) const;
+    void UnscramblePlain(std::uint8_t* bytes, std::int64_t n) const;
+    // The fast path alone: false, and nothing changed, where it does not apply.
+    bool UnscrambleFast(std::uint8_t* bytes, std::int64_t n) const;
+    void Scramble(std::uint8_t* bytes, std::int64_t n) const;
+
     bool HasKey() const { return FHasKey; }
     std::uint8_t KeyByte(int index) const { return FKey[static_cast<unsigned>(index) & 15u]; }
+
+    // What the fast path knows of the key; see HScrambleKey.cpp.
+    struct TFastPath;
+    // How the fast path moves its bytes: the portable loop, or SIMD where the processor has
+    // it (the best one is chosen at start). False, and nothing changed, when not available.
+    enum class TGatherKind { Scalar, SSE2, AVX2 };
+    static bool UseGather(TGatherKind kind);
 
 private:
     std::uint8_t FKey[16] = {};
     bool FHasKey = false;
+    std::shared_ptr<const TFastPath> FFast;
 };
 
 // True for 40 decimal digits whose four groups of 10 each begin with 0 to 4.
 bool IsWellFormedKey(const std::string& digits);
 
 // The digits of the key that ordinary set files (key selector 0) are scrambled with:
-// TESSARIN_CONTENT_KEY when set, otherwise the key the shipped sets are made with.
+// TESSARIN_CONTENT_KEY when set and well formed, otherwise the key the shipped sets are made
+// with. A malformed value is reported once on standard error, naming the variable.
 std::string ContentKey();
-// The value of TESSARIN_ALTERNATE_KEY, empty when unset.
+// The values of TESSARIN_CONTENT_KEY and TESSARIN_ALTERNATE_KEY as they are, empty when unset.
+std::string ContentKeyDigits();
 std::string AlternateKeyDigits();
 // The key for set files whose selector is not 0, from TESSARIN_ALTERNATE_KEY; a holder
-// without a key when the variable is unset or not well formed.
+// without a key when the variable is unset or not well formed (reported once on standard
+// error, naming the variable).
 HScrambleKey AlternateKeyFromEnvironment();
+
+// The largest payload (everything after the thumbnail) and the largest thumbnail a set file
+// may hold; far above any real set, and refused before anything is allocated for it.
+constexpr std::int64_t MaxPayloadBytes = std::int64_t{64} << 20;
+
+// Pictures are shown at natural size from their top left corner, clipped to their control:
+// only this much of them can ever be seen, so only this much is decoded.
+constexpr std::int32_t ThumbnailVisibleWidth = 143;
+constexpr std::int32_t ThumbnailVisibleHeight = 143;
+constexpr std::int32_t PhotoVisibleWidth = 301;
+constexpr std::int32_t PhotoVisibleHeight = 450;
 
 // One picture set in memory. Copies share the pictures, which nobody frees while the game
 // runs (they are kept by KeepGraphic).
@@ -56,8 +88,11 @@ public:
     ~HData() = default;
 
     // Reads a set file: true when the whole set was read, false on any failure. Never raises.
-    // On failure nothing of this set changes.
+    // On failure nothing of this set changes. A cell stored more than once counts once, at its
+    // first place. The second form also says why a set did not load.
     bool LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey) noexcept;
+    bool LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey,
+                      std::string& reason) noexcept;
 
     // No two sets are ever equal, not even a set and itself.
     bool operator==(const HData&) const { return false; }

@@ -2,7 +2,15 @@
 
 #include "platform/Exception.h"
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__) || defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -52,14 +60,337 @@ void Exchange(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], bo
     }
 }
 
-void Run(TStream& stream, bool hasKey, const std::uint8_t (&key)[16], bool forward) {
-    if (!hasKey)
+} // namespace
+
+// The fast path. Below the exchanges that wrap past the end, step k exchanges bytes k and
+// k + key[k mod 16], both within the 256 bytes from k on. Seen from a window of the 256
+// positions [k, k + 256), sixteen steps from a k that is a multiple of 16 always do the same
+// thing: sixteen new bytes enter at the bottom, sixteen leave the top for good, and the rest
+// are moved about in the same way every time. Followed through, every byte that leaves came
+// in a fixed number of blocks earlier at a fixed offset: out[j] = in[j + E[j mod 16]]. Some
+// slots of the window may instead keep what they hold for ever, passing it round among
+// themselves (a byte that rides down with the window); they are followed exactly. Only the
+// two ends are run step by step, on positions instead of bytes.
+struct HScrambleKey::TFastPath {
+    static constexpr int Window = 256;
+    static constexpr int Ext = Window + 16;
+
+    std::int32_t E[16] = {};
+    std::int32_t EMin = 0;
+    std::int32_t EMax = 0;
+    // Blocks after which a byte that entered the window has left it, at most.
+    std::int32_t Latency = 0;
+    // Window slot s holds in[base + s + D[s]] once the window is steady, unless it is on a
+    // cycle: then after a block it holds what slot Back[s] held before.
+    std::int32_t D[Window] = {};
+    std::int16_t Back[Window] = {};
+    bool OnCycle[Window] = {};
+    // The distinct offsets of E and the lanes that take each.
+    int Groups = 0;
+    std::int32_t GroupOffset[16] = {};
+    alignas(32) std::uint8_t GroupMask[16][32] = {};
+
+    explicit TFastPath(const std::uint8_t (&key)[16]) {
+        // After one block, ext slot e (position - (k - 16)) holds what ext slot From[e] held.
+        std::int16_t from[Ext];
+        for (int e = 0; e < Ext; ++e)
+            from[e] = static_cast<std::int16_t>(e);
+        for (int i = 15; i >= 0; --i)
+            std::swap(from[i], from[i + key[i]]);
+
+        // 0 unknown, 1 being walked, 2 known.
+        std::uint8_t state[Window] = {};
+        std::int32_t latency[Window] = {};
+        for (int s = 0; s < Window; ++s) {
+            Back[s] = static_cast<std::int16_t>(from[s] - 16);
+            if (state[s] == 2)
+                continue;
+            // Walk back to a slot that was filled from below, or round a cycle.
+            int path[Window + 1];
+            int length = 0;
+            int t = s;
+            while (state[t] == 0 && from[t] >= 16) {
+                state[t] = 1;
+                path[length++] = t;
+                t = from[t] - 16;
+            }
+            if (state[t] == 1) {
+                // Round a cycle: from t on the path is the cycle. The map of a block is one
+                // to one, so nothing can lead into a cycle from outside it.
+                int first = 0;
+                while (first < length && path[first] != t)
+                    ++first;
+                Valid = Valid && first == 0;
+                for (int i = 0; i < length; ++i) {
+                    state[path[i]] = 2;
+                    OnCycle[path[i]] = true;
+                }
+                continue;
+            }
+            if (state[t] == 0) { // filled from below
+                D[t] = from[t] - t;
+                latency[t] = 1;
+                state[t] = 2;
+            }
+            Valid = Valid && !OnCycle[t];
+            for (int i = length - 1; i >= 0; --i) {
+                const int u = path[i];
+                const int b = from[u] - 16;
+                D[u] = from[u] - u + D[b];
+                latency[u] = latency[b] + 1;
+                state[u] = 2;
+            }
+        }
+        for (int s = 0; s < Window; ++s)
+            Latency = std::max(Latency, latency[s] + 1);
+        for (int i = 0; i < 16; ++i) {
+            const int f = from[Window + i];
+            E[i] = f < 16 ? f - Window - i : f + D[f - 16] - Window - i;
+            Valid = Valid && (f < 16 || !OnCycle[f - 16]);
+        }
+        EMin = *std::min_element(E, E + 16);
+        EMax = *std::max_element(E, E + 16);
+        for (int r = 0; r < 16; ++r) {
+            int g = 0;
+            while (g < Groups && GroupOffset[g] != E[r])
+                ++g;
+            if (g == Groups)
+                GroupOffset[Groups++] = E[r];
+            GroupMask[g][r] = GroupMask[g][r + 16] = 0xFF;
+        }
+    }
+
+    // False if the key's map broke what the fast path relies on; it never should.
+    bool Valid = true;
+};
+
+namespace {
+
+using TFast = HScrambleKey::TFastPath;
+
+// out[j] = in[j + E[j mod 16]] for 16 bytes at a time; src points at in[j], with every byte
+// from src + EMin to src + 16 * blocks + EMax + 15 readable, none of them in dst's range.
+void GatherScalar(const TFast& f, const std::uint8_t* src, std::uint8_t* dst, std::int64_t blocks) {
+    // The offsets in a local copy, which the byte stores cannot be taken to change; eight
+    // bytes are put together and stored at once.
+    std::int32_t e[16];
+    std::copy(f.E, f.E + 16, e);
+    for (std::int64_t q = 0; q < blocks; ++q, src += 16, dst += 16) {
+        for (int half = 0; half < 16; half += 8) {
+            std::uint64_t word = 0;
+            for (int r = 0; r < 8; ++r)
+                word |= std::uint64_t{src[half + r + e[half + r]]} << (8 * r);
+            if constexpr (std::endian::native == std::endian::big)
+                word = __builtin_bswap64(word);
+            std::memcpy(dst + half, &word, 8);
+        }
+    }
+}
+
+#if defined(__SSE2__)
+void GatherSSE2(const TFast& f, const std::uint8_t* src, std::uint8_t* dst, std::int64_t blocks) {
+    std::int64_t q = 0;
+    // Four vectors at a time, so that each mask is loaded once for 64 bytes.
+    for (; q + 4 <= blocks; q += 4, src += 64, dst += 64) {
+        __m128i v0 = _mm_setzero_si128(), v1 = v0, v2 = v0, v3 = v0;
+        for (int g = 0; g < f.Groups; ++g) {
+            const __m128i m = _mm_load_si128(reinterpret_cast<const __m128i*>(f.GroupMask[g]));
+            const std::uint8_t* s = src + f.GroupOffset[g];
+            v0 = _mm_or_si128(
+                v0, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), m));
+            v1 = _mm_or_si128(
+                v1, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16)), m));
+            v2 = _mm_or_si128(
+                v2, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32)), m));
+            v3 = _mm_or_si128(
+                v3, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 48)), m));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16), v1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 32), v2);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 48), v3);
+    }
+    GatherScalar(f, src, dst, blocks - q);
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TESSARIN_HAVE_AVX2_PATH 1
+__attribute__((target("avx2"))) void GatherAVX2(const TFast& f, const std::uint8_t* src,
+                                                std::uint8_t* dst, std::int64_t blocks) {
+    std::int64_t q = 0;
+    // Four vectors at a time, so that each mask is loaded once for 128 bytes.
+    for (; q + 8 <= blocks; q += 8, src += 128, dst += 128) {
+        __m256i v0 = _mm256_setzero_si256(), v1 = v0, v2 = v0, v3 = v0;
+        for (int g = 0; g < f.Groups; ++g) {
+            const __m256i m = _mm256_load_si256(reinterpret_cast<const __m256i*>(f.GroupMask[g]));
+            const std::uint8_t* s = src + f.GroupOffset[g];
+            v0 = _mm256_or_si256(
+                v0, _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)), m));
+            v1 = _mm256_or_si256(
+                v1,
+                _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32)), m));
+            v2 = _mm256_or_si256(
+                v2,
+                _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 64)), m));
+            v3 = _mm256_or_si256(
+                v3,
+                _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 96)), m));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32), v1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 64), v2);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 96), v3);
+    }
+    for (; q + 2 <= blocks; q += 2, src += 32, dst += 32) {
+        __m256i v = _mm256_setzero_si256();
+        for (int g = 0; g < f.Groups; ++g) {
+            const __m256i in =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + f.GroupOffset[g]));
+            v = _mm256_or_si256(
+                v, _mm256_and_si256(
+                       in, _mm256_load_si256(reinterpret_cast<const __m256i*>(f.GroupMask[g]))));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v);
+    }
+    GatherScalar(f, src, dst, blocks - q);
+}
+#endif
+
+using TGather = void (*)(const TFast&, const std::uint8_t*, std::uint8_t*, std::int64_t);
+
+TGather ChooseGather() {
+#if defined(TESSARIN_HAVE_AVX2_PATH)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return GatherAVX2;
+#endif
+#if defined(__SSE2__)
+    return GatherSSE2;
+#else
+    return GatherScalar;
+#endif
+}
+
+// Which gather runs; tests set it to compare each with the plain exchanges.
+std::atomic<TGather>& Gather() {
+    static std::atomic<TGather> chosen{ChooseGather()};
+    return chosen;
+}
+
+// The fast path; false (and nothing changed) where it does not apply.
+bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], const TFast& f) {
+    constexpr std::int64_t W = TFast::Window;
+    if (!f.Valid || n < 4096 || n > 0x7FFFFFFF)
+        return false;
+    // Steps from kA down never wrap; from kT on the window is steady; kB is the lowest
+    // block whose bytes coming in were not touched by the wrapping exchanges.
+    const std::int64_t kA = (n - (W - 1)) / 16 * 16;
+    const std::int64_t kT = kA - 16 * (std::int64_t{f.Latency} + 1);
+    const std::int64_t kB = W;
+    const std::int64_t chunkPad = 16;
+    if (kT < kB + 16 || kT + W + f.EMax + 16 + chunkPad > n || kB + W + f.EMin < 0)
+        return false;
+
+    // The top end, step by step on positions: [kT, n) and the head that the wraps reach.
+    std::vector<std::int32_t> top(static_cast<std::size_t>(n - kT));
+    for (std::size_t i = 0; i < top.size(); ++i)
+        top[i] = static_cast<std::int32_t>(kT + static_cast<std::int64_t>(i));
+    std::int32_t head[W - 1];
+    for (std::int32_t i = 0; i < W - 1; ++i)
+        head[i] = i;
+    const auto at = [&](std::int64_t x) -> std::int32_t& {
+        return x >= kT ? top[static_cast<std::size_t>(x - kT)] : head[x];
+    };
+    for (std::int64_t k = n - 1; k >= kT; --k) {
+        std::int64_t p = k + key[k & 15];
+        if (p >= n)
+            p -= n;
+        std::swap(at(k), at(p));
+    }
+    // The window at kT must be the steady one; anything else is not understood here.
+    for (int s = 0; s < W; ++s)
+        if (!f.OnCycle[s] && top[static_cast<std::size_t>(s)] != kT + s + f.D[s])
+            return false;
+
+    // The bottom end: the window at kB follows from the one at kT, then step by step.
+    const std::int64_t blocks = (kT - kB) / 16;
+    std::vector<std::int32_t> bottom(static_cast<std::size_t>(kB + W));
+    for (std::int64_t x = 0; x < kB + W; ++x)
+        bottom[static_cast<std::size_t>(x)] =
+            x < W - 1 ? head[x] : static_cast<std::int32_t>(x < kB ? x : x + f.D[x - kB]);
+    bool seen[W] = {};
+    for (int s = 0; s < W; ++s) {
+        if (!f.OnCycle[s] || seen[s])
+            continue;
+        int cycle[W];
+        int length = 0;
+        for (int t = s; !seen[t]; t = f.Back[t]) {
+            seen[t] = true;
+            cycle[length++] = t;
+        }
+        // After a block slot cycle[i] holds what cycle[i + 1] held.
+        for (int i = 0; i < length; ++i)
+            bottom[static_cast<std::size_t>(kB + cycle[i])] =
+                top[static_cast<std::size_t>(cycle[(i + blocks) % length])];
+    }
+    for (std::int64_t k = kB - 1; k >= 0; --k)
+        std::swap(bottom[static_cast<std::size_t>(k)],
+                  bottom[static_cast<std::size_t>(k + key[k & 15])]);
+
+    // Both ends read bytes from anywhere, so they are taken before anything is written.
+    const std::int64_t topFrom = kT + W;
+    std::vector<std::uint8_t> topBytes(static_cast<std::size_t>(n - topFrom));
+    for (std::int64_t j = topFrom; j < n; ++j)
+        topBytes[static_cast<std::size_t>(j - topFrom)] = b[top[static_cast<std::size_t>(j - kT)]];
+    std::uint8_t bottomBytes[kB + W];
+    for (std::int64_t j = 0; j < kB + W; ++j)
+        bottomBytes[j] = b[bottom[static_cast<std::size_t>(j)]];
+
+    // The middle, in place from the bottom up: a chunk is gathered from a copy of the bytes
+    // it reads, the bytes below it that earlier chunks overwrote being kept from their copy.
+    constexpr std::int64_t Chunk = 16 * 1024;
+    const std::int64_t lo = std::min<std::int64_t>(f.EMin, 0);
+    const std::int64_t hi = std::max<std::int64_t>(f.EMax, 0) + 16;
+    std::vector<std::uint8_t> copy(static_cast<std::size_t>(Chunk - lo + hi));
+    const TGather gather = Gather();
+    std::int64_t previous = 0;
+    for (std::int64_t c = kB + W; c < topFrom; c += Chunk) {
+        const std::int64_t length = std::min(Chunk, topFrom - c);
+        if (c == kB + W) {
+            std::memcpy(copy.data(), b + c + lo, static_cast<std::size_t>(length - lo + hi));
+        } else {
+            std::memmove(copy.data(), copy.data() + previous, static_cast<std::size_t>(-lo));
+            std::memcpy(copy.data() - lo, b + c, static_cast<std::size_t>(length + hi));
+        }
+        gather(f, copy.data() - lo, b + c, length / 16);
+        previous = length;
+    }
+    std::memcpy(b + topFrom, topBytes.data(), topBytes.size());
+    std::memcpy(b, bottomBytes, sizeof bottomBytes);
+    return true;
+}
+
+void Run(TStream& stream, const HScrambleKey& key, bool forward) {
+    if (!key.HasKey())
         throw Exception("Error scramble key: no key set");
     const std::int64_t n = stream.Size();
+    // A memory stream is restored where it lies; any other is read into one buffer.
+    if (auto* memory = dynamic_cast<TMemoryStream*>(&stream)) {
+        if (forward)
+            key.Scramble(memory->Memory(), n);
+        else
+            key.Unscramble(memory->Memory(), n);
+        stream.SetPosition(0);
+        return;
+    }
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(n));
     stream.SetPosition(0);
     stream.ReadBuffer(buffer.data(), n);
-    Exchange(buffer.data(), n, key, forward);
+    if (forward)
+        key.Scramble(buffer.data(), n);
+    else
+        key.Unscramble(buffer.data(), n);
     stream.SetPosition(0);
     stream.WriteBuffer(buffer.data(), n);
     stream.SetPosition(0);
@@ -95,12 +426,62 @@ void HScrambleKey::SetKeyFromDigits(const std::string& digits) {
         for (std::size_t b = 0; b < 4; ++b)
             FKey[g * 4 + b] = static_cast<std::uint8_t>(values[g] >> (8 * b));
     FHasKey = true;
+    FFast = std::make_shared<const TFastPath>(FKey);
 }
 
 void HScrambleKey::Unscramble(TStream& stream) const {
-    Run(stream, FHasKey, FKey, false);
+    Run(stream, *this, false);
 }
 
 void HScrambleKey::Scramble(TStream& stream) const {
-    Run(stream, FHasKey, FKey, true);
+    Run(stream, *this, true);
+}
+
+bool HScrambleKey::UseGather(TGatherKind kind) {
+    switch (kind) {
+    case TGatherKind::Scalar:
+        Gather() = GatherScalar;
+        return true;
+    case TGatherKind::SSE2:
+#if defined(__SSE2__)
+        Gather() = GatherSSE2;
+        return true;
+#else
+        return false;
+#endif
+    case TGatherKind::AVX2:
+#if defined(TESSARIN_HAVE_AVX2_PATH)
+        if (!__builtin_cpu_supports("avx2"))
+            return false;
+        Gather() = GatherAVX2;
+        return true;
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+void HScrambleKey::Unscramble(std::uint8_t* bytes, std::int64_t n) const {
+    if (!FHasKey)
+        throw Exception("Error scramble key: no key set");
+    if (FFast && FastPath(bytes, n, FKey, *FFast))
+        return;
+    Exchange(bytes, n, FKey, false);
+}
+
+bool HScrambleKey::UnscrambleFast(std::uint8_t* bytes, std::int64_t n) const {
+    return FFast && FastPath(bytes, n, FKey, *FFast);
+}
+
+void HScrambleKey::UnscramblePlain(std::uint8_t* bytes, std::int64_t n) const {
+    if (!FHasKey)
+        throw Exception("Error scramble key: no key set");
+    Exchange(bytes, n, FKey, false);
+}
+
+void HScrambleKey::Scramble(std::uint8_t* bytes, std::int64_t n) const {
+    if (!FHasKey)
+        throw Exception("Error scramble key: no key set");
+    Exchange(bytes, n, FKey, true);
 }

@@ -1,6 +1,9 @@
 #include "model/HData.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -13,6 +16,22 @@ constexpr const char* DefaultContentKey = "3141592653"
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(value) : std::string();
+}
+
+// A malformed key is the player's mistake, not the set's: say so once, on standard error,
+// instead of letting every set it would touch vanish without a word.
+void ReportMalformed(const char* name, const std::string& value, const char* instead) {
+    static std::mutex lock;
+    static std::map<std::string, std::string> reported;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto found = reported.find(name);
+    if (found != reported.end() && found->second == value)
+        return;
+    reported[name] = value;
+    std::fprintf(stderr,
+                 "tessarin: %s is not a key (40 digits, four groups of 10 each beginning with 0 "
+                 "to 4); %s\n",
+                 name, instead);
 }
 
 } // namespace
@@ -30,7 +49,17 @@ bool IsWellFormedKey(const std::string& digits) {
 
 std::string ContentKey() {
     const std::string value = Environment("TESSARIN_CONTENT_KEY");
-    return value.empty() ? std::string(DefaultContentKey) : value;
+    if (value.empty())
+        return DefaultContentKey;
+    if (!IsWellFormedKey(value)) {
+        ReportMalformed("TESSARIN_CONTENT_KEY", value, "the built-in key is used");
+        return DefaultContentKey;
+    }
+    return value;
+}
+
+std::string ContentKeyDigits() {
+    return Environment("TESSARIN_CONTENT_KEY");
 }
 
 std::string AlternateKeyDigits() {
@@ -42,5 +71,7 @@ HScrambleKey AlternateKeyFromEnvironment() {
     const std::string value = AlternateKeyDigits();
     if (IsWellFormedKey(value))
         key.SetKeyFromDigits(value);
+    else if (!value.empty())
+        ReportMalformed("TESSARIN_ALTERNATE_KEY", value, "there is no alternate key");
     return key;
 }

@@ -3,18 +3,24 @@
 #include "platform/Graphic.h"
 #include "platform/Stream.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// A JPEG picture. Loading checks the header only; the pixels are decoded at first use,
-// which keeps the start-up with many photos short.
+// A JPEG picture. Loading checks the header only; the pixels are decoded when asked for,
+// which keeps the start-up with many photos short. A picture made with a visible size is
+// only ever shown from its top left corner within that size: only that corner is decoded.
 class TJPEGImage : public TGraphic {
 public:
-    // Larger pictures are refused before any pixel buffer exists.
+    // A whole picture larger than this is refused before any pixel buffer exists.
     static constexpr std::int32_t MaxSide = 8192;
     static constexpr std::int64_t MaxPixels = 16'000'000;
 
+    // The whole picture can be seen.
     TJPEGImage() = default;
+    // Only the top left visibleWidth x visibleHeight can be seen. Such a picture may have any
+    // size, as long as the file is long enough to hold one of that size.
+    TJPEGImage(std::int32_t visibleWidth, std::int32_t visibleHeight);
 
     // Takes the bytes from the stream's position to its end. Raises Exception for data that
     // is not a JPEG, a header the decoder refuses, or a picture beyond the limits above;
@@ -23,24 +29,29 @@ public:
 
     std::int32_t Width() const override { return FWidth; }
     std::int32_t Height() const override { return FHeight; }
+    // The part that can be seen: the picture's size within the visible size.
+    std::int32_t VisibleWidth() const;
+    std::int32_t VisibleHeight() const;
 
-    // Width * Height * 3 bytes of RGB, rows top to bottom. Damaged or missing scan data
-    // leaves what the decoder recovered; the rest stays black. Damage raises nothing.
-    const std::vector<std::uint8_t>& RGBPixels() const;
-    // True when decoding met damaged or missing data (decodes first when needed).
+    // Decodes the visible part as 32-bit words 0xFFRRGGBB, row by row, rows `stride` words
+    // apart. Damaged or missing scan data leaves what the decoder recovered; the rest is
+    // black. Damage raises nothing; the answer is false then.
+    bool DecodeRGB32(std::uint32_t* pixels, std::size_t stride) const;
+    // The visible part as VisibleWidth * VisibleHeight * 3 bytes of RGB, rows top to bottom,
+    // decoded afresh each time it is asked for.
+    std::vector<std::uint8_t> RGBPixels() const;
+    // True when decoding the visible part met damaged or missing data.
     bool Damaged() const;
     // The JPEG bytes as loaded.
     const std::vector<std::uint8_t>& Data() const { return FData; }
 
 private:
-    void Decode() const;
-
     std::vector<std::uint8_t> FData;
+    std::int32_t FVisibleWidth = 0; // 0: the whole picture
+    std::int32_t FVisibleHeight = 0;
     std::int32_t FWidth = 0;
     std::int32_t FHeight = 0;
     int FColorspace = 0;
     bool FAdobe = false;
-    mutable std::vector<std::uint8_t> FPixels;
-    mutable bool FDecoded = false;
-    mutable bool FDamaged = false;
+    mutable int FDamaged = -1; // not known yet
 };

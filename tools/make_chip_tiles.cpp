@@ -6,7 +6,6 @@
 
 #include "app/BoardDrawing.h"
 #include "app/ChipTiles.h"
-#include "app/Look.h"
 #include "model/HFigura.h"
 
 #include <QDir>
@@ -84,7 +83,6 @@ int main(int argc, char* argv[]) {
         Save(strip.convertToFormat(QImage::Format_RGB888),
              folder.filePath(QStringLiteral("chip-tiles.png"))) &&
         Save(StripPreview(strip, 8), folder.filePath(QStringLiteral("chip-tiles-x8.png"))) &&
-        Save(BoardPreview(strip), folder.filePath(QStringLiteral("chip-tiles-board.png"))) &&
-        Save(GameIconImage(), folder.filePath(QStringLiteral("tessarin.png")));
+        Save(BoardPreview(strip), folder.filePath(QStringLiteral("chip-tiles-board.png")));
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "app/Look.h"
 #include "app/MessageForm.h"
 #include "platform/Exception.h"
+#include "tessarin/Version.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -20,6 +21,9 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -153,6 +157,32 @@ private slots:
         QVERIFY(closedByButton);
     }
 
+    void boxesComeBackWhenMinimised() {
+        // A window manager may minimise a box whatever its title bar offers.
+        bool back = false;
+        Form->MessageHook = [&](const QString&, TMessageDialog& dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return;
+            dialog.showMinimized();
+            back = QTest::qWaitFor([&] { return dialog.isVisible() && !dialog.isMinimized(); });
+            dialog.accept();
+        };
+        Form->ShowMessage(QStringLiteral("Продолжим?"), nullptr);
+        QVERIFY(back);
+        QVERIFY(!Form->isMinimized());
+
+        Driver.Next([](QWidget* modal) { modal->showMinimized(); });
+        QTimer::singleShot(300, [] {
+            if (AboutForm->isVisible() && !AboutForm->isMinimized())
+                AboutForm->close();
+        });
+        Form->NAbout->trigger();
+        QCOMPARE(Driver.Seen, static_cast<QWidget*>(AboutForm));
+        QVERIFY(!Driver.Stuck);
+        QVERIFY(AboutForm->isHidden());
+    }
+
     void everyMessageFitsOnTheButton() {
         TMessageDialog dialog(Form.get());
         QPushButton* button = dialog.MessageBtn;
@@ -217,7 +247,7 @@ private slots:
         };
         const Row rows[] = {
             {AboutForm->Label1, {16, 16, 134, 13}, QStringLiteral("\"ТЕССАРИН\"")},
-            {AboutForm->Label2, {168, 16, 55, 13}, QStringLiteral("Версия 1.0")},
+            {AboutForm->Label2, {168, 16, 55, 13}, QStringLiteral("Версия " TESSARIN_VERSION)},
             {AboutForm->Label3, {24, 35, 138, 13}, QString()},
         };
         for (const Row& row : rows) {
@@ -276,6 +306,65 @@ private slots:
         QDir::setCurrent(previous);
         QCOMPARE(recorder.Opened.size(), 1);
         QCOMPARE(recorder.Opened[0], QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    }
+
+    void rulesShowThemselvesWhenTheDesktopCannotOpenThem() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const auto write = [&](const char* name, const char* text) {
+            QFile file(QDir(folder.path()).filePath(QString::fromUtf8(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        QList<QUrl> handed;
+        bool desktopTakesIt = false;
+        Form->DesktopOpener = [&](const QUrl& page) {
+            handed << page;
+            return desktopTakesIt;
+        };
+        const auto viewer = [this] { return Form->findChild<QTextBrowser*>(); };
+
+        Form->NRules->trigger(); // no page: nothing at all
+        QVERIFY(handed.isEmpty());
+        QVERIFY(!viewer());
+
+        write("rules.htm", "<html><body><p>Собери узор.</p>"
+                           "<p><a href=\"credits.html\">Фотографии</a></p></body></html>");
+        write("credits.html", "<html><body><p>Авторы фотографий</p></body></html>");
+        desktopTakesIt = true;
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QCOMPARE(handed.size(), 1);
+        QVERIFY(!viewer()); // the desktop shows it
+
+        desktopTakesIt = false;
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QCOMPARE(handed.size(), 2);
+        QTextBrowser* browser = viewer();
+        QVERIFY(browser);
+        QVERIFY(browser->isWindow());
+        QVERIFY(browser->isVisible());
+        QCOMPARE(browser->windowTitle(), QStringLiteral("Правила"));
+        QCOMPARE(browser->source(), handed.last());
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Собери узор.")));
+
+        // The link to the credits page opens it in the same window.
+        QTextCursor link = browser->document()->find(QStringLiteral("Фотографии"));
+        QVERIFY(!link.isNull());
+        link.setPosition(link.selectionStart() + 2);
+        const QPoint at = browser->cursorRect(link).center();
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(browser->toPlainText().contains(QStringLiteral("Авторы фотографий")));
+        QCOMPARE(browser->source().fileName(), QStringLiteral("credits.html"));
+
+        // Asked again, the same window shows the rules again.
+        browser->close();
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QCOMPARE(viewer(), browser);
+        QVERIFY(browser->isVisible());
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Собери узор.")));
+        QDir::setCurrent(previous);
     }
 
     void exitClosesTheWindow() {

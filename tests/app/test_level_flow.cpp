@@ -227,21 +227,64 @@ private slots:
     }
 
     void setsThatCannotBePlayedFailAtTheListAndTheGameGoesOn() {
-        // No photos: choosing it fails at photo 0. One count for two photos: level 1 fails.
-        Start({{1000, 0, {2}, 6}, {1001, 2, {2}, 6}});
+        // No photos: choosing it fails at photo 0. One count for three photos: level 1 fails.
+        Start({{1000, 0, {2}, 6}, {1001, 3, {1}, 1}});
         QCOMPARE(Form->Sets.Count(), 2);
         Choose(0);
         QCOMPARE(Errors, QStringList{"Error position!"});
+        QVERIFY(Form->IntroBox->isHidden());
+        ExpectNothingToPlay();
+
         Form->NNewGame->trigger();
+        QVERIFY(Form->IntroBox->isVisible());
         Choose(1);
         QCOMPARE(Messages, QStringList{"Начнем игру?"});
+        QCOMPARE(Form->BoardFigures.Count(), 1);
+        const HPos cell = Form->BoardFigures.Items(0).Items(0);
         TApplication::Guarded([this] { Form->LevelWon(); }); // as the drop calls it
         QCOMPARE(Errors, (QStringList{"Error position!", "Error position!"}));
         QCOMPARE(Messages, (QStringList{"Начнем игру?", "Ты победил!", "Продолжим?"}));
+        QCOMPARE(Set().Level, 1);
+        QCOMPARE(Shown(), Set().Photos.Items(1)); // the photo was won
+        ExpectNothingToPlay();
+
+        // Where the one figure of the last level lay, a tap wins nothing: neither by the
+        // mouse on the board nor by the board's handlers themselves.
+        const QPoint at(cell.X * 25 + 12, cell.Y * 25 + 12);
+        QTest::mouseClick(Form->AreaImage, Qt::LeftButton, {}, at);
+        TApplication::Guarded([&] {
+            Form->AreaImageMouseDown(Form->AreaImage, mbLeft, at.x(), at.y());
+            Form->AreaImageMouseUp(Form->AreaImage, mbLeft, at.x(), at.y());
+        });
+        QCOMPARE(Messages.size(), 3);
+        QCOMPARE(Errors.size(), 2);
+        QCOMPARE(Set().Level, 1);
+        ExpectNothingToPlay();
+
         Form->NNewGame->trigger();
+        QVERIFY(Form->IntroBox->isVisible());
         Choose(1);
         QCOMPARE(Messages.last(), QString("Начнем игру?"));
         QVERIFY(Form->AreaImage->isEnabled());
+        QCOMPARE(Form->SampleFigures.Count(), 1);
+        QCOMPARE(Form->BoardFigures.Count(), 1);
+    }
+
+private:
+    // The state after a level that could not be dealt: as after "Новая", but the catalogue
+    // stays hidden until "Новая" is chosen.
+    void ExpectNothingToPlay() {
+        QVERIFY(!Form->AreaImage->isEnabled());
+        QVERIFY(!Form->NSample->isEnabled());
+        QVERIFY(!Form->NLose->isEnabled());
+        QCOMPARE(Form->BoardFigures.Count(), 0);
+        QCOMPARE(Form->SolvedFigures.Count(), 0);
+        QCOMPARE(Form->SampleFigures.Count(), 0);
+        QVERIFY(!Form->Holding());
+        const QImage board = Form->AreaImage->grab().toImage();
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 16; ++x)
+                QVERIFY(board.pixelColor(x * 25 + 12, y * 25 + 12) != QColor(0, 174, 239));
     }
 };
 

@@ -81,6 +81,52 @@ private slots:
         QCOMPARE(Form->font().pixelSize(), 11);
     }
 
+    void windowGoesWhereItsMenuCanBeReached_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("fits: centred")
+            << QRect(0, 0, 1024, 768) << QSize(724, 480) << QPoint(150, 144);
+        QTest::newRow("fits beside a panel")
+            << QRect(0, 24, 1024, 744) << QSize(724, 480) << QPoint(150, 156);
+        QTest::newRow("exactly as large")
+            << QRect(10, 20, 724, 480) << QSize(724, 480) << QPoint(10, 20);
+        // Twice the scale on 1024 x 768: the screen has 512 x 384 logical pixels.
+        QTest::newRow("larger: top left")
+            << QRect(0, 0, 512, 384) << QSize(718, 474) << QPoint(0, 0);
+        QTest::newRow("larger, second screen")
+            << QRect(1024, 0, 512, 384) << QSize(718, 474) << QPoint(1024, 0);
+        QTest::newRow("only wider") << QRect(0, 0, 700, 768) << QSize(718, 474) << QPoint(0, 147);
+        QTest::newRow("only taller") << QRect(0, 0, 1024, 400) << QSize(718, 474) << QPoint(153, 0);
+    }
+    void windowGoesWhereItsMenuCanBeReached() {
+        QFETCH(QRect, area);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, place);
+        QCOMPARE(TApplication::CentredPlace(area, frame), place);
+    }
+
+    // Run also with a scale factor that makes the window larger than the screen.
+    void windowStartsOnTheScreen() {
+        const QRect area = Form->screen()->availableGeometry();
+        const QRect frame = Form->frameGeometry();
+        QVERIFY2(area.contains(frame.topLeft()), qPrintable(QStringLiteral("%1,%2 in %3x%4")
+                                                                .arg(frame.x())
+                                                                .arg(frame.y())
+                                                                .arg(area.width())
+                                                                .arg(area.height())));
+        // Placed before the first show, when the frame's margins are not known yet.
+        const QSize margins = frame.size() - Form->size();
+        if (frame.width() <= area.width())
+            QVERIFY(qAbs(frame.center().x() - area.center().x()) <= margins.width() / 2 + 1);
+        else
+            QCOMPARE(frame.x(), area.x());
+        if (frame.height() <= area.height())
+            QVERIFY(qAbs(frame.center().y() - area.center().y()) <= margins.height() / 2 + 1);
+        else
+            QCOMPARE(frame.y(), area.y());
+    }
+
     void componentsHaveTheirDesignedPlaces_data() {
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("bounds");

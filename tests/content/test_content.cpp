@@ -1,6 +1,7 @@
 // The shipped picture sets, read from the run folder as the game reads them.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
+#include "tessarin/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,7 @@ TEST(ShippedCredits, PagesAndLicenceTextsLieInTheRunFolder) {
     const std::string rules = ReadText(RunDir / "rules.htm");
     EXPECT_NE(rules.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(rules.find("href=\"credits.html\""), std::string::npos);
+    EXPECT_NE(rules.find("версия " TESSARIN_VERSION "."), std::string::npos);
     const std::string page = ReadText(RunDir / "credits.html");
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
 

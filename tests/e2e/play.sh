@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game under Xvfb with xdotool: clicks a thumbnail, answers the question with
 # Enter, picks up a figure with a real button press, drags it, turns it with a right click and
-# drops it. Screenshots of each step must show the board change.
+# drops it. Screenshots of each step must show the board change; level.png, the window with a
+# level dealt, is the screenshot the AppStream metadata names.
 #   play.sh RUN_DIR [SHOT_DIR]
 set -euo pipefail
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
@@ -49,6 +50,8 @@ xdotool key Return
 wait_gone '^Vurivovevo$' || fail "the question did not close on Enter"
 sleep 0.3
 shot dealt
+# The window alone, as software centres show the game.
+import -window "$wid" "$shots/level.png"
 [[ $(differ question dealt) -gt 0 ]] || fail "the board did not change when the level was dealt"
 
 # A cell of a figure that is joined to its right neighbour: a figure of two cells or more.

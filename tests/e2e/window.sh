@@ -2,6 +2,10 @@
 # Starts the real game under Xvfb, as on a player's desktop: finds its window by its title,
 # checks the window's size and place, the board's grid and bevel on a screenshot, the space
 # bar narrowing and widening the window, and quits through the menu ("Игра", "Выход").
+# Then, under openbox (skipped when it is not installed), the message box and the About box:
+# transient dialogs that offer no minimise, maximise or close and come back when the window
+# manager minimises them; and the rules page in the game's own window when no desktop
+# launcher can be found.
 #   window.sh RUN_DIR [SHOT_DIR]
 # Exits with 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
@@ -18,7 +22,11 @@ mkdir -p "$shots"
 
 source "$(dirname "$0")/xvfb.sh"
 game=""
-xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
+wm=""
+xvfb_before_exit() {
+  [[ -n $game ]] && kill "$game" 2>/dev/null
+  [[ -n $wm ]] && kill "$wm" 2>/dev/null
+}
 xvfb_start || exit 1
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -100,4 +108,91 @@ done
 [[ -n $status ]] || fail "the game did not end after Игра > Выход"
 game=""
 [[ $status == 0 ]] || fail "the game ended with exit code $status: $(cat "$shots/game.log")"
+
+if ! command -v openbox >/dev/null; then
+  echo "window checked (openbox is not installed: dialogs under a window manager not checked); screenshots in $shots"
+  exit 0
+fi
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+wait_viewable() { for _ in $(seq 60); do viewable "$1" && return 0; sleep 0.05; done; return 1; }
+# A box of the game as a window manager sees it: transient for the game's window, a dialog,
+# and Motif hints that leave out minimise (8), maximise (16) and close (32) unless allowed.
+check_box() { # window what [close]
+  local transient type motif flags functions
+  transient=$(xprop -id "$1" WM_TRANSIENT_FOR)
+  [[ $transient == *"window id # "* ]] || fail "the $2 is transient for no window: $transient"
+  (($(awk '{print $NF}' <<<"$transient") == wid)) || fail "the $2 is transient for another window: $transient"
+  type=$(xprop -id "$1" _NET_WM_WINDOW_TYPE)
+  [[ $type == *"= _NET_WM_WINDOW_TYPE_DIALOG"* ]] || fail "the $2 is no dialog: $type"
+  motif=$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+  read -r flags functions _ <<<"$motif"
+  ((flags & 1)) || fail "the $2's Motif hints leave its functions to the window manager: $motif"
+  ((!(functions & 1) && !(functions & 8) && !(functions & 16))) ||
+    fail "the $2's Motif hints allow minimise or maximise: $motif"
+  if [[ ${3:-} == close ]]; then
+    ((functions & 32)) || fail "the $2 cannot be closed: $motif"
+  else
+    ((!(functions & 32))) || fail "the $2's Motif hints allow close: $motif"
+  fi
+  # Openbox keeps minimise and close on every dialog with a title bar; minimised, the box
+  # and the game's window come back at once.
+  xdotool windowminimize "$1"
+  sleep 0.5
+  wait_viewable "$1" || fail "the $2 stays hidden once minimised"
+  wait_viewable "$wid" || fail "the game's window stays hidden once the $2 was minimised"
+}
+
+openbox --sm-disable >"$shots/openbox.log" 2>&1 &
+wm=$!
+sleep 0.5
+# No launcher on the path: the rules open in the game's own window.
+PATH=/nonexistent ./tessarin >"$shots/game-openbox.log" 2>&1 &
+game=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
+  fail "no window titled ТЕССАРИН appeared under openbox"
+sleep 0.3
+# Reparented by the window manager: xwininfo tells where the client area is on the screen.
+X=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {print $NF}')
+Y=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/ {print $NF}')
+menu=$(($(xwininfo -id "$wid" | awk '/^  Height:/ {print $2}') - 456))
+
+# The question of the first set.
+xdotool mousemove --sync $((X + 411 + 2 + 5 + 70)) $((Y + menu + 2 + 5 + 70)) click 1
+box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vurivovevo$' | head -1) ||
+  fail "no message box appeared under openbox"
+sleep 0.3
+shot message-box
+check_box "$box" "message box"
+sleep 0.3
+shot message-box-back
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 60); do viewable "$box" || break; sleep 0.05; done
+viewable "$box" && fail "the message box did not close by its button"
+
+# "Помощь", "О программе".
+xdotool windowfocus --sync "$wid"
+xdotool mousemove --sync $((X + 111)) $((Y + menu / 2)) click 1
+sleep 0.3
+xdotool key Down Down Return
+about=$(timeout 10 xdotool search --sync --onlyvisible --name '^О программе$' | head -1) ||
+  fail "no About box appeared"
+sleep 0.3
+shot about-box
+check_box "$about" "About box" close
+# Alt+F4 is openbox's close: the box's close box.
+xdotool windowactivate --sync "$about" key alt+F4
+for _ in $(seq 60); do viewable "$about" || break; sleep 0.05; done
+viewable "$about" && fail "the About box did not close by its close box"
+
+# F1 without a launcher: "Правила" in a window of the game.
+xdotool windowfocus --sync "$wid"
+xdotool key F1
+rules=$(timeout 10 xdotool search --sync --onlyvisible --name '^Правила$' | head -1) ||
+  fail "F1 showed no rules without a desktop launcher"
+sleep 0.5
+shot rules-viewer
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=""
 echo "window checked; screenshots in $shots"

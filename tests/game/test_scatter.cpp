@@ -19,6 +19,20 @@ HFigura Block(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
     return f;
 }
 
+// Figures with a cell in the two columns or rows beyond the search's area.
+std::int32_t FiguresBeyondTheArea(const TGameBoard& board) {
+    std::int32_t beyond = 0;
+    for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i) {
+        const HFigura& f = board.BoardFigures.Items(i);
+        for (std::int32_t k = 0; k < f.Count(); ++k)
+            if (f.Items(k).X > 13 || f.Items(k).Y > 15) {
+                ++beyond;
+                break;
+            }
+    }
+    return beyond;
+}
+
 // Deals the figures as they are given, as their own solved places.
 void Deal(TGameBoard& board, std::initializer_list<HFigura> figures) {
     for (const HFigura& f : figures) {
@@ -168,8 +182,71 @@ TEST(ScatterFigures, FiguresLeftOverTheEdgeArePlacedAnewAndTheRestStay) {
         EXPECT_EQ(levelcheck::Fault(board), "");
         repaired += board.LastScatter.FallbackUsed;
         EXPECT_EQ(board.LastScatter.Replaced, board.LastScatter.FallbackUsed ? 1 : 0);
+        // Upright, the bar fits in the search's area, so the fallback puts it there; the
+        // search itself leaves it over column 14 when it stays on the board.
+        if (board.LastScatter.FallbackUsed)
+            EXPECT_EQ(FiguresBeyondTheArea(board), 0);
     }
     EXPECT_GT(repaired, 20);
+}
+
+TEST(ScatterFigures, FallbackKeepsToTheSearchAreaWhereFiguresFit) {
+    // A spent budget hands every figure to the fallback; patterns like the sets' cut into
+    // eight figures or more have room in columns 0-13 and rows 0-15 for all of them. (Cut
+    // into three, a ring's figures are frames nearly as large as the area itself.)
+    for (const auto& p : patterns::ShippedLike()) {
+        for (const std::int32_t n : {8, 14, 40}) {
+            for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+                SCOPED_TRACE(p.Name + " N=" + std::to_string(n) + " seed " + std::to_string(seed));
+                Board board(p.Cells, seed);
+                board.ScatterBudget = 0;
+                levelcheck::StartLevel(board, p.Cells, n);
+                ASSERT_TRUE(board.LastScatter.FallbackUsed);
+                ASSERT_EQ(levelcheck::Fault(board), "");
+                EXPECT_EQ(FiguresBeyondTheArea(board), 0);
+            }
+        }
+    }
+}
+
+TEST(ScatterFigures, SearchFiguresGiveWayInTheAreaRatherThanFiguresGoBeyondIt) {
+    // Starts where the search leaves figures off the board, and the fallback places them
+    // around those the search placed well.
+    std::int32_t repaired = 0;
+    std::int32_t beyond = 0;
+    for (const auto& p : patterns::ShippedLike()) {
+        for (const std::int32_t n : {5, 10, 14}) {
+            for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+                Board board(p.Cells, seed);
+                levelcheck::StartLevel(board, p.Cells, n);
+                ASSERT_EQ(levelcheck::Fault(board), "");
+                if (!board.LastScatter.FallbackUsed)
+                    continue;
+                ++repaired;
+                beyond += FiguresBeyondTheArea(board) > 0;
+            }
+        }
+    }
+    ASSERT_GT(repaired, 50);
+    // The search itself may leave a figure there after a failed deeper call; the fallback
+    // adds none where there is room.
+    EXPECT_LE(beyond * 20, repaired) << beyond << " of " << repaired;
+}
+
+TEST(ScatterFigures, AFigureThatFitsOnlyTheWholeBoardStillLandsOnIt) {
+    // 15 x 17 in every turn is beyond the area of 14 x 16, but not beyond the board.
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        Board board;
+        board.SeedRandom(seed);
+        Deal(board, {Fig({{3, 3}}), Block(0, 0, 15, 17)});
+        board.ScatterBudget = 0;
+        board.ScatterFigures(0);
+        EXPECT_EQ(levelcheck::Fault(board), "");
+        // The cell goes beyond the area too only when the block leaves no room in it.
+        const HFigura& block = board.BoardFigures.Items(1);
+        const bool roomLeft = !block.Contains(HPos(0, 0)) || !block.Contains(HPos(13, 15));
+        EXPECT_EQ(FiguresBeyondTheArea(board), roomLeft ? 1 : 2);
+    }
 }
 
 TEST(ScatterFigures, SpentBudgetHandsAllFiguresToTheFallback) {

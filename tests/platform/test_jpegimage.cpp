@@ -1,5 +1,6 @@
 #include "platform/Exception.h"
 #include "platform/JPEGImage.h"
+#include "tests/platform/JPEGMaker.h"
 #include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,142 @@ TEST(TJPEGImage, TruncatedScanShowsWhatWasDecoded) {
     const TJPEGImage image = Load(cut);
     EXPECT_TRUE(image.Damaged());
     EXPECT_EQ(image.RGBPixels().size(), 16u * 16u * 3u);
+}
+
+} // namespace
+
+namespace {
+
+TJPEGImage LoadCorner(const TBytes& bytes, int width, int height) {
+    TMemoryStream s = StreamOf(bytes);
+    TJPEGImage image(width, height);
+    image.LoadFromStream(s);
+    return image;
+}
+
+// Only the corner that can be seen is decoded now: it must be exactly the corner of the
+// whole decoded picture, for every kind of file, cut short or whole.
+TEST(TJPEGImageCorner, IsExactlyTheCornerOfTheWholePicture) {
+    const int sizes[][2] = {{143, 143}, {150, 151}, {301, 450}, {333, 479},
+                            {640, 480}, {1000, 37}, {37, 1000}};
+    const int samplings[] = {TJSAMP_444, TJSAMP_422, TJSAMP_420,
+                             TJSAMP_440, TJSAMP_411, TJSAMP_GRAY};
+    const int visible[][2] = {{143, 143}, {301, 450}};
+    int compared = 0;
+    for (const auto& size : sizes)
+        for (const int sampling : samplings)
+            for (const bool progressive : {false, true}) {
+                const TBytes whole = MakeJPEG(size[0], size[1], sampling, progressive);
+                ASSERT_FALSE(whole.empty());
+                const TBytes cut(whole.begin(),
+                                 whole.begin() + std::ptrdiff_t(whole.size() * 3 / 5));
+                for (const TBytes* bytes : {&whole, &cut})
+                    for (const auto& v : visible) {
+                        SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]) +
+                                     " sampling " + std::to_string(sampling) +
+                                     (progressive ? " progressive" : " baseline") +
+                                     (bytes == &cut ? " cut" : "") + " seen " +
+                                     std::to_string(v[0]) + " x " + std::to_string(v[1]));
+                        bool damaged = false;
+                        const auto expected = WholeThenCorner(*bytes, v[0], v[1], &damaged);
+                        const TJPEGImage image = LoadCorner(*bytes, v[0], v[1]);
+                        EXPECT_EQ(image.Width(), size[0]);
+                        EXPECT_EQ(image.VisibleWidth(), std::min(size[0], v[0]));
+                        EXPECT_EQ(image.VisibleHeight(), std::min(size[1], v[1]));
+                        ASSERT_EQ(image.RGBPixels(), expected);
+                        if (!damaged) {
+                            EXPECT_FALSE(image.Damaged());
+                        }
+                        ++compared;
+                    }
+            }
+    // The small pictures of the other tests, CMYK among them, are seen whole.
+    for (const char* file : {"baseline.jpg", "progressive.jpg", "grey.jpg", "cmyk.jpg"}) {
+        SCOPED_TRACE(file);
+        const TJPEGImage image = LoadCorner(Fixture(file), 143, 143);
+        EXPECT_EQ(image.RGBPixels(), Load(Fixture(file)).RGBPixels());
+    }
+    EXPECT_EQ(compared, 7 * 6 * 2 * 2 * 2);
+}
+
+TEST(TJPEGImageCorner, DecodesWordsOfTheScreenFormat) {
+    const TBytes bytes = MakeJPEG(320, 480, TJSAMP_420, false);
+    const TJPEGImage image = LoadCorner(bytes, 301, 450);
+    const std::vector<std::uint8_t> rgb = image.RGBPixels();
+    // Rows a stride apart; words 0xFFRRGGBB; what lies beyond a row is left alone.
+    const std::size_t stride = 305;
+    std::vector<std::uint32_t> words(stride * 450, 0x12345678u);
+    EXPECT_TRUE(image.DecodeRGB32(words.data(), stride));
+    for (std::size_t y = 0; y < 450; ++y)
+        for (std::size_t x = 0; x < stride; ++x) {
+            const std::uint32_t w = words[y * stride + x];
+            if (x >= 301) {
+                ASSERT_EQ(w, 0x12345678u);
+                continue;
+            }
+            const std::uint8_t* p = &rgb[(y * 301 + x) * 3];
+            ASSERT_EQ(w, 0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]);
+        }
+}
+
+// A 30000 x 1 strip and a 17-megapixel photo used to be refused; seen in part, any size
+// a file can hold loads. A whole picture keeps the limits.
+TEST(TJPEGImageCorner, LargePicturesLoadWhenOnlyACornerIsSeen) {
+    const TBytes strip = MakeJPEG(30000, 1, TJSAMP_420, false);
+    const TBytes photo = MakeJPEG(5000, 3400, TJSAMP_420, false);
+    for (const TBytes* bytes : {&strip, &photo}) {
+        const TJPEGImage image = LoadCorner(*bytes, 301, 450);
+        EXPECT_EQ(image.RGBPixels(), WholeThenCorner(*bytes, 301, 450));
+        EXPECT_FALSE(image.Damaged());
+        TMemoryStream s = StreamOf(*bytes);
+        TJPEGImage whole;
+        EXPECT_THROW(whole.LoadFromStream(s), Exception);
+    }
+    EXPECT_EQ(LoadCorner(strip, 143, 143).Width(), 30000);
+    EXPECT_EQ(LoadCorner(strip, 143, 143).VisibleHeight(), 1);
+
+    // A header that claims more 8 x 8 blocks than the file has bits holds no picture.
+    for (const char* file : {"baseline.jpg", "progressive.jpg"}) {
+        TMemoryStream s = StreamOf(WithDeclaredSize(Fixture(file), 60000, 60000));
+        TJPEGImage image(301, 450);
+        EXPECT_THROW(image.LoadFromStream(s), Exception) << file;
+    }
+}
+
+// An endless run of progressive scans is cut off as before: the picture stays black.
+TEST(TJPEGImageCorner, TooManyScansLeaveThePictureBlack) {
+    const TBytes many = ManyScanJPEG(64, 48, 3); // 1 + 3 * 63 * 3 = 568 scans
+    ASSERT_EQ(ScansIn(many), 568);
+    bool damaged = false;
+    const auto expected = WholeThenCorner(many, 143, 143, &damaged);
+    EXPECT_TRUE(damaged);
+    const TJPEGImage image = LoadCorner(many, 143, 143);
+    EXPECT_TRUE(image.Damaged());
+    EXPECT_EQ(image.RGBPixels(), expected);
+    EXPECT_EQ(image.RGBPixels(), std::vector<std::uint8_t>(64 * 48 * 3, 0));
+    // Fewer than the limit decode as usual.
+    const TBytes some = ManyScanJPEG(64, 48, 2); // 379 scans
+    EXPECT_EQ(LoadCorner(some, 143, 143).RGBPixels(), WholeThenCorner(some, 143, 143));
+}
+
+// Far below what is seen, a picture's scans are skipped rather than decoded; what is seen
+// stays exactly as it was, restart markers or not, whole or cut short.
+TEST(TJPEGImageCorner, TallProgressivePicturesGiveTheSameCorner) {
+    for (const int restartRows : {0, 1, 3}) {
+        const TBytes whole = ManyScanJPEG(330, 1200, 2, restartRows);
+        for (const std::size_t length : {whole.size(), whole.size() / 2, whole.size() / 9}) {
+            const TBytes bytes(whole.begin(), whole.begin() + std::ptrdiff_t(length));
+            for (const auto& v : {std::pair{143, 143}, std::pair{301, 450}}) {
+                SCOPED_TRACE(std::to_string(restartRows) + " " + std::to_string(length) + " " +
+                             std::to_string(v.first));
+                bool damaged = false;
+                const auto expected = WholeThenCorner(bytes, v.first, v.second, &damaged);
+                const TJPEGImage image = LoadCorner(bytes, v.first, v.second);
+                ASSERT_EQ(image.RGBPixels(), expected);
+                EXPECT_EQ(image.Damaged(), damaged);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -35,7 +35,7 @@ class DamagedSetTest : public ::testing::Test {
 protected:
     void TearDown() override { ReleaseKeptGraphics(); }
 
-    // Loads the bytes; when they load, every picture must decode to its full size.
+    // Loads the bytes; when they load, the part of every picture that can be seen must decode.
     bool Loads(const TBytes& file) {
         WriteFile(Dir / "set.p_g", file);
         HData d;
@@ -46,7 +46,8 @@ protected:
             pictures.push_back(d.Photos.Items(i));
         for (const TGraphic* g : pictures) {
             const auto* jpeg = dynamic_cast<const TJPEGImage*>(g);
-            EXPECT_EQ(jpeg->RGBPixels().size(), std::size_t(jpeg->Width()) * jpeg->Height() * 3);
+            EXPECT_EQ(jpeg->RGBPixels().size(),
+                      std::size_t(jpeg->VisibleWidth()) * jpeg->VisibleHeight() * 3);
         }
         ReleaseKeptGraphics();
         return true;

@@ -163,6 +163,66 @@ TEST_F(LoadFromFileTest, BrokenFiles) {
     EXPECT_EQ(KeptGraphicCount(), 0u);
 }
 
+TEST_F(LoadFromFileTest, ARepeatedCellCountsOnceAtItsFirstPlace) {
+    TPayload p;
+    p.Counts({2}).Cells({{5, 4}, {3, 4}, {5, 4}, {4, 4}, {3, 4}, {5, 4}}).Int(0);
+    HData d;
+    ASSERT_TRUE(Load(SetFile(Thumb, p.Bytes), d));
+    EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{5, 4}, {3, 4}, {4, 4}}));
+}
+
+// Why a set does not load, as the set maker's "info" prints it.
+TEST_F(LoadFromFileTest, AFailedLoadSaysWhy) {
+    const TBytes photo = Fixture("baseline.jpg");
+    const TBytes good = SetFile(Thumb, GoodPayload().Bytes);
+    TBytes notJPEGThumbnail = good;
+    notJPEGThumbnail[5] = 'X';
+    TBytes longThumbnail = good;
+    longThumbnail[3] = 0x10; // about a megabyte more than the file holds
+    const auto P = [] { return TPayload(); };
+    struct Case {
+        const char* what;
+        TBytes file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty file", {}, "the file is empty"},
+        {"thumbnail not a JPEG", notJPEGThumbnail, "thumbnail is not a JPEG"},
+        {"thumbnail too long", longThumbnail, "thumbnail length 1,04"},
+        {"counts beyond the payload", SetFile(Thumb, P().Int(4000000).Raw(TBytes(12, 0)).Bytes),
+         "4,000,000 figure counts but 12 bytes left"},
+        {"cell outside the area", SetFile(Thumb, P().Counts({1}).Cells({{3, 4}, {0, 4}}).Bytes),
+         "cell 1 at (0, 4) lies outside columns 1-13 and rows 1-15"},
+        {"no cells", SetFile(Thumb, P().Counts({1}).Cells({}).Int(0).Bytes),
+         "the pattern has no cells"},
+        {"photo not a JPEG",
+         SetFile(Thumb, P().Counts({1}).Cells({{3, 4}}).Photos({photo, {1, 2, 3}}).Bytes),
+         "photo 1 is not a JPEG"},
+        {"photo length past the end",
+         SetFile(Thumb, P().Counts({1}).Cells({{3, 4}}).Int(1).Int(5000).Raw(photo).Bytes),
+         "photo 0 length 5,000 but " + std::to_string(photo.size()) + " bytes left"},
+        {"ends before the photos", SetFile(Thumb, P().Counts({1}).Cells({{3, 4}}).Bytes),
+         "ends before the photo count"},
+        {"alternate key missing", SetFile(Thumb, GoodPayload().Bytes, 1),
+         "key selector 1 needs the alternate key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(Dir / "set.p_g", c.file);
+        HData d;
+        std::string reason = "unchanged";
+        EXPECT_FALSE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey(), reason));
+        EXPECT_EQ(reason.substr(0, c.reason.size()), c.reason) << reason;
+    }
+    HData d;
+    std::string reason;
+    EXPECT_FALSE(d.LoadFromFile(Dir / "missing.p_g", HScrambleKey(), reason));
+    EXPECT_NE(reason.find("missing.p_g"), std::string::npos) << reason;
+    WriteFile(Dir / "set.p_g", good);
+    EXPECT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey(), reason));
+    EXPECT_EQ(reason, "");
+}
+
 TEST_F(LoadFromFileTest, OtherSelectorsUseTheAlternateKey) {
     const HScrambleKey alternate = KeyOf("1111111111"
                                          "2222222222"

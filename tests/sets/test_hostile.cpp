@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <unistd.h>
 
 namespace {
 std::atomic<std::size_t> LargestRequest{0};
@@ -92,6 +93,50 @@ TEST(HostileSetFiles, FailWithoutLargeAllocations) {
         EXPECT_LT(LargestRequest.load(), std::size_t{64 * 1024});
     }
     ReleaseKeptGraphics();
+}
+
+// A set whose payload is a hole of a gigabyte used to be read whole, and then copied once more
+// by the unscrambling. Above the limit nothing is sized by the payload; at it, the load goes on.
+TEST(HostileSetFiles, APayloadOverTheLimitIsRefusedBeforeItIsRead) {
+    const TBytes head = SetFile(Fixture("grey.jpg"), {});
+    const std::int64_t payloadStart = static_cast<std::int64_t>(head.size());
+    TTempDir dir;
+    struct Case {
+        std::int64_t payload;
+        bool refusedUnread;
+    };
+    const Case cases[] = {
+        {std::int64_t{1} << 30, true}, {MaxPayloadBytes + 1, true}, {MaxPayloadBytes, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payload);
+        WriteFile(dir / "set.p_g", head);
+        ASSERT_EQ(::truncate((dir / "set.p_g").c_str(), payloadStart + c.payload), 0);
+        LargestRequest = 0;
+        HData d;
+        std::string reason;
+        EXPECT_FALSE(d.LoadFromFile(dir / "set.p_g", HScrambleKey(), reason));
+        if (c.refusedUnread) {
+            EXPECT_LT(LargestRequest.load(), std::size_t{64 * 1024});
+            EXPECT_NE(reason.find("over the limit of 67,108,864"), std::string::npos) << reason;
+        } else {
+            // Read into one buffer and restored there: nothing else of its size.
+            EXPECT_GE(LargestRequest.load(), static_cast<std::size_t>(MaxPayloadBytes));
+            EXPECT_EQ(reason, "the pattern has no cells");
+        }
+    }
+    ReleaseKeptGraphics();
+}
+
+TEST(HostileSetFiles, UnscramblingNeedsNoSecondBuffer) {
+    const HScrambleKey key = KeyOf(ContentKey());
+    for (const std::size_t n : {std::size_t{1000}, std::size_t{1} << 20}) {
+        TMemoryStream payload;
+        payload.SetSize(static_cast<std::int64_t>(n));
+        LargestRequest = 0;
+        key.Unscramble(payload);
+        key.Scramble(payload);
+        EXPECT_LT(LargestRequest.load(), std::max<std::size_t>(n / 4, 64 * 1024)) << n;
+    }
 }
 
 } // namespace

@@ -235,6 +235,17 @@ TEST_F(PackToolTest, RefusesBadInputWithOneLineAndLeavesNothing) {
     }
 }
 
+// The game falls back to its built-in key on a malformed one; the set maker makes a set with
+// the key it is asked for, or none.
+TEST_F(PackToolTest, AMalformedContentKeyMakesNoSet) {
+    const TRun run = Pack(BuildArgs(), "env -u TESSARIN_ALTERNATE_KEY TESSARIN_CONTENT_KEY=1234");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Output.rfind("tessarin-pack: TESSARIN_CONTENT_KEY is malformed", 0), 0u)
+        << run.Output;
+    EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 1) << run.Output;
+    EXPECT_FALSE(std::filesystem::exists(Dir / "set.p_g"));
+}
+
 TEST_F(PackToolTest, ReplacesAnOldSetWholeAndReportsUnloadableFiles) {
     WriteText("set.p_g", "an old set");
     ASSERT_EQ(Pack(BuildArgs(), NoKeys).Status, 0);
@@ -244,8 +255,16 @@ TEST_F(PackToolTest, ReplacesAnOldSetWholeAndReportsUnloadableFiles) {
     WriteText("broken.p_g", "not a set");
     const TRun run = Pack("info '" + (Dir / "broken.p_g") + "'", NoKeys);
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Output,
-              "tessarin-pack: " + (Dir / "broken.p_g") + ": does not load as a set file\n");
+    // "not a set": selector 'n', then a thumbnail length of "ot a" far beyond the file.
+    EXPECT_EQ(run.Output, "tessarin-pack: " + (Dir / "broken.p_g") +
+                              ": does not load as a set file: thumbnail length 1,629,516,911 "
+                              "but 4 bytes left\n");
+
+    WriteFile(Dir / "counts.p_g",
+              SetFile(Fixture("grey.jpg"), TPayload().Int(4000000).Raw(TBytes(12, 0)).Bytes));
+    EXPECT_EQ(Pack("info '" + (Dir / "counts.p_g") + "'", NoKeys).Output,
+              "tessarin-pack: " + (Dir / "counts.p_g") +
+                  ": does not load as a set file: 4,000,000 figure counts but 12 bytes left\n");
 }
 
 } // namespace

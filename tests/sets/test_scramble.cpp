@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -51,6 +52,97 @@ TEST(HScrambleKey, ScrambleThenUnscrambleGivesThePayloadBack) {
         }
         EXPECT_EQ(Unscrambled(scrambled, key), plain);
         EXPECT_EQ(Unscrambled(scrambled, key), ReferenceUnscramble(scrambled, key));
+    }
+}
+
+// Random keys of the accepted form, and keys at the edges: all-zero digits, the shipped key,
+// every key byte the same (1: a byte rides down the whole payload; 255: the longest reach).
+std::vector<std::string> KeysToCompare(int randomKeys) {
+    std::vector<std::string> keys = {std::string(40, '0'),
+                                     ContentKey(),
+                                     SomeKey,
+                                     "0016843009001684300900168430090016843009",
+                                     "4294967295429496729542949672954294967295",
+                                     "0000000001000000000000000000000000000000",
+                                     "0000065280000006528000000652800000065280"};
+    std::mt19937 gen(20021);
+    for (int i = 0; i < randomKeys; ++i) {
+        std::string digits;
+        for (int g = 0; g < 4; ++g) {
+            digits += static_cast<char>('0' + gen() % 5);
+            for (int d = 1; d < 10; ++d)
+                digits += static_cast<char>('0' + gen() % 10);
+        }
+        keys.push_back(digits);
+    }
+    return keys;
+}
+
+// Lengths around every place where the fast path changes what it does: its lower limit, the
+// blocks of 16, the wrap at the end, the 16 KiB chunks of the middle, and some long ones.
+std::vector<std::int64_t> LengthsToCompare(std::mt19937& gen) {
+    std::vector<std::int64_t> lengths;
+    for (std::int64_t n = 4080; n <= 4120; ++n)
+        lengths.push_back(n);
+    for (const std::int64_t base : {5000, 8192, 512 + 16384, 512 + 2 * 16384, 70000})
+        for (std::int64_t d = -17; d <= 17; d += 1 + static_cast<std::int64_t>(gen() % 5))
+            lengths.push_back(base + d);
+    for (int i = 0; i < 6; ++i)
+        lengths.push_back(4096 + static_cast<std::int64_t>(gen() % 200000));
+    lengths.push_back(226 * 1024 + 7);
+    return lengths;
+}
+
+TEST(HScrambleKey, FastPathGivesExactlyThePlainExchanges) {
+    std::vector<HScrambleKey::TGatherKind> kinds = {HScrambleKey::TGatherKind::Scalar};
+    for (const auto kind : {HScrambleKey::TGatherKind::SSE2, HScrambleKey::TGatherKind::AVX2})
+        if (HScrambleKey::UseGather(kind))
+            kinds.push_back(kind);
+    std::mt19937 gen(7);
+    const std::vector<std::string> keys = KeysToCompare(150);
+    int fast = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const HScrambleKey key = KeyOf(keys[k]);
+        SCOPED_TRACE(keys[k]);
+        std::vector<std::int64_t> lengths = LengthsToCompare(gen);
+        // The edge keys get every length; the random ones a share, to keep the test short.
+        if (k >= 7)
+            lengths.resize(lengths.size() / 4 + gen() % (lengths.size() / 2));
+        for (const std::int64_t n : lengths) {
+            const TBytes data = RandomBytes(static_cast<std::size_t>(n), static_cast<unsigned>(n));
+            TBytes expected = data;
+            key.UnscramblePlain(expected.data(), n);
+            HScrambleKey::UseGather(kinds[static_cast<std::size_t>(n) % kinds.size()]);
+            TBytes got = data;
+            if (key.UnscrambleFast(got.data(), n)) {
+                ++fast;
+            } else {
+                // Nothing changes where it does not apply; long payloads it always takes.
+                ASSERT_EQ(got, data) << n;
+                ASSERT_LT(n, 8192) << "the fast path declined a long payload";
+                continue;
+            }
+            ASSERT_EQ(got, expected) << n;
+        }
+    }
+    HScrambleKey::UseGather(kinds.back());
+    EXPECT_GT(fast, 1000);
+}
+
+// Each kind of gather on its own, on lengths around its 16 and 32 byte steps.
+TEST(HScrambleKey, EveryGatherGivesTheSameBytes) {
+    const HScrambleKey key = KeyOf(SomeKey);
+    for (const auto kind : {HScrambleKey::TGatherKind::Scalar, HScrambleKey::TGatherKind::SSE2,
+                            HScrambleKey::TGatherKind::AVX2}) {
+        if (!HScrambleKey::UseGather(kind))
+            continue;
+        for (std::int64_t n = 9000; n < 9000 + 64; ++n) {
+            const TBytes data = RandomBytes(static_cast<std::size_t>(n), 3);
+            TBytes expected = data, got = data;
+            key.UnscramblePlain(expected.data(), n);
+            ASSERT_TRUE(key.UnscrambleFast(got.data(), n));
+            ASSERT_EQ(got, expected) << n << " kind " << static_cast<int>(kind);
+        }
     }
 }
 
@@ -175,6 +267,51 @@ TEST(Keys, ContentKeyIsBuiltInUnlessSet) {
     }
     TEnv env("TESSARIN_CONTENT_KEY", SomeKey.c_str());
     EXPECT_EQ(ContentKey(), SomeKey);
+}
+
+// A malformed content key used to make every shipped set vanish without a word.
+TEST(Keys, AMalformedKeyIsReportedOnceAndTheBuiltInOneUsed) {
+    std::string builtIn;
+    {
+        TEnv env("TESSARIN_CONTENT_KEY", nullptr);
+        builtIn = ContentKey();
+    }
+    TTempDir dir;
+    WriteFile(dir / "set.p_g",
+              SetFile(Fixture("grey.jpg"), GoodPayload().Bytes, 0, KeyOf(builtIn)));
+    for (const char* bad : {"1234", "5000000000000000000000000000000000000000",
+                            "3141592653 2718281828 1414213562 1732050807",
+                            "000000000a000000000000000000000000000000"}) {
+        SCOPED_TRACE(bad);
+        TEnv env("TESSARIN_CONTENT_KEY", bad);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ContentKey(), builtIn);
+        for (int i = 0; i < 2; ++i) {
+            HData d;
+            EXPECT_TRUE(d.LoadFromFile(dir / "set.p_g", HScrambleKey()));
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("TESSARIN_CONTENT_KEY"), std::string::npos) << said;
+    }
+    {
+        // A well-formed key is used as asked, and nothing is said.
+        TEnv env("TESSARIN_CONTENT_KEY", SomeKey.c_str());
+        ::testing::internal::CaptureStderr();
+        HData d;
+        EXPECT_FALSE(d.LoadFromFile(dir / "set.p_g", HScrambleKey()));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    }
+    for (const char* bad : {"123", "4000000001012345678939999999992222222222x"}) {
+        SCOPED_TRACE(bad);
+        TEnv env("TESSARIN_ALTERNATE_KEY", bad);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(AlternateKeyFromEnvironment().HasKey());
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("TESSARIN_ALTERNATE_KEY"), std::string::npos) << said;
+    }
+    ReleaseKeptGraphics();
 }
 
 TEST(Keys, AlternateKeyOnlyFromAWellFormedVariable) {

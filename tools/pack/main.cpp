@@ -1,6 +1,7 @@
 // tessarin-pack: makes set files and shows what a set file holds.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
+#include "tessarin/Version.h"
 #include "tools/pack/CountsText.h"
 #include "tools/pack/PackError.h"
 #include "tools/pack/PatternText.h"
@@ -19,6 +20,7 @@ const char* const Usage =
     "usage: tessarin-pack build --out FILE.p_g --thumbnail THUMB.jpg --pattern PATTERN.txt\n"
     "                           --counts COUNTS.txt [--alternate] PHOTO.jpg [PHOTO.jpg...]\n"
     "       tessarin-pack info FILE.p_g\n"
+    "       tessarin-pack --version\n"
     "\n"
     "build  writes a set file: key selector 0 scrambled with the content key\n"
     "       (TESSARIN_CONTENT_KEY or the built-in one), or with --alternate key selector 1\n"
@@ -123,7 +125,10 @@ TBuildOptions ParseBuild(int argc, char** argv) {
 
 HScrambleKey KeyFor(bool alternate) {
     const char* name = alternate ? "TESSARIN_ALTERNATE_KEY" : "TESSARIN_CONTENT_KEY";
-    const std::string digits = alternate ? AlternateKeyDigits() : ContentKey();
+    // A set is made with the key asked for, or not at all; the game's fallback to its
+    // built-in key would make it with another one.
+    const std::string asked = alternate ? AlternateKeyDigits() : ContentKeyDigits();
+    const std::string digits = alternate || !asked.empty() ? asked : ContentKey();
     if (!IsWellFormedKey(digits))
         throw Exception(std::string(name) + (digits.empty() ? " is not set" : " is malformed") +
                         ": it must be 40 digits, four groups of 10 each starting with 0 to 4");
@@ -167,8 +172,10 @@ int Info(int argc, char** argv) {
         throw EUsage("info takes exactly one set file");
     const std::string fileName = argv[2];
     HData set;
-    if (!set.LoadFromFile(fileName, AlternateKeyFromEnvironment())) {
-        std::cerr << "tessarin-pack: " << fileName << ": does not load as a set file\n";
+    std::string reason;
+    if (!set.LoadFromFile(fileName, AlternateKeyFromEnvironment(), reason)) {
+        std::cerr << "tessarin-pack: " << fileName << ": does not load as a set file: " << reason
+                  << "\n";
         return 1;
     }
     std::cout << "file: " << fileName << "\n"
@@ -194,6 +201,10 @@ int main(int argc, char** argv) {
             return Build(argc, argv);
         if (command == "info")
             return Info(argc, argv);
+        if (command == "--version" || command == "-v") {
+            std::cout << "tessarin-pack " TESSARIN_VERSION "\n";
+            return 0;
+        }
         if (command == "--help" || command == "-h" || command == "help") {
             std::cout << Usage;
             return 0;

@@ -1,0 +1,81 @@
+# Install rules. Each folder may be given relative to the prefix (the default) or absolute;
+# distributions move the game's pieces with these cache variables, Debian for example with
+#   -DTESSARIN_INSTALL_GAMESDIR=games -DTESSARIN_INSTALL_GAMEDATADIR=share/games/tessarin
+# A further program adds its own section at the end with the helpers below.
+
+include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/Launcher.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Releases.cmake)
+
+set(TESSARIN_INSTALL_GAMESDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING
+    "Folder of the game's launcher `tessarin`")
+set(TESSARIN_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/tessarin CACHE STRING
+    "Folder of the picture sets, the rules page and the photo credits")
+set(TESSARIN_INSTALL_GAMELIBEXECDIR ${CMAKE_INSTALL_LIBEXECDIR}/tessarin CACHE STRING
+    "Folder of the game's executable, which the launcher starts")
+
+set(TESSARIN_DIST_DIR ${PROJECT_BINARY_DIR}/dist)
+
+# The release history for the metadata and the date for the manual pages, from the
+# Debian changelog.
+tessarin_read_releases(${PROJECT_SOURCE_DIR}/debian/changelog TESSARIN_RELEASES_XML
+                       TESSARIN_RELEASE_DATE)
+
+# Where the manual page says the data lies.
+if(IS_ABSOLUTE "${TESSARIN_INSTALL_GAMEDATADIR}")
+  set(TESSARIN_MAN_GAMEDATADIR ${TESSARIN_INSTALL_GAMEDATADIR})
+else()
+  set(TESSARIN_MAN_GAMEDATADIR ${CMAKE_INSTALL_PREFIX}/${TESSARIN_INSTALL_GAMEDATADIR})
+endif()
+
+# The screenshot for software centres lies in the source tree (tests/e2e/play.sh takes it,
+# `cmake --build BUILD --target screenshot` refreshes it); the metadata names its size and
+# its address in the project's repository.
+set(TESSARIN_SCREENSHOT assets/screenshots/level.png)
+file(READ ${PROJECT_SOURCE_DIR}/${TESSARIN_SCREENSHOT} png_header LIMIT 24 HEX)
+string(SUBSTRING "${png_header}" 32 8 width_hex)
+string(SUBSTRING "${png_header}" 40 8 height_hex)
+math(EXPR TESSARIN_SCREENSHOT_WIDTH "0x${width_hex}")
+math(EXPR TESSARIN_SCREENSHOT_HEIGHT "0x${height_hex}")
+string(REPLACE "https://github.com/" "https://raw.githubusercontent.com/" TESSARIN_SCREENSHOT_URL
+       "${PROJECT_HOMEPAGE_URL}/main/${TESSARIN_SCREENSHOT}")
+
+# A manual page written from its template with the version and release date.
+function(tessarin_install_man_page template section)
+  get_filename_component(name ${template} NAME_WE)
+  set(page ${TESSARIN_DIST_DIR}/man/${name}.${section})
+  configure_file(${template} ${page} @ONLY)
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endfunction()
+
+# A desktop entry or AppStream file written from its template, installed under the given
+# name into a folder of share/.
+function(tessarin_install_data_file template folder name)
+  set(file ${TESSARIN_DIST_DIR}/${folder}/${name})
+  configure_file(${template} ${file} @ONLY)
+  install(FILES ${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/${folder})
+endfunction()
+
+# --- The set maker ------------------------------------------------------------------------
+install(TARGETS tessarin-pack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+tessarin_install_man_page(${PROJECT_SOURCE_DIR}/assets/man/tessarin-pack.1.in 1)
+
+# --- The game -----------------------------------------------------------------------------
+if(TARGET tessarin)
+  install(TARGETS tessarin RUNTIME DESTINATION ${TESSARIN_INSTALL_GAMELIBEXECDIR})
+  tessarin_write_launcher(${TESSARIN_DIST_DIR}/tessarin-launcher
+                          "${TESSARIN_INSTALL_GAMESDIR}" "${TESSARIN_INSTALL_GAMEDATADIR}"
+                          "${TESSARIN_INSTALL_GAMELIBEXECDIR}/tessarin" "${CMAKE_INSTALL_PREFIX}")
+  install(PROGRAMS ${TESSARIN_DIST_DIR}/tessarin-launcher
+          DESTINATION ${TESSARIN_INSTALL_GAMESDIR} RENAME tessarin)
+  # The picture sets, the rules page, the photo credits and their licence texts.
+  install(DIRECTORY ${TESSARIN_RUN_DIR}/ DESTINATION ${TESSARIN_INSTALL_GAMEDATADIR}
+          PATTERN "tessarin" EXCLUDE)
+
+  tessarin_install_data_file(${PROJECT_SOURCE_DIR}/assets/tessarin.desktop applications
+                             ${TESSARIN_APP_ID}.desktop)
+  tessarin_install_data_file(${PROJECT_SOURCE_DIR}/assets/tessarin.metainfo.xml.in metainfo
+                             ${TESSARIN_APP_ID}.metainfo.xml)
+  install(DIRECTORY ${TESSARIN_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  tessarin_install_man_page(${PROJECT_SOURCE_DIR}/assets/man/tessarin.6.in 6)
+endif()

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# `cmake --install` of a built tree into a fresh prefix: exactly the files a player and a
+# distribution need, icons of the sizes their folders name, and a launcher that works from
+# any working folder.
+#   install.sh BUILD_DIR APP_ID GAMESDIR GAMEDATADIR GAMELIBEXECDIR BINDIR DATADIR MANDIR
+set -euo pipefail
+build=$1 id=$2 games=$3 data=$4 libexec=$5 bin=$6 share=$7 man=$8
+for dir in "$games" "$data" "$libexec" "$bin" "$share" "$man"; do
+  [[ $dir != /* ]] || { echo "absolute install folders: scripts/package checks such a layout"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+
+expected=(
+  "$games/tessarin" "$bin/tessarin-pack" "$libexec/tessarin"
+  "$share/applications/$id.desktop" "$share/metainfo/$id.metainfo.xml"
+  "$share/icons/hicolor/scalable/apps/$id.svg"
+  "$man/man1/tessarin-pack.1" "$man/man6/tessarin.6"
+  "$data/CREDITS.md" "$data/credits.html" "$data/rules.htm"
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+for n in $(seq 1000 1011); do expected+=("$data/$n.p_g"); done
+for licence in CC-BY-4.0 CC-BY-SA-3.0 CC-BY-SA-4.0 CC0-1.0 GPL-2.0; do
+  expected+=("$data/licenses/$licence.txt")
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
+  fail "the installed files differ from the expected ones (< expected, > installed)"
+
+for size in 16 32 48 64 128 256; do
+  got=$(identify -format '%wx%h' "$prefix/$share/icons/hicolor/${size}x$size/apps/$id.png")
+  [[ $got == "${size}x$size" ]] || fail "the ${size}x$size icon is $got"
+done
+[[ -x $prefix/$games/tessarin && -x $prefix/$bin/tessarin-pack ]] || fail "the programs are not executable"
+[[ ! -x $prefix/$data/rules.htm ]] || fail "the data files are executable"
+
+# The launcher from another working folder, and after the tree was moved.
+mkdir "$work/elsewhere"
+got=$(cd "$work/elsewhere" && env -u DISPLAY "$prefix/$games/tessarin" --version)
+[[ $got == tessarin\ * ]] || fail "the installed launcher answers '$got'"
+mv "$prefix" "$work/moved"
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+(cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime TESSARIN_QUIT_WHEN_SHOWN=1 \
+   timeout 60 "$work/moved/$games/tessarin") >"$work/game.log" 2>&1 || { cat "$work/game.log"; fail "the moved game did not start"; }
+echo "installed tree checked"

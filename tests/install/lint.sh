@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The desktop entry, the AppStream metadata and the manual pages as distributions check them.
+#   lint.sh DIST_DIR APP_ID    (skipped when the checkers are not installed)
+set -euo pipefail
+dist=$1 id=$2
+for tool in desktop-file-validate appstreamcli mandoc; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/bootstrap installs it)"; exit 77; }
+done
+fail() { echo "FAIL: $*"; exit 1; }
+
+out=$(desktop-file-validate "$dist/applications/$id.desktop" 2>&1) && [[ -z $out ]] ||
+  fail "desktop-file-validate: $out"
+appstreamcli validate --no-net --pedantic "$dist/metainfo/$id.metainfo.xml" ||
+  fail "appstreamcli validate"
+for page in "$dist/man/tessarin.6" "$dist/man/tessarin-pack.1"; do
+  out=$(mandoc -T lint -W warning "$page" 2>&1) || true
+  [[ -z $out ]] || fail "mandoc: $out"
+  if command -v man >/dev/null; then
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >/dev/null 2>&1 || fail "man -l $page"
+  fi
+done
+echo "desktop entry, metadata and manual pages are clean"
