@@ -58,9 +58,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
     MainForm = this;
     try {
         // What takes time but needs no widget runs beside the building of the window.
+        std::future<QImage> tiles = StartPaintingTiles();
         AlternateKey = AlternateKeyFromEnvironment();
         StartLoadingCatalogue();
-        std::future<QImage> tiles = StartPaintingTiles();
         CreateDesignedForm();
         CreateMenu();
         QImage strip = tiles.get();

@@ -7,15 +7,18 @@
 
 namespace {
 
-// Files are small and mostly in the page cache: a few threads take them all in one go.
+// Files are small and mostly in the page cache: a few threads take them all in one go, and
+// more threads only pay when there are many sets. Each worker takes about this many files.
 constexpr unsigned MaxWorkers = 8;
+constexpr std::size_t FilesPerWorker = 4;
 
 } // namespace
 
 TSetLoader::TSetLoader(std::vector<std::string> fileNames, const HScrambleKey& alternateKey)
     : FFileNames(std::move(fileNames)), FAlternateKey(alternateKey), FSets(FFileNames.size()) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min<std::size_t>({FFileNames.size(), cores, MaxWorkers});
+    const std::size_t wanted = (FFileNames.size() + FilesPerWorker - 1) / FilesPerWorker;
+    const std::size_t workers = std::min<std::size_t>({wanted, cores, MaxWorkers});
     try {
         for (std::size_t i = 0; i < workers; ++i)
             FWorkers.emplace_back([this] { Work(); });

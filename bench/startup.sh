@@ -60,10 +60,17 @@ for _ in 1 2 3; do # warm the caches
 done
 results=$xvfb_runtime/results
 : >"$results"
-for _ in $(seq "$rounds"); do
-  b=$(time_to_paint "$empty_data" "$bare")
-  g=$(time_to_paint "$empty_data" "$game")
-  p=$(time_to_paint "$player_data" "$game")
+for round in $(seq "$rounds"); do
+  # Every other round in the opposite order, so that neither program always goes first.
+  if ((round % 2)); then
+    b=$(time_to_paint "$empty_data" "$bare")
+    g=$(time_to_paint "$empty_data" "$game")
+    p=$(time_to_paint "$player_data" "$game")
+  else
+    p=$(time_to_paint "$player_data" "$game")
+    g=$(time_to_paint "$empty_data" "$game")
+    b=$(time_to_paint "$empty_data" "$bare")
+  fi
   echo "$b $g $p" >>"$results"
 done
 
