@@ -30,12 +30,14 @@ TAboutForm::TAboutForm(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutForm"));
     ApplyClassicLook(this);
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
     KeepFromMinimising(this);
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("\"ТЕССАРИН\""), {16, 16, 134, 13});
+    //: The game's name in capitals, as in the window's title.
+    Label1 = MakeLabel(this, "Label1", QLatin1Char('"') + tr("ТЕССАРИН") + QLatin1Char('"'),
+                       {16, 16, 134, 13});
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
@@ -43,10 +45,9 @@ TAboutForm::TAboutForm(QWidget* owner)
     red.setColor(QPalette::WindowText, ClRed);
     Label1->setPalette(red);
 
-    Label2 =
-        MakeLabel(this, "Label2", QStringLiteral("Версия " TESSARIN_VERSION), {168, 16, 55, 13});
-    Label3 =
-        MakeLabel(this, "Label3", QStringLiteral("© Команда Тессарина, 2002"), {24, 35, 138, 13});
+    Label2 = MakeLabel(this, "Label2", tr("Версия %1").arg(QStringLiteral(TESSARIN_VERSION)),
+                       {168, 16, 55, 13});
+    Label3 = MakeLabel(this, "Label3", tr("© Команда Тессарина, 2002"), {24, 35, 138, 13});
     for (QLabel* label : {Label1, Label2, Label3})
         FitWidth(label);
 }

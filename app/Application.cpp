@@ -2,6 +2,7 @@
 
 #include "app/Look.h"
 #include "tessarin/Version.h"
+#include "translations/Language.h"
 
 #include <QCommandLineParser>
 #include <QLayout>
@@ -31,6 +32,7 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));
     parser.addVersionOption();
+    parser.addOption(Language::Option(TApplication::Catalogue()));
 }
 
 void Print(std::FILE* stream, const QString& text) {
@@ -52,8 +54,14 @@ std::optional<int> TApplication::AnswerCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
     QCommandLineParser parser;
     DescribeOptions(parser);
-    // Qt's own options are still in the list: unknown ones are refused later.
-    parser.parse(QCoreApplication::arguments());
+    // Qt's own options are still in the list: unknown ones are refused later. An option of ours
+    // without its value is refused here, where no display is needed to say so.
+    if (!parser.parse(QCoreApplication::arguments()) &&
+        parser.errorText().startsWith(QStringLiteral("Missing value"))) {
+        Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n")
+                          .arg(QLatin1String(CommandName), parser.errorText()));
+        return 2;
+    }
     if (parser.isSet(QStringLiteral("help"))) {
         Print(stdout, parser.helpText());
         return 0;
@@ -95,7 +103,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 QString TApplication::Title() {
-    return QStringLiteral("Тессарин");
+    //: The game's name, the title of its error boxes.
+    return tr("Тессарин");
 }
 
 QString TApplication::UnknownError() {

@@ -24,6 +24,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     static QString Title();
+    // The name of the game's translation catalogue (translations/tessarin_xx.ts).
+    static QString Catalogue() { return QStringLiteral("tessarin"); }
 
     // Answers --help and --version before any display is opened; the exit code when the
     // program is to end right there.

@@ -6,7 +6,7 @@
 
 void TMainForm::ShowMessage(const QString& text, QWidget* owner) {
     TMessageDialog dialog(owner ? owner : this);
-    dialog.MessageBtn->setText(text);
+    dialog.SetMessage(text);
     if (MessageHook)
         MessageHook(text, dialog);
     else

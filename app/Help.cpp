@@ -1,4 +1,5 @@
 #include "app/MainUnit.h"
+#include "translations/Language.h"
 
 #include "app/Application.h"
 
@@ -8,9 +9,24 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+namespace {
+
+// The rules page of the game's language, or the Russian page where that language has none.
+QFileInfo RulesPage() {
+    const QString language = Language::Current();
+    if (language != Language::Source()) {
+        const QFileInfo translated(QDir::current(), QStringLiteral("rules.%1.htm").arg(language));
+        if (translated.isFile())
+            return translated;
+    }
+    return QFileInfo(QDir::current(), QStringLiteral("rules.htm"));
+}
+
+} // namespace
+
 void TMainForm::NRulesClick(QObject*) {
     // Opened by the desktop's viewer for the file itself; the name never goes through a shell.
-    const QFileInfo rules(QDir::current(), QStringLiteral("rules.htm"));
+    const QFileInfo rules = RulesPage();
     if (!rules.isFile())
         return;
     const QUrl page = QUrl::fromLocalFile(rules.absoluteFilePath());
@@ -25,7 +41,7 @@ void TMainForm::ShowRules(const QString& page) {
         RulesViewer = new QTextBrowser(this);
         RulesViewer->setObjectName(QStringLiteral("RulesViewer"));
         RulesViewer->setWindowFlags(Qt::Window);
-        RulesViewer->setWindowTitle(QStringLiteral("Правила"));
+        RulesViewer->setWindowTitle(tr("Правила"));
         // Pages beside it (the photo credits) open here; web links go to the desktop.
         RulesViewer->setOpenExternalLinks(true);
         RulesViewer->resize(600, 520);

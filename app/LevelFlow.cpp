@@ -33,8 +33,7 @@ void TMainForm::StartLevel() {
         HData& set = Sets.Items(CurrentSet);
         SampleFigures.Items(0).Assign(set.Pattern);
         DrawBoard(SampleFigures);
-        ShowMessage(set.Level != 0 ? QStringLiteral("Продолжим?") : QStringLiteral("Начнем игру?"),
-                    this);
+        ShowMessage(set.Level != 0 ? tr("Продолжим?") : tr("Начнем игру?"), this);
         // Ends any drag: the deal replaces every board figure.
         DealLevel(set.FigureCounts.Items(set.Level));
     } catch (...) {
@@ -53,10 +52,10 @@ void TMainForm::LevelWon() {
     HData& set = Sets.Items(CurrentSet);
     QString text;
     if (set.Level + 1 < set.Photos.Count()) {
-        text = QStringLiteral("Ты победил!");
+        text = tr("Ты победил!");
         ++set.Level;
     } else {
-        text = QStringLiteral("Полная победа!");
+        text = tr("Полная победа!");
     }
     ShowMessage(text, AreaPanel);
     set.PhotoIndex = set.Level;
@@ -70,6 +69,6 @@ void TMainForm::NLoseClick(QObject*) {
     // F8 can come while a figure is held; the level is dealt anew, so the drag ends here.
     EndDrag();
     DrawBoard(SolvedFigures);
-    ShowMessage(QStringLiteral("Повезет в другой раз!"), this);
+    ShowMessage(tr("Повезет в другой раз!"), this);
     StartLevel();
 }

@@ -88,7 +88,8 @@ TMainForm::~TMainForm() {
 
 void TMainForm::CreateDesignedForm() {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("ТЕССАРИН"));
+    //: The game's name in capitals, in the script of the language ("TESSARIN" in Latin).
+    setWindowTitle(tr("ТЕССАРИН"));
     // Fixed size: a title, the system menu, minimise and close, but nothing to fill the screen.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -169,33 +170,30 @@ void TMainForm::CreateMenu() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
     // "Игра" carries F9 in the design, but as a top-level menu it has no command: F9 does nothing.
-    N1 = MainMenu1->addMenu(QStringLiteral("Игра"));
+    N1 = MainMenu1->addMenu(tr("Игра"));
     N1->setObjectName(QStringLiteral("N1"));
-    NNewGame = AddMenuItem(N1, "NNewGame", QStringLiteral("Новая"), 0, &TMainForm::NNewGameClick);
-    NLose =
-        AddMenuItem(N1, "NLose", QStringLiteral("Автосборка"), Qt::Key_F8, &TMainForm::NLoseClick);
-    NExit = AddMenuItem(N1, "NExit", QStringLiteral("Выход"), 0, &TMainForm::NExitClick);
+    NNewGame = AddMenuItem(N1, "NNewGame", tr("Новая"), 0, &TMainForm::NNewGameClick);
+    NLose = AddMenuItem(N1, "NLose", tr("Автосборка"), Qt::Key_F8, &TMainForm::NLoseClick);
+    NExit = AddMenuItem(N1, "NExit", tr("Выход"), 0, &TMainForm::NExitClick);
 
-    NView = MainMenu1->addMenu(QStringLiteral("Вид"));
+    NView = MainMenu1->addMenu(tr("Вид"));
     NView->setObjectName(QStringLiteral("NView"));
-    NSample = AddMenuItem(NView, "NSample", QStringLiteral("Показать образец"), Qt::Key_F2,
-                          &TMainForm::NSampleClick);
+    NSample =
+        AddMenuItem(NView, "NSample", tr("Показать образец"), Qt::Key_F2, &TMainForm::NSampleClick);
     NSample->setEnabled(false);
     N2 = NView->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    NOffOnPhoto = AddMenuItem(NView, "NOffOnPhoto", QStringLiteral("Спрятать фото"), Qt::Key_Space,
+    NOffOnPhoto = AddMenuItem(NView, "NOffOnPhoto", tr("Спрятать фото"), Qt::Key_Space,
                               &TMainForm::NOffOnPhotoClick);
-    NNextPhoto = AddMenuItem(NView, "NNextPhoto", QStringLiteral("Следующее фото"), Qt::Key_PageUp,
+    NNextPhoto = AddMenuItem(NView, "NNextPhoto", tr("Следующее фото"), Qt::Key_PageUp,
                              &TMainForm::NNextPhotoClick);
     NNextPhoto->setEnabled(false);
-    NPrevPhoto = AddMenuItem(NView, "NPrevPhoto", QStringLiteral("Предыдущее фото"),
-                             Qt::Key_PageDown, &TMainForm::NPrevPhotoClick);
+    NPrevPhoto = AddMenuItem(NView, "NPrevPhoto", tr("Предыдущее фото"), Qt::Key_PageDown,
+                             &TMainForm::NPrevPhotoClick);
     NPrevPhoto->setEnabled(false);
 
-    NHelp = MainMenu1->addMenu(QStringLiteral("Помощь"));
+    NHelp = MainMenu1->addMenu(tr("Помощь"));
     NHelp->setObjectName(QStringLiteral("NHelp"));
-    NRules = AddMenuItem(NHelp, "NRules", QStringLiteral("Правила"), Qt::Key_F1,
-                         &TMainForm::NRulesClick);
-    NAbout =
-        AddMenuItem(NHelp, "NAbout", QStringLiteral("О программе"), 0, &TMainForm::NAboutClick);
+    NRules = AddMenuItem(NHelp, "NRules", tr("Правила"), Qt::Key_F1, &TMainForm::NRulesClick);
+    NAbout = AddMenuItem(NHelp, "NAbout", tr("О программе"), 0, &TMainForm::NAboutClick);
 }

@@ -5,7 +5,10 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,8 +59,20 @@ TMessageDialog::TMessageDialog(QWidget* owner)
 
     MessageBtn = new QPushButton(QStringLiteral("MessageBtn"), this);
     MessageBtn->setObjectName(QStringLiteral("MessageBtn"));
-    MessageBtn->setGeometry(16, 16, 161, 25);
+    MessageBtn->setGeometry(ButtonLeft, 16, ButtonWidth, 25);
     MessageBtn->setDefault(true);
     MessageBtn->setFocus();
     connect(MessageBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TMessageDialog::SetMessage(const QString& text) {
+    MessageBtn->setText(text);
+    const int margin =
+        MessageBtn->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, MessageBtn);
+    const int wanted = std::max(MessageBtn->sizeHint().width(),
+                                MessageBtn->fontMetrics().horizontalAdvance(text) + 2 * margin);
+    if (wanted <= ButtonWidth)
+        return;
+    MessageBtn->resize(wanted, MessageBtn->height());
+    setFixedSize(ClientWidth + wanted - ButtonWidth, ClientHeight);
 }

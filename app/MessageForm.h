@@ -14,8 +14,14 @@ public:
 
     QPushButton* MessageBtn = nullptr;
 
+    // Puts the text on the button. A text too wide for it (in some languages) widens the
+    // button and the box just as much as it needs; every other text keeps the designed size.
+    void SetMessage(const QString& text);
+
     static constexpr int ClientWidth = 195;
     static constexpr int ClientHeight = 54;
+    static constexpr int ButtonLeft = 16;
+    static constexpr int ButtonWidth = 161;
 
 public slots:
     // No close box and no Escape: the box waits for its button.

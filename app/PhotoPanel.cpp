@@ -7,8 +7,7 @@ void TMainForm::NOffOnPhotoClick(QObject*) {
     // Only the width changes: the window keeps its left edge and its height.
     PhotoPanelShown = !PhotoPanelShown;
     centralWidget()->setFixedWidth(PhotoPanelShown ? WideClientWidth : NarrowClientWidth);
-    NOffOnPhoto->setText(PhotoPanelShown ? QStringLiteral("Спрятать фото")
-                                         : QStringLiteral("Показать фото"));
+    NOffOnPhoto->setText(PhotoPanelShown ? tr("Спрятать фото") : tr("Показать фото"));
 }
 
 void TMainForm::NNextPhotoClick(QObject*) {

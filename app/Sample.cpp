@@ -9,10 +9,10 @@ void TMainForm::NSampleClick(QObject*) {
         AreaImageMouseUp(nullptr, mbLeft, 0, 0);
         DrawBoard(SampleFigures);
         AreaImage->setEnabled(false);
-        NSample->setText(QStringLiteral("Спрятать образец"));
+        NSample->setText(tr("Спрятать образец"));
     } else {
         AreaImage->setEnabled(true);
         DrawBoard(BoardFigures);
-        NSample->setText(QStringLiteral("Показать образец"));
+        NSample->setText(tr("Показать образец"));
     }
 }

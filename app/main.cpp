@@ -2,6 +2,7 @@
 #include "app/MainUnit.h"
 
 #include "app/QuitWhenShown.h"
+#include "translations/Language.h"
 
 #include <exception>
 #include <memory>
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     if (const auto refused = application.CheckCommandLine())
         return *refused;
+    // Before any window: every text is made in the language chosen here.
+    Language::Install(TApplication::Catalogue(), TApplication::arguments());
     std::unique_ptr<TMainForm> form;
     try {
         form = std::make_unique<TMainForm>();

@@ -31,8 +31,10 @@ HFigura Bar(std::int32_t cells) {
 }
 
 void WriteSets(const std::vector<TSetSource>& sources) {
+    // Only set files go: run by hand from a source folder, the test must cost nothing else.
     for (const auto& entry : std::filesystem::directory_iterator("."))
-        std::filesystem::remove_all(entry.path());
+        if (entry.path().extension() == ".p_g")
+            std::filesystem::remove(entry.path());
     HScrambleKey key;
     key.SetKeyFromDigits(ContentKey());
     const TBytes photo = Fixture("baseline.jpg");

@@ -25,7 +25,8 @@ xvfb_cleanup() {
 }
 trap xvfb_cleanup EXIT
 
-xvfb_start() {
+xvfb_try_start() {
+  rm -f "$xvfb_runtime/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_runtime/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
@@ -33,12 +34,28 @@ xvfb_start() {
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.05
   done
-  [[ -s $xvfb_runtime/display ]] || { echo "FAIL: Xvfb did not start"; return 1; }
+  [[ -s $xvfb_runtime/display ]] || return 1
   export DISPLAY=":$(head -1 "$xvfb_runtime/display")"
-  for _ in $(seq 200); do
-    xdpyinfo >/dev/null 2>&1 && break
+  for _ in $(seq 400); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
     sleep 0.05
   done
-  xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; return 1; }
-  unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+  return 1
+}
+
+# A server that dies or stays silent on a busy machine is replaced, up to three times.
+xvfb_start() {
+  local attempt
+  for attempt in 1 2 3; do
+    if xvfb_try_start; then
+      unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+      return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  echo "FAIL: Xvfb did not start or does not answer${DISPLAY:+ on $DISPLAY}"
+  return 1
 }

@@ -184,8 +184,9 @@ TEST(ScatterFigures, FiguresLeftOverTheEdgeArePlacedAnewAndTheRestStay) {
         EXPECT_EQ(board.LastScatter.Replaced, board.LastScatter.FallbackUsed ? 1 : 0);
         // Upright, the bar fits in the search's area, so the fallback puts it there; the
         // search itself leaves it over column 14 when it stays on the board.
-        if (board.LastScatter.FallbackUsed)
+        if (board.LastScatter.FallbackUsed) {
             EXPECT_EQ(FiguresBeyondTheArea(board), 0);
+        }
     }
     EXPECT_GT(repaired, 20);
 }

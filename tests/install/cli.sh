@@ -11,6 +11,10 @@ grep -q '^Usage: tessarin \[options\]$' <<<"$help" || fail "tessarin --help: $he
 grep -q -- '--version' <<<"$help" || fail "tessarin --help names no --version"
 # Help wins over anything else on the line, even an option Qt would have taken.
 "$game" -style fusion --help >/dev/null || fail "tessarin -style fusion --help"
+# An option of the game's own without its value is refused before any display is needed.
+status=0
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" --language 2>&1) || status=$?
+[[ $status == 2 && $out == *"Missing value"* ]] || fail "tessarin --language: $status $out"
 [[ $("$pack" --version) == "tessarin-pack $version" ]] || fail "tessarin-pack --version: $("$pack" --version)"
 "$pack" --help | grep -q -- '--version' || fail "tessarin-pack --help names no --version"
 echo "both programs answer --help and --version"

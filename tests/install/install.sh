@@ -21,6 +21,7 @@ expected=(
   "$share/icons/hicolor/scalable/apps/$id.svg"
   "$man/man1/tessarin-pack.1" "$man/man6/tessarin.6"
   "$data/CREDITS.md" "$data/credits.html" "$data/rules.htm"
+  "$data/rules.en.htm" "$data/rules.de.htm" "$data/rules.uk.htm"
 )
 for size in 16 32 48 64 128 256; do
   expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png")

@@ -27,7 +27,10 @@ const char* const Usage =
     "       scrambled with TESSARIN_ALTERNATE_KEY.\n"
     "       PATTERN.txt: 18 lines of 16 characters, '#' a cell, '.' none, ';' a comment line.\n"
     "       COUNTS.txt: the figure count of each level, in level order.\n"
-    "info   loads a set file as the game does and prints what it holds.\n";
+    "info   loads a set file as the game does and prints what it holds.\n"
+    "\n"
+    "A tool for the makers of sets: its messages are in English in every language\n"
+    "the game is played in.\n";
 
 class EUsage : public Exception {
 public:

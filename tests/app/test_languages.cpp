@@ -1,0 +1,506 @@
+// The game in each shipped language: the choice of language, every text of the window, its
+// menus, the message boxes, the About box and the error box translated and fitting its control,
+// the rules page of the language, and the Russian game exactly as designed.
+
+#include "AppTestMain.h"
+
+#include "app/AboutUnit.h"
+#include "app/Controls.h"
+#include "app/MessageForm.h"
+#include "app/Pictures.h"
+#include "tests/support/Fixtures.h"
+#include "tools/pack/SetWriter.h"
+#include "translations/Language.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <filesystem>
+
+namespace {
+
+const QString Catalogue = QStringLiteral("tessarin");
+const QStringList Translated = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("uk")};
+
+// Source text -> translation, as the language's .ts file has them.
+QHash<QString, QString> ReadCatalogue(const QString& language) {
+    QFile file(
+        QStringLiteral(TESSARIN_SOURCE_DIR "/translations/%1_%2.ts").arg(Catalogue, language));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QHash<QString, QString> texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            texts.insert(source, xml.readElementText());
+    }
+    return texts;
+}
+
+bool HasCyrillic(const QString& text) {
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+// A text the player would still read in Russian. Latin-script languages have no Cyrillic at
+// all, the game's name included; a Cyrillic one has no Russian source text where its own
+// translation differs from it.
+bool LeftInRussian(const QString& text, const QString& language,
+                   const QHash<QString, QString>& catalogue) {
+    if (language == QLatin1String("en") || language == QLatin1String("de"))
+        return HasCyrillic(text);
+    return catalogue.contains(text) && catalogue.value(text) != text;
+}
+
+struct TShownMessage {
+    QString Text;
+    QSize Box;
+    QRect Button;
+    int Needed = 0; // the button's width the text needs
+};
+
+// The menus' texts and key names, and whether each menu fits the window.
+void CollectMenus(TMainForm& form, QStringList& texts) {
+    for (QAction* top : form.MainMenu1->actions()) {
+        texts << top->text();
+        for (QAction* item : top->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            texts << item->text();
+            if (!item->shortcut().isEmpty())
+                texts << item->shortcut().toString(QKeySequence::NativeText);
+        }
+        QVERIFY2(top->menu()->sizeHint().width() <= TMainForm::WideClientWidth,
+                 qPrintable(top->text()));
+    }
+    // Even with the photo panel hidden the menu bar needs no overflow button.
+    QVERIFY2(form.MainMenu1->sizeHint().width() <= TMainForm::NarrowClientWidth,
+             qPrintable(texts.join(QLatin1Char(' '))));
+}
+
+} // namespace
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> Opened;
+
+public slots:
+    void Open(const QUrl& url) { Opened << url; }
+};
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> Form;
+    QList<TShownMessage> Messages;
+    QStringList Errors;
+
+    void WriteSet() {
+        // Only set files go: the folder is the test's own, but a slip must cost nothing else.
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            if (entry.path().extension() == ".p_g")
+                std::filesystem::remove(entry.path());
+        HScrambleKey key;
+        key.SetKeyFromDigits(ContentKey());
+        HFigura pattern;
+        for (std::int32_t x = 1; x <= 4; ++x)
+            pattern.Add(HPos(x, 1));
+        const std::vector<TBytes> photos(2, Fixture("baseline.jpg"));
+        WriteFile("1000.p_g", MakeSetFile(0, Fixture("grey.jpg"), {2, 2}, pattern, photos, key));
+    }
+
+    void Open(const QString& language) {
+        Language::InstallLanguage(Catalogue, language);
+        Form = ShownMainForm();
+        Form->SeedRandom(13);
+        Form->MessageHook = [this](const QString& text, TMessageDialog& dialog) {
+            QPushButton* button = dialog.MessageBtn;
+            const int margin =
+                button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const int needed =
+                std::max(button->sizeHint().width(),
+                         button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin);
+            Messages << TShownMessage{text, dialog.size(), button->geometry(), needed};
+        };
+    }
+
+    // Every message of a game: the question, auto-assembly, a win and full victory.
+    void PlayEveryMessage() {
+        QTest::mouseClick(static_cast<TImage*>(Form->Thumbnails.Items(0)), Qt::LeftButton);
+        Form->NLoseClick(nullptr);
+        Form->LevelWon();
+        Form->LevelWon();
+    }
+
+    // Window title, menus in both states of their toggled items, and key names.
+    QStringList WindowTexts() {
+        QStringList texts{Form->windowTitle()};
+        for (int round = 0; round < 2; ++round) {
+            CollectMenus(*Form, texts);
+            Form->NOffOnPhotoClick(nullptr);
+            Form->NSampleClick(nullptr);
+        }
+        return texts;
+    }
+
+    QStringList AboutTexts() {
+        const TAboutForm* const about = Form->AboutBox(); // made when first needed
+        QStringList texts{about->windowTitle()};
+        for (QLabel* label : {about->Label1, about->Label2, about->Label3}) {
+            texts << label->text();
+            const QRect g = label->geometry();
+            if (label->fontMetrics().horizontalAdvance(label->text()) > g.width() ||
+                g.right() >= TAboutForm::ClientWidth)
+                texts << QStringLiteral("[does not fit: %1]").arg(label->text());
+        }
+        if (about->Label1->geometry().right() >= about->Label2->geometry().left())
+            texts << QStringLiteral("[name and version overlap]");
+        return texts;
+    }
+
+    // The standard error box for an exception: its title and button.
+    QStringList ErrorBoxTexts() {
+        QStringList texts;
+        TApplication::ExceptionHook = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->windowTitle();
+            for (QAbstractButton* button : box->buttons()) {
+                texts << button->text();
+                if (button->sizeHint().width() > button->width())
+                    texts << QStringLiteral("[does not fit: %1]").arg(button->text());
+            }
+            box->accept();
+        });
+        TApplication::ShowException(QStringLiteral("Error position!"));
+        TApplication::ExceptionHook = [this](const QString& message) { Errors << message; };
+        return texts;
+    }
+
+private slots:
+    void initTestCase() {
+        TApplication::ExceptionHook = [this](const QString& message) { Errors << message; };
+        WriteSet();
+    }
+    void cleanup() {
+        Form.reset();
+        ForgetPictures();
+        Messages.clear();
+        Language::InstallLanguage(Catalogue, Language::Source());
+        QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join(QLatin1Char('\n'))));
+    }
+
+    void theLanguageFollowsTheSession_data() {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("en_US") << QStringList{"en-US", "en-Latn-US", "en"} << "en";
+        QTest::newRow("en_GB") << QStringList{"en_GB"} << "en";
+        QTest::newRow("de_DE") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+        QTest::newRow("uk_UA") << QStringList{"uk-UA", "uk-Cyrl-UA", "uk"} << "uk";
+        QTest::newRow("ru_RU") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << "ru";
+        QTest::newRow("C") << QStringList{"C"} << "ru";
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << "ru";
+        QTest::newRow("C before English") << QStringList{"C", "en"} << "ru";
+        QTest::newRow("nothing") << QStringList{} << "ru";
+        QTest::newRow("not shipped") << QStringList{"fr-FR", "fr"} << "ru";
+        QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-FR", "en", "en-US"} << "en";
+        QTest::newRow("LANGUAGE=ru:en") << QStringList{"ru", "en"} << "ru";
+    }
+    void theLanguageFollowsTheSession() {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, chosen);
+        QCOMPARE(Language::Choose(preferred, Language::Shipped(Catalogue)), chosen);
+    }
+
+    // LANGUAGE counts only beside a real locale: in the C locale, or none, the game is Russian.
+    void theCLocaleIgnoresLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("C.UTF-8") << "C.UTF-8"
+                                 << "ru";
+        QTest::newRow("C") << "C"
+                           << "ru";
+        QTest::newRow("POSIX") << "POSIX"
+                               << "ru";
+        QTest::newRow("unset") << ""
+                               << "ru";
+        QTest::newRow("en_US.UTF-8") << "en_US.UTF-8"
+                                     << "de";
+        QTest::newRow("ru_RU.UTF-8") << "ru_RU.UTF-8"
+                                     << "de";
+    }
+    void theCLocaleIgnoresLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, chosen);
+        // As Qt reads LANGUAGE=de:en.
+        const QStringList preferred{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"};
+        QCOMPARE(Language::ChooseForSession(locale, preferred, Language::Shipped(Catalogue)),
+                 chosen);
+    }
+
+    void theOptionOverridesTheSession_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("requested");
+        QTest::newRow("none") << QStringList{"tessarin"} << "";
+        QTest::newRow("separate") << QStringList{"tessarin", "--language", "en"} << "en";
+        QTest::newRow("joined") << QStringList{"tessarin", "--language=de"} << "de";
+        QTest::newRow("no value") << QStringList{"tessarin", "--language"} << "";
+        QTest::newRow("after --") << QStringList{"tessarin", "--", "--language=en"} << "";
+        QTest::newRow("among others")
+            << QStringList{"tessarin", "-x", "--language", "uk", "y"} << "uk";
+    }
+    void theOptionOverridesTheSession() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, requested);
+        QCOMPARE(Language::Requested(arguments), requested);
+    }
+
+    void everyShippedLanguageIsBuiltIn() {
+        QStringList shipped = Language::Shipped(Catalogue);
+        shipped.sort();
+        QCOMPARE(shipped, (QStringList{"de", "en", "ru", "uk"}));
+    }
+
+    void noTextIsLeftInRussianAndEveryTextFits_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Translated)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void noTextIsLeftInRussianAndEveryTextFits() {
+        QFETCH(QString, language);
+        const QHash<QString, QString> catalogue = ReadCatalogue(language);
+        Open(language);
+        QCOMPARE(Language::Current(), language);
+        PlayEveryMessage();
+        QStringList texts = WindowTexts() + AboutTexts() + ErrorBoxTexts();
+        // The game's own viewer of the rules, where the desktop has none.
+        Form->ShowRules(QStringLiteral(TESSARIN_SOURCE_DIR "/assets/rules.%1.htm").arg(language));
+        texts << Form->RulesViewer->windowTitle() << Form->RulesViewer->documentTitle();
+        QCOMPARE(Messages.size(), 7);
+        for (const TShownMessage& m : Messages) {
+            texts << m.Text;
+            QVERIFY2(m.Needed <= m.Button.width(), qPrintable(m.Text));
+            // The box keeps its designed size unless the text needs a wider button, and then
+            // grows just as much.
+            QCOMPARE(m.Button.width(), std::max(TMessageDialog::ButtonWidth, m.Needed));
+            QCOMPARE(m.Button.left(), TMessageDialog::ButtonLeft);
+            QCOMPARE(m.Box, QSize(TMessageDialog::ClientWidth + m.Button.width() -
+                                      TMessageDialog::ButtonWidth,
+                                  TMessageDialog::ClientHeight));
+        }
+        for (const QString& text : texts) {
+            QVERIFY2(!text.startsWith(QLatin1String("[")), qPrintable(text));
+            QVERIFY2(!LeftInRussian(text, language, catalogue),
+                     qPrintable(QStringLiteral("%1: %2").arg(language, text)));
+        }
+        // Translated, not merely changed: the title is the game's name in that script.
+        QCOMPARE(Form->windowTitle(), catalogue.value(QStringLiteral("ТЕССАРИН")));
+        QVERIFY(!Form->windowTitle().isEmpty());
+    }
+
+    void theRussianGameIsAsDesigned() {
+        Open(Language::Source());
+        PlayEveryMessage();
+        QStringList shown;
+        for (const TShownMessage& m : Messages) {
+            shown << m.Text;
+            QCOMPARE(m.Box, QSize(195, 54));
+            QCOMPARE(m.Button, QRect(16, 16, 161, 25));
+        }
+        QCOMPARE(shown, (QStringList{"Начнем игру?", "Повезет в другой раз!", "Начнем игру?",
+                                     "Ты победил!", "Продолжим?", "Полная победа!", "Продолжим?"}));
+        QCOMPARE(Form->windowTitle(), QStringLiteral("ТЕССАРИН"));
+        QCOMPARE(AboutTexts(), (QStringList{"О программе", "\"ТЕССАРИН\"", "Версия 1.0",
+                                            "© Команда Тессарина, 2002"}));
+        QStringList menus;
+        for (QAction* top : Form->MainMenu1->actions())
+            menus << top->text();
+        QCOMPARE(menus, (QStringList{"Игра", "Вид", "Помощь"}));
+    }
+
+    // Qt's own strings follow the language: the space bar's name in the menu.
+    void keyNamesAreInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("space");
+        QTest::newRow("ru") << "ru"
+                            << "Пробел";
+        QTest::newRow("en") << "en"
+                            << "Space";
+        QTest::newRow("de") << "de"
+                            << "Leertaste";
+    }
+    void keyNamesAreInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, space);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_%1.qm").arg(language)))
+            QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+        Open(language);
+        QCOMPARE(Form->NOffOnPhoto->shortcut().toString(QKeySequence::NativeText), space);
+    }
+
+    // What the game's start does: the Russian game names its keys in Russian ("Пробел").
+    void theGamesStartInstallsQtsTranslationToo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("space");
+        QTest::newRow("C locale") << QStringList{"tessarin"} << "ru"
+                                  << "Пробел";
+        QTest::newRow("--language en") << QStringList{"tessarin", "--language", "en"} << "en"
+                                       << "Space";
+        QTest::newRow("--language=ru") << QStringList{"tessarin", "--language=ru"} << "ru"
+                                       << "Пробел";
+    }
+    void theGamesStartInstallsQtsTranslationToo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(QString, space);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ru.qm")))
+            QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "C.UTF-8");
+        QCOMPARE(Language::Install(Catalogue, arguments), language);
+        qputenv("LC_ALL", before);
+        Form = ShownMainForm();
+        QCOMPARE(Form->NOffOnPhoto->shortcut().toString(QKeySequence::NativeText), space);
+    }
+
+    void withoutQtsTranslationOnlyTheKeyNamesStayEnglish() {
+        QTemporaryDir empty;
+        Language::InstallLanguage(Catalogue, Language::Source(), empty.path());
+        Form = ShownMainForm();
+        QCOMPARE(Form->NOffOnPhoto->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Space"));
+        QCOMPARE(Form->NOffOnPhoto->text(), QStringLiteral("Спрятать фото"));
+        QCOMPARE(Form->windowTitle(), QStringLiteral("ТЕССАРИН"));
+
+        Language::InstallLanguage(Catalogue, QStringLiteral("en"), empty.path());
+        Form = ShownMainForm();
+        QCOMPARE(Form->NOffOnPhoto->text(), QStringLiteral("Hide photo"));
+        QCOMPARE(Form->windowTitle(), QStringLiteral("TESSARIN"));
+    }
+
+    // Each translated page is the whole Russian page: the same sections, rows, keys and links,
+    // and the menu commands it names are those the translated game shows.
+    void everyRulesPageIsAFullTranslation_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Translated)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyRulesPageIsAFullTranslation() {
+        QFETCH(QString, language);
+        auto read = [](const QString& name) {
+            QFile file(QStringLiteral(TESSARIN_SOURCE_DIR "/assets/") + name);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString russian = read(QStringLiteral("rules.htm"));
+        const QString page = read(QStringLiteral("rules.%1.htm").arg(language));
+        QVERIFY(!page.isEmpty());
+        QVERIFY(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        for (const char* tag : {"<h2>", "<tr>", "<li>", "<kbd>", "<a href=", "class=\"cmd\""})
+            QVERIFY2(page.count(QLatin1String(tag)) == russian.count(QLatin1String(tag)), tag);
+        QVERIFY(page.contains(QLatin1String("href=\"credits.html\"")));
+
+        const QHash<QString, QString> catalogue = ReadCatalogue(language);
+        const QStringList translations = catalogue.values();
+        static const QRegularExpression command(
+            QStringLiteral("<td>([^<]+) → <span class=\"cmd\">([^<]+)</span>"));
+        int commands = 0;
+        for (auto it = command.globalMatch(page); it.hasNext(); ++commands) {
+            const auto match = it.next();
+            QVERIFY2(translations.contains(match.captured(1)), qPrintable(match.captured(1)));
+            QVERIFY2(translations.contains(match.captured(2)), qPrintable(match.captured(2)));
+        }
+        QCOMPARE(commands, 9);
+        if (language == QLatin1String("en") || language == QLatin1String("de"))
+            QVERIFY(!HasCyrillic(page));
+    }
+
+    // The desktop's menu names and describes the game in each language too.
+    void theDesktopEntryHasEveryLanguage() {
+        QFile file(QStringLiteral(TESSARIN_SOURCE_DIR "/assets/tessarin.desktop"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString& language : Translated + QStringList{Language::Source()}) {
+            const QHash<QString, QString> catalogue = language == Language::Source()
+                                                          ? QHash<QString, QString>()
+                                                          : ReadCatalogue(language);
+            for (const char* key : {"Name", "Comment", "Keywords"}) {
+                const QString prefix = QStringLiteral("%1[%2]=").arg(QLatin1String(key), language);
+                const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                    return l.startsWith(prefix);
+                });
+                QVERIFY2(line != lines.end(), qPrintable(prefix));
+                const QString value = line->mid(prefix.size());
+                QVERIFY2(!value.isEmpty() && !LeftInRussian(value, language, catalogue),
+                         qPrintable(*line));
+            }
+        }
+        QVERIFY(lines.contains(QStringLiteral("Name[en]=Tessarin")));
+    }
+
+    void theRulesPageIsTheLanguagesOrTheRussianOne_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("opened");
+        const QStringList both{"rules.htm", "rules.en.htm"};
+        QTest::newRow("en, translated") << "en" << both << "rules.en.htm";
+        QTest::newRow("en, Russian only") << "en" << QStringList{"rules.htm"} << "rules.htm";
+        QTest::newRow("ru") << "ru" << both << "rules.htm";
+        QTest::newRow("de, English only") << "de" << both << "rules.htm";
+        QTest::newRow("en, no page") << "en" << QStringList{} << "";
+    }
+    void theRulesPageIsTheLanguagesOrTheRussianOne() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, pages);
+        QFETCH(QString, opened);
+        QTemporaryDir folder;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        for (const QString& page : pages) {
+            QFile file(page);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+        Open(language);
+        Form->NRulesClick(nullptr);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        Form.reset();
+        QDir::setCurrent(before);
+        if (opened.isEmpty()) {
+            QVERIFY(recorder.Opened.isEmpty());
+        } else {
+            QCOMPARE(recorder.Opened.size(), 1);
+            QCOMPARE(recorder.Opened[0], QUrl::fromLocalFile(folder.filePath(opened)));
+        }
+    }
+};
+
+TESSARIN_TEST_MAIN(TestLanguages)
+#include "test_languages.moc"

@@ -1,0 +1,151 @@
+#include "translations/Language.h"
+
+#include <QCommandLineOption>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString ResourceFolder = QStringLiteral(":/i18n");
+
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+QString& CurrentLanguage() {
+    static QString language = Language::Source();
+    return language;
+}
+
+} // namespace
+
+namespace Language {
+
+QString Source() {
+    return QStringLiteral("ru");
+}
+
+QString CodeOf(const QString& name) {
+    QString code = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    code = code.section(QLatin1Char('.'), 0, 0).toLower();
+    if (code == QLatin1String("c") || code == QLatin1String("posix"))
+        return {};
+    return code;
+}
+
+QStringList Shipped(const QString& catalogue) {
+    QStringList languages{Source()};
+    const QString prefix = catalogue + QLatin1Char('_');
+    const QStringList files = QDir(ResourceFolder).entryList({prefix + QStringLiteral("*.qm")});
+    for (const QString& file : files) {
+        const QString code = file.mid(prefix.size()).chopped(3);
+        if (!languages.contains(code))
+            languages << code;
+    }
+    return languages;
+}
+
+QString Choose(const QStringList& preferred, const QStringList& shipped) {
+    for (const QString& name : preferred) {
+        const QString code = CodeOf(name);
+        // The C locale asks for the program's own texts, whatever follows it.
+        if (code.isEmpty())
+            break;
+        if (shipped.contains(code))
+            return code;
+    }
+    return Source();
+}
+
+QString MessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+QString ChooseForSession(const QString& messagesLocale, const QStringList& preferred,
+                         const QStringList& shipped) {
+    // As gettext does: the C locale, or none, ignores LANGUAGE.
+    if (CodeOf(messagesLocale).isEmpty())
+        return Source();
+    return Choose(preferred, shipped);
+}
+
+QString Requested(const QStringList& arguments) {
+    const QString option = QStringLiteral("--language");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == option && i + 1 < arguments.size())
+            return arguments[i + 1];
+        if (argument.startsWith(option + QLatin1Char('=')))
+            return argument.mid(option.size() + 1);
+    }
+    return {};
+}
+
+QCommandLineOption Option(const QString& catalogue) {
+    // In English, as the rest of the command line's help.
+    return QCommandLineOption(
+        QStringLiteral("language"),
+        QStringLiteral("The language to play in: %1. Without it, the session's language; "
+                       "Russian for the C locale and for languages without a translation.")
+            .arg(Shipped(catalogue).join(QStringLiteral(", "))),
+        QStringLiteral("CODE"));
+}
+
+QString Install(const QString& catalogue, const QStringList& arguments) {
+    const QStringList shipped = Shipped(catalogue);
+    const QString requested = Requested(arguments);
+    QString language;
+    if (requested.isEmpty()) {
+        language = ChooseForSession(MessagesLocale(), QLocale::system().uiLanguages(), shipped);
+    } else {
+        language = Choose({requested}, shipped);
+        if (language != CodeOf(requested))
+            std::fprintf(stderr, "%s: no translation for language '%s'; using %s\n",
+                         qPrintable(QFileInfo(arguments.value(0)).fileName()),
+                         qPrintable(requested), qPrintable(language));
+    }
+    InstallLanguage(catalogue, language);
+    return language;
+}
+
+void InstallLanguage(const QString& catalogue, const QString& language, const QString& qtFolder) {
+    auto& installed = Installed();
+    for (auto& translator : installed)
+        QCoreApplication::removeTranslator(translator.get());
+    installed.clear();
+
+    auto load = [&](const QString& name, const QString& folder) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(name + QLatin1Char('_') + language, folder) &&
+            QCoreApplication::installTranslator(translator.get()))
+            installed.push_back(std::move(translator));
+    };
+    // Qt's key names and standard buttons; without its file they stay as Qt has them.
+    load(QStringLiteral("qtbase"),
+         qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtFolder);
+    if (language != Source())
+        load(catalogue, ResourceFolder);
+    CurrentLanguage() = language;
+}
+
+QString Current() {
+    return CurrentLanguage();
+}
+
+} // namespace Language

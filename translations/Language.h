@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineOption;
+
+// The language a program shows. Its texts are written in Russian, the source language; every
+// other language is a catalogue "NAME_xx.qm" built into the program under ":/i18n". Qt's own
+// strings (key names, standard buttons) come from Qt's translation for the same language.
+namespace Language {
+
+// The source language of every catalogue.
+QString Source();
+
+// The language part of a locale or UI language name ("en" for "en-US" or "en_GB"); empty for
+// the C and POSIX locales, which ask for no translation.
+QString CodeOf(const QString& name);
+
+// The languages a catalogue can show: Russian and every one built into the program.
+QStringList Shipped(const QString& catalogue);
+
+// The first of the preferred languages that is shipped; Russian where none is, and for the C
+// and POSIX locales.
+QString Choose(const QStringList& preferred, const QStringList& shipped);
+
+// The session's locale for messages: LC_ALL, LC_MESSAGES or LANG, the first one set.
+QString MessagesLocale();
+
+// The language for a session: Russian when its locale for messages is C, POSIX or unset,
+// whatever LANGUAGE asks for (as gettext has it); otherwise Choose over its UI languages.
+QString ChooseForSession(const QString& messagesLocale, const QStringList& preferred,
+                         const QStringList& shipped);
+
+// The value of --language CODE or --language=CODE among the arguments, or an empty string;
+// read before the command line proper, so that its help can be shown in that language.
+QString Requested(const QStringList& arguments);
+
+// The --language option for a program's command line parser, naming the catalogue's languages.
+QCommandLineOption Option(const QString& catalogue);
+
+// Chooses the language from the arguments or else the session's locale, and installs the
+// catalogue and Qt's own translation for it. Returns the language chosen. A language asked
+// for by the option but not shipped is named on standard error; the program stays Russian.
+QString Install(const QString& catalogue, const QStringList& arguments);
+
+// Installs the catalogue and Qt's translation for one language, replacing those installed
+// before. Qt's translations are looked for in qtFolder (empty: where Qt keeps them); a missing
+// one changes nothing else.
+void InstallLanguage(const QString& catalogue, const QString& language,
+                     const QString& qtFolder = QString());
+
+// The language installed last (Russian before any).
+QString Current();
+
+} // namespace Language

@@ -1,0 +1,48 @@
+# The translations of a program whose texts are written in Russian.
+#
+#   tessarin_add_translations(TARGET CATALOGUE NAME LANGUAGES en de ... SOURCE_DIRS dir ...)
+#
+# builds translations/NAME_xx.ts of each language into TARGET as ":/i18n/NAME_xx.qm" (found by
+# Language::Shipped and Language::Install), adds the target update-translations-NAME (lupdate
+# of the source folders into the .ts files) and, with tests, the test translations-NAME: lupdate
+# would leave every .ts file as it is, and no translation is unfinished. List only languages
+# that are complete: a language with an unfinished text is not shipped.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+
+set(TESSARIN_TRANSLATIONS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(tessarin_add_translations target)
+  cmake_parse_arguments(arg "" "CATALOGUE" "LANGUAGES;SOURCE_DIRS" ${ARGN})
+  set(ts_files)
+  foreach(language IN LISTS arg_LANGUAGES)
+    list(APPEND ts_files ${TESSARIN_TRANSLATIONS_DIR}/${arg_CATALOGUE}_${language}.ts)
+  endforeach()
+  # Shared code in this folder may have texts of its own.
+  set(dirs ${arg_SOURCE_DIRS} ${TESSARIN_TRANSLATIONS_DIR})
+  set(sources)
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  list(SORT sources)
+  # No line numbers: the .ts files change only when a text does.
+  set(lupdate_options -no-obsolete -locations none -source-language ru -silent)
+  qt_add_translations(${target} TS_FILES ${ts_files} SOURCES ${sources}
+                      INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR} LUPDATE_OPTIONS ${lupdate_options})
+  list(APPEND lupdate_options -I ${PROJECT_SOURCE_DIR})
+
+  # The folders themselves, so that a new source file is seen without configuring again.
+  add_custom_target(update-translations-${arg_CATALOGUE}
+    COMMAND $<TARGET_FILE:Qt6::lupdate> ${lupdate_options} -extensions cpp,h ${dirs}
+            -ts ${ts_files}
+    COMMENT "Updating the translations of ${arg_CATALOGUE}"
+    VERBATIM)
+  if(TESSARIN_BUILD_TESTS)
+    list(JOIN lupdate_options " " joined_options)
+    list(JOIN dirs " " joined_dirs)
+    add_test(NAME translations-${arg_CATALOGUE}
+      COMMAND ${TESSARIN_TRANSLATIONS_DIR}/check-translations.sh
+              $<TARGET_FILE:Qt6::lupdate> $<TARGET_FILE:Qt6::lrelease>
+              "${joined_options} -extensions cpp,h ${joined_dirs}" ${ts_files})
+  endif()
+endfunction()

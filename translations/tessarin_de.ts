@@ -1,0 +1,116 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="ru">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>О программе</source>
+        <translation>Über das Spiel</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, as in the window&apos;s title.</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>© Команда Тессарина, 2002</source>
+        <translation>© Das Tessarin-Team, 2002</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Тессарин</source>
+        <extracomment>The game&apos;s name, the title of its error boxes.</extracomment>
+        <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Продолжим?</source>
+        <translation>Machen wir weiter?</translation>
+    </message>
+    <message>
+        <source>Начнем игру?</source>
+        <translation>Fangen wir an?</translation>
+    </message>
+    <message>
+        <source>Ты победил!</source>
+        <translation>Du hast gewonnen!</translation>
+    </message>
+    <message>
+        <source>Полная победа!</source>
+        <translation>Gesamtsieg!</translation>
+    </message>
+    <message>
+        <source>Повезет в другой раз!</source>
+        <translation>Viel Glück beim nächsten Mal!</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, in the script of the language (&quot;TESSARIN&quot; in Latin).</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Автосборка</source>
+        <translation>Automatisch lösen</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Показать образец</source>
+        <translation>Vorlage einblenden</translation>
+    </message>
+    <message>
+        <source>Спрятать фото</source>
+        <translation>Foto ausblenden</translation>
+    </message>
+    <message>
+        <source>Следующее фото</source>
+        <translation>Nächstes Foto</translation>
+    </message>
+    <message>
+        <source>Предыдущее фото</source>
+        <translation>Vorheriges Foto</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Über das Spiel</translation>
+    </message>
+    <message>
+        <source>Показать фото</source>
+        <translation>Foto einblenden</translation>
+    </message>
+    <message>
+        <source>Спрятать образец</source>
+        <translation>Vorlage ausblenden</translation>
+    </message>
+</context>
+</TS>

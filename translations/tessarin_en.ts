@@ -1,0 +1,116 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, as in the window&apos;s title.</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>© Команда Тессарина, 2002</source>
+        <translation>© The Tessarin team, 2002</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Тессарин</source>
+        <extracomment>The game&apos;s name, the title of its error boxes.</extracomment>
+        <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Продолжим?</source>
+        <translation>Shall we go on?</translation>
+    </message>
+    <message>
+        <source>Начнем игру?</source>
+        <translation>Shall we start?</translation>
+    </message>
+    <message>
+        <source>Ты победил!</source>
+        <translation>You won!</translation>
+    </message>
+    <message>
+        <source>Полная победа!</source>
+        <translation>Full victory!</translation>
+    </message>
+    <message>
+        <source>Повезет в другой раз!</source>
+        <translation>Better luck next time!</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, in the script of the language (&quot;TESSARIN&quot; in Latin).</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Автосборка</source>
+        <translation>Auto-solve</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Показать образец</source>
+        <translation>Show pattern</translation>
+    </message>
+    <message>
+        <source>Спрятать фото</source>
+        <translation>Hide photo</translation>
+    </message>
+    <message>
+        <source>Следующее фото</source>
+        <translation>Next photo</translation>
+    </message>
+    <message>
+        <source>Предыдущее фото</source>
+        <translation>Previous photo</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Показать фото</source>
+        <translation>Show photo</translation>
+    </message>
+    <message>
+        <source>Спрятать образец</source>
+        <translation>Hide pattern</translation>
+    </message>
+</context>
+</TS>
