@@ -34,6 +34,10 @@ std::vector<std::string> TMainForm::CatalogueFiles() {
     return files;
 }
 
+std::unique_ptr<TSetLoader> TMainForm::ReadCatalogueFiles() {
+    return std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKeyFromEnvironment());
+}
+
 void TMainForm::StartLoadingCatalogue() {
     PendingSets = std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKey);
 }

@@ -53,14 +53,18 @@ std::future<QImage> StartPaintingTiles() {
 TMainForm* MainForm = nullptr;
 TAboutForm* AboutForm = nullptr;
 
-TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
+TMainForm::TMainForm(QWidget* owner) : TMainForm(owner, nullptr) {}
+
+TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
+    : QMainWindow(owner), PendingSets(std::move(sets)) {
     // The globals refer to the window while it is being built, as the handlers expect.
     MainForm = this;
     try {
         // What takes time but needs no widget runs beside the building of the window.
         std::future<QImage> tiles = StartPaintingTiles();
         AlternateKey = AlternateKeyFromEnvironment();
-        StartLoadingCatalogue();
+        if (!PendingSets)
+            StartLoadingCatalogue();
         CreateDesignedForm();
         CreateMenu();
         QImage strip = tiles.get();

@@ -34,6 +34,9 @@ class TMainForm : public QMainWindow, public TGameBoard {
 
 public:
     explicit TMainForm(QWidget* owner = nullptr);
+    // With the reading of the set files already under way (ReadCatalogueFiles), so that it
+    // can start before the application object.
+    TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets);
     ~TMainForm() override;
 
     // Designed components, in declaration order (MainUnit.cpp builds them and the menu).
@@ -67,6 +70,7 @@ public:
     // Catalogue (Catalogue.cpp). The set files in the catalogue's order; reading them starts
     // before the window is built, and LoadCatalogue takes what was read.
     static std::vector<std::string> CatalogueFiles();
+    static std::unique_ptr<TSetLoader> ReadCatalogueFiles();
     void StartLoadingCatalogue();
     void LoadCatalogue();
     void IntroClick(QObject* sender);
