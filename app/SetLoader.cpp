@@ -39,12 +39,14 @@ void TSetLoader::Work() noexcept {
         if (i >= FFileNames.size())
             return;
         try {
-            HData set;
-            if (!set.LoadFromFile(FFileNames[i], FAlternateKey))
+            // Loaded in its place: a set is copied once more anyway, into the catalogue.
+            HData& set = FSets[i].emplace();
+            if (!set.LoadFromFile(FFileNames[i], FAlternateKey)) {
+                FSets[i].reset();
                 continue;
+            }
             // The thumbnail is shown at once; decoded here, it costs the window nothing.
             ImageOf(set.Thumbnail);
-            FSets[i] = std::move(set);
         } catch (...) {
             FSets[i].reset();
         }
