@@ -1,13 +1,17 @@
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "app/PlayerSets.h"
 #include "app/SetLoader.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScrollArea>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,12 +29,22 @@ public:
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
+// The thumbnail of entry i of the catalogue's files.
+QString ControlName(std::size_t i) {
+    constexpr std::size_t designed = LastSet - FirstSet + 1;
+    return i < designed ? QStringLiteral("Thumbnail%1").arg(FirstSet + static_cast<int>(i))
+                        : QStringLiteral("PlayerThumbnail%1").arg(i - designed);
+}
+
 } // namespace
 
 std::vector<std::string> TMainForm::CatalogueFiles() {
+    // The designed sets of the working folder first, then the player's own, in name order.
     std::vector<std::string> files;
     for (int n = FirstSet; n <= LastSet; ++n)
         files.push_back(std::to_string(n) + ".p_g");
+    for (const QString& file : PlayerSets::Files())
+        files.push_back(QFile::encodeName(file).toStdString());
     return files;
 }
 
@@ -60,10 +74,9 @@ void TMainForm::LoadCatalogue() {
         if (!loaded[i])
             continue;
         const HData& set = *loaded[i];
-        const int n = FirstSet + static_cast<int>(i);
         const std::int32_t k = Thumbnails.Count();
         auto* thumbnail = new TImage(shelf);
-        thumbnail->setObjectName(QStringLiteral("Thumbnail%1").arg(n));
+        thumbnail->setObjectName(ControlName(i));
         thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
                                ThumbnailSize, ThumbnailSize);
         thumbnail->setCursor(Qt::PointingHandCursor);

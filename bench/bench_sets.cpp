@@ -2,7 +2,7 @@
 // against merely reading its file.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
-#include "tools/pack/SetWriter.h"
+#include "setfile/SetWriter.h"
 
 #include <benchmark/benchmark.h>
 

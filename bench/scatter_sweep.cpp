@@ -11,10 +11,10 @@
 // The shipped cases are the levels of the picture sets' sources in DIR (content/ of the
 // source tree by default), each pattern with its own figure counts.
 
+#include "setfile/CountsText.h"
+#include "setfile/PatternText.h"
 #include "tests/support/LevelCheck.h"
 #include "tests/support/Patterns.h"
-#include "tools/pack/CountsText.h"
-#include "tools/pack/PatternText.h"
 
 #include <algorithm>
 #include <atomic>

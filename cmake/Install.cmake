@@ -70,7 +70,7 @@ if(TARGET tessarin)
           DESTINATION ${TESSARIN_INSTALL_GAMESDIR} RENAME tessarin)
   # The picture sets, the rules page, the photo credits and their licence texts.
   install(DIRECTORY ${TESSARIN_RUN_DIR}/ DESTINATION ${TESSARIN_INSTALL_GAMEDATADIR}
-          PATTERN "tessarin" EXCLUDE)
+          PATTERN "tessarin" EXCLUDE PATTERN "tessarin-editor" EXCLUDE)
 
   tessarin_install_data_file(${PROJECT_SOURCE_DIR}/assets/tessarin.desktop applications
                              ${TESSARIN_APP_ID}.desktop)
@@ -78,4 +78,15 @@ if(TARGET tessarin)
                              ${TESSARIN_APP_ID}.metainfo.xml)
   install(DIRECTORY ${TESSARIN_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
   tessarin_install_man_page(${PROJECT_SOURCE_DIR}/assets/man/tessarin.6.in 6)
+endif()
+
+# --- The set editor -----------------------------------------------------------------------
+if(TARGET tessarin-editor)
+  install(TARGETS tessarin-editor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  tessarin_install_data_file(${PROJECT_SOURCE_DIR}/editor/tessarin-editor.desktop.in applications
+                             ${TESSARIN_EDITOR_ID}.desktop)
+  tessarin_install_data_file(${PROJECT_SOURCE_DIR}/editor/tessarin-editor.metainfo.xml.in
+                             metainfo ${TESSARIN_EDITOR_ID}.metainfo.xml)
+  tessarin_install_man_page(${PROJECT_SOURCE_DIR}/editor/tessarin-editor.1.in 1)
+  # Its icons lie in the same theme folders as the game's, installed with them above.
 endif()

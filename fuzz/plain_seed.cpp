@@ -1,6 +1,6 @@
 // plain_seed IN OUT: a set file with its payload restored, as seed for fuzz_loadplain.
 #include "fuzz/PlainPayload.h"
-#include "tools/pack/SetWriter.h"
+#include "setfile/SetWriter.h"
 
 #include <iostream>
 

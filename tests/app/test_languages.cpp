@@ -8,8 +8,8 @@
 #include "app/Controls.h"
 #include "app/MessageForm.h"
 #include "app/Pictures.h"
+#include "setfile/SetWriter.h"
 #include "tests/support/Fixtures.h"
-#include "tools/pack/SetWriter.h"
 #include "translations/Language.h"
 
 #include <QAction>

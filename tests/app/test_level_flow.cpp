@@ -6,8 +6,8 @@
 #include "app/Controls.h"
 #include "app/Pictures.h"
 #include "app/SetLoader.h"
+#include "setfile/SetWriter.h"
 #include "tests/support/Fixtures.h"
-#include "tools/pack/SetWriter.h"
 
 #include <QAction>
 #include <QScrollArea>

@@ -1,5 +1,6 @@
 # Shared by the scripts that run the game under Xvfb; sourced, not run.
-# On sourcing: a private folder $xvfb_runtime (XDG_RUNTIME_DIR lies inside it, mode 0700), and
+# On sourcing: a private folder $xvfb_runtime (XDG_RUNTIME_DIR lies inside it, mode 0700, and
+# XDG_DATA_HOME, so the game finds no player sets of the machine), and
 # a trap that on exit calls xvfb_before_exit if the script defines it, stops the server and
 # removes the folder with everything in it.
 # xvfb_start: starts Xvfb on a display it picks itself (-displayfd), so scripts running side
@@ -11,6 +12,8 @@ export LC_ALL=C.UTF-8
 xvfb_runtime=$(mktemp -d)
 mkdir -m 700 "$xvfb_runtime/xdg"
 export XDG_RUNTIME_DIR=$xvfb_runtime/xdg
+# The player's sets folder lies inside too: empty unless a script saves sets there.
+export XDG_DATA_HOME=$xvfb_runtime/data
 xvfb_pid=""
 
 xvfb_cleanup() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# --version and --help of both programs, without a display:   cli.sh GAME PACK VERSION
+# --version and --help of the programs, without a display:   cli.sh GAME PACK VERSION EDITOR
 set -euo pipefail
-game=$1 pack=$2 version=$3
+game=$1 pack=$2 version=$3 editor=${4:-}
 fail() { echo "FAIL: $*"; exit 1; }
 
 [[ $("$game" --version) == "tessarin $version" ]] || fail "tessarin --version: $("$game" --version)"
@@ -17,4 +17,14 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" --language 2
 [[ $status == 2 && $out == *"Missing value"* ]] || fail "tessarin --language: $status $out"
 [[ $("$pack" --version) == "tessarin-pack $version" ]] || fail "tessarin-pack --version: $("$pack" --version)"
 "$pack" --help | grep -q -- '--version' || fail "tessarin-pack --help names no --version"
-echo "both programs answer --help and --version"
+if [[ -n $editor ]]; then
+  [[ $("$editor" --version) == "tessarin-editor $version" ]] ||
+    fail "tessarin-editor --version: $("$editor" --version)"
+  help=$("$editor" --help)
+  grep -q '^Usage: tessarin-editor \[options\] \[SET.p_g\]$' <<<"$help" || fail "tessarin-editor --help: $help"
+  grep -q -- '--language <CODE>' <<<"$help" || fail "tessarin-editor --help names no --language"
+  status=0
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$editor" --language 2>&1) || status=$?
+  [[ $status == 2 && $out == *"Missing value"* ]] || fail "tessarin-editor --language: $status $out"
+fi
+echo "the programs answer --help and --version"

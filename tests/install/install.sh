@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` of a built tree into a fresh prefix: exactly the files a player and a
-# distribution need, icons of the sizes their folders name, and a launcher that works from
-# any working folder.
+# distribution need (the game, the set maker and the set editor), icons of the sizes their
+# folders name, and a launcher that works from any working folder.
 #   install.sh BUILD_DIR APP_ID GAMESDIR GAMEDATADIR GAMELIBEXECDIR BINDIR DATADIR MANDIR
 set -euo pipefail
 build=$1 id=$2 games=$3 data=$4 libexec=$5 bin=$6 share=$7 man=$8
@@ -15,8 +15,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
+editor=$id.Editor
 expected=(
-  "$games/tessarin" "$bin/tessarin-pack" "$libexec/tessarin"
+  "$games/tessarin" "$bin/tessarin-pack" "$libexec/tessarin" "$bin/tessarin-editor"
+  "$share/applications/$editor.desktop" "$share/metainfo/$editor.metainfo.xml"
+  "$man/man1/tessarin-editor.1"
   "$share/applications/$id.desktop" "$share/metainfo/$id.metainfo.xml"
   "$share/icons/hicolor/scalable/apps/$id.svg"
   "$man/man1/tessarin-pack.1" "$man/man6/tessarin.6"
@@ -25,6 +28,7 @@ expected=(
 )
 for size in 16 32 48 64 128 256; do
   expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png")
+  expected+=("$share/icons/hicolor/${size}x$size/apps/$editor.png")
 done
 for n in $(seq 1000 1011); do expected+=("$data/$n.p_g"); done
 for licence in CC-BY-4.0 CC-BY-SA-3.0 CC-BY-SA-4.0 CC0-1.0 GPL-2.0; do
@@ -34,10 +38,15 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -
   fail "the installed files differ from the expected ones (< expected, > installed)"
 
 for size in 16 32 48 64 128 256; do
-  got=$(identify -format '%wx%h' "$prefix/$share/icons/hicolor/${size}x$size/apps/$id.png")
-  [[ $got == "${size}x$size" ]] || fail "the ${size}x$size icon is $got"
+  for name in "$id" "$editor"; do
+    got=$(identify -format '%wx%h' "$prefix/$share/icons/hicolor/${size}x$size/apps/$name.png")
+    [[ $got == "${size}x$size" ]] || fail "the ${size}x$size icon of $name is $got"
+  done
 done
-[[ -x $prefix/$games/tessarin && -x $prefix/$bin/tessarin-pack ]] || fail "the programs are not executable"
+[[ -x $prefix/$games/tessarin && -x $prefix/$bin/tessarin-pack && -x $prefix/$bin/tessarin-editor ]] ||
+  fail "the programs are not executable"
+# The editor's desktop entry names its own icon.
+grep -qx "Icon=$editor" "$prefix/$share/applications/$editor.desktop" || fail "the editor's entry names another icon"
 [[ ! -x $prefix/$data/rules.htm ]] || fail "the data files are executable"
 
 # The launcher from another working folder, and after the tree was moved.

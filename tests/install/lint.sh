@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The desktop entry, the AppStream metadata and the manual pages as distributions check them.
+# The desktop entries, the AppStream metadata and the manual pages as distributions check them.
 #   lint.sh DIST_DIR APP_ID    (skipped when the checkers are not installed)
 set -euo pipefail
 dist=$1 id=$2
@@ -8,11 +8,13 @@ for tool in desktop-file-validate appstreamcli mandoc; do
 done
 fail() { echo "FAIL: $*"; exit 1; }
 
-out=$(desktop-file-validate "$dist/applications/$id.desktop" 2>&1) && [[ -z $out ]] ||
-  fail "desktop-file-validate: $out"
-appstreamcli validate --no-net --pedantic "$dist/metainfo/$id.metainfo.xml" ||
-  fail "appstreamcli validate"
-for page in "$dist/man/tessarin.6" "$dist/man/tessarin-pack.1"; do
+for name in "$id" "$id.Editor"; do
+  out=$(desktop-file-validate "$dist/applications/$name.desktop" 2>&1) && [[ -z $out ]] ||
+    fail "desktop-file-validate: $out"
+  appstreamcli validate --no-net --pedantic "$dist/metainfo/$name.metainfo.xml" ||
+    fail "appstreamcli validate $name"
+done
+for page in "$dist/man/tessarin.6" "$dist/man/tessarin-pack.1" "$dist/man/tessarin-editor.1"; do
   out=$(mandoc -T lint -W warning "$page" 2>&1) || true
   [[ -z $out ]] || fail "mandoc: $out"
   if command -v man >/dev/null; then

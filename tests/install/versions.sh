@@ -8,9 +8,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 newest=$(sed -n '1s/^tessarin (\([^)]*\)).*/\1/p' "$src/debian/changelog")
 [[ ${newest%-*} == "$version" ]] ||
   fail "debian/changelog's newest entry is $newest, CMakeLists.txt says $version: add an entry (dch -v $version)"
-grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$build/dist/metainfo/$id.metainfo.xml" ||
-  fail "the metadata's releases lack $version"
-for page in "$build/dist/man/tessarin.6" "$build/dist/man/tessarin-pack.1"; do
+for name in "$id" "$id.Editor"; do
+  grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$build/dist/metainfo/$name.metainfo.xml" ||
+    fail "the metadata's releases of $name lack $version"
+done
+for page in "$build/dist/man/tessarin.6" "$build/dist/man/tessarin-pack.1" "$build/dist/man/tessarin-editor.1"; do
   grep -q "^\.TH .* \"Tessarin $version\"" "$page" || fail "$page names another version"
 done
 grep -q "версия $version\." "$build/run/rules.htm" || fail "the rules page names another version"

@@ -1,9 +1,10 @@
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
+#include "setfile/CountsText.h"
+#include "setfile/PackError.h"
+#include "setfile/PatternText.h"
+#include "tests/editor/Pictures.h"
 #include "tests/sets/SetBytes.h"
-#include "tools/pack/CountsText.h"
-#include "tools/pack/PackError.h"
-#include "tools/pack/PatternText.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,55 @@ TEST_F(PackToolTest, ReplacesAnOldSetWholeAndReportsUnloadableFiles) {
     EXPECT_EQ(Pack("info '" + (Dir / "counts.p_g") + "'", NoKeys).Output,
               "tessarin-pack: " + (Dir / "counts.p_g") +
                   ": does not load as a set file: 4,000,000 figure counts but 12 bytes left\n");
+}
+
+TEST_F(PackToolTest, FitFitsAnyPictureToTheSizesOfASet) {
+    // A large camera photo, a PNG and a turned JPEG; the thumbnail a wide PNG.
+    WriteBytes(QString::fromStdString(Dir / "big.jpg"), JPEGOf(MarkedPicture(6000, 4000)));
+    WriteBytes(QString::fromStdString(Dir / "b.png"), PNGOf(MarkedPicture(300, 200)));
+    WriteBytes(QString::fromStdString(Dir / "thumb.png"), PNGOf(MarkedPicture(500, 200)));
+    WriteBytes(QString::fromStdString(Dir / "turned.jpg"),
+               WithOrientation(JPEGOf(MarkedPicture(450, 301)), 6));
+    const std::string args = "build --fit --out '" + (Dir / "set.p_g") + "' --thumbnail '" +
+                             (Dir / "thumb.png") + "' --pattern '" + (Dir / "pattern.txt") +
+                             "' --counts '" + (Dir / "counts.txt") + "' '" + (Dir / "big.jpg") +
+                             "' '" + (Dir / "b.png") + "' '" + (Dir / "turned.jpg") + "'";
+    WriteText("counts.txt", "1 2 3");
+    const TRun run = Pack(args, NoKeys);
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    HData d;
+    ASSERT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    EXPECT_EQ(d.Thumbnail->Width(), 143);
+    EXPECT_EQ(d.Thumbnail->Height(), 143);
+    ASSERT_EQ(d.Photos.Count(), 3);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        const auto* photo = dynamic_cast<TJPEGImage*>(d.Photos.Items(i));
+        EXPECT_EQ(photo->Width(), 301);
+        EXPECT_EQ(photo->Height(), 450);
+        EXPECT_FALSE(photo->Damaged());
+        const auto& data = photo->Data();
+        EXPECT_TRUE(IsBaselineJPEG(
+            QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()))));
+    }
+    // The turned photo was 450 x 301 with its red corner in the upper left; turned a quarter
+    // to the right, the red corner is in the upper right.
+    const auto& turned = dynamic_cast<TJPEGImage*>(d.Photos.Items(2))->RGBPixels();
+    const std::size_t upperRight = (5 * 301 + 295) * 3;
+    EXPECT_GT(turned[upperRight], 170);
+    EXPECT_LT(turned[upperRight + 2], 90);
+
+    // A damaged picture is refused with its name, and nothing is written.
+    const QByteArray png = PNGOf(MarkedPicture(300, 200));
+    WriteBytes(QString::fromStdString(Dir / "b.png"), png.left(png.size() / 2));
+    std::filesystem::remove(Dir / "set.p_g");
+    const TRun damaged = Pack(args, NoKeys);
+    EXPECT_EQ(damaged.Status, 1);
+    // (libpng itself may say a word on stderr first.)
+    EXPECT_NE(
+        damaged.Output.find("tessarin-pack: " + (Dir / "b.png") + ": the picture data is damaged"),
+        std::string::npos)
+        << damaged.Output;
+    EXPECT_FALSE(std::filesystem::exists(Dir / "set.p_g"));
 }
 
 } // namespace

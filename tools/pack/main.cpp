@@ -1,11 +1,12 @@
 // tessarin-pack: makes set files and shows what a set file holds.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
+#include "setfile/CountsText.h"
+#include "setfile/PackError.h"
+#include "setfile/PatternText.h"
+#include "setfile/PhotoFit.h"
+#include "setfile/SetWriter.h"
 #include "tessarin/Version.h"
-#include "tools/pack/CountsText.h"
-#include "tools/pack/PackError.h"
-#include "tools/pack/PatternText.h"
-#include "tools/pack/SetWriter.h"
 
 #include <cstdio>
 #include <iostream>
@@ -18,7 +19,7 @@ namespace {
 
 const char* const Usage =
     "usage: tessarin-pack build --out FILE.p_g --thumbnail THUMB.jpg --pattern PATTERN.txt\n"
-    "                           --counts COUNTS.txt [--alternate] PHOTO.jpg [PHOTO.jpg...]\n"
+    "                           --counts COUNTS.txt [--alternate] [--fit] PHOTO [PHOTO...]\n"
     "       tessarin-pack info FILE.p_g\n"
     "       tessarin-pack --version\n"
     "\n"
@@ -27,6 +28,10 @@ const char* const Usage =
     "       scrambled with TESSARIN_ALTERNATE_KEY.\n"
     "       PATTERN.txt: 18 lines of 16 characters, '#' a cell, '.' none, ';' a comment line.\n"
     "       COUNTS.txt: the figure count of each level, in level order.\n"
+    "       Without --fit the thumbnail and the photos are JPEG files stored as they are;\n"
+    "       with --fit they may be any picture (JPEG, PNG, WebP, BMP, TIFF...), turned as their\n"
+    "       EXIF orientation says, centre-cropped and scaled to 301 x 450 (the thumbnail to\n"
+    "       143 x 143) and stored as JPEG of quality 90.\n"
     "info   loads a set file as the game does and prints what it holds.\n"
     "\n"
     "A tool for the makers of sets: its messages are in English in every language\n"
@@ -70,9 +75,22 @@ TBytes ReadJPEG(const std::string& fileName) {
     return bytes;
 }
 
+// Any picture Qt reads, fitted to the size a set stores.
+TBytes ReadFitted(const std::string& fileName, QSize size) {
+    try {
+        const PhotoFit::TSource source =
+            PhotoFit::ReadSourceFile(QString::fromLocal8Bit(fileName.c_str()));
+        const QByteArray bytes = PhotoFit::FitCentred(source, size);
+        return TBytes(bytes.begin(), bytes.end());
+    } catch (const Exception& e) {
+        PackError(fileName, 0, 0, e.Message());
+    }
+}
+
 struct TBuildOptions {
     std::map<std::string, std::string> Values;
     bool Alternate = false;
+    bool Fit = false;
     std::vector<std::string> Photos;
 };
 
@@ -96,13 +114,17 @@ TBuildOptions ParseBuild(int argc, char** argv) {
             options.Alternate = true;
             continue;
         }
+        if (arg == "--fit") {
+            options.Fit = true;
+            continue;
+        }
         std::optional<std::string> value;
         if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
             value = arg.substr(eq + 1);
             arg.resize(eq);
         }
-        if (arg == "--alternate")
-            throw EUsage("--alternate takes no value");
+        if (arg == "--alternate" || arg == "--fit")
+            throw EUsage(arg + " takes no value");
         bool known = false;
         for (const auto& v : valued)
             known = known || v == arg;
@@ -152,10 +174,12 @@ int Build(int argc, char** argv) {
         PackError(countsFile, 0, 0,
                   std::to_string(counts.size()) + " figure counts for " +
                       std::to_string(options.Photos.size()) + " photos; every level needs one");
-    const TBytes thumbnail = ReadJPEG(options.Values.at("--thumbnail"));
+    const std::string& thumbnailFile = options.Values.at("--thumbnail");
+    const TBytes thumbnail =
+        options.Fit ? ReadFitted(thumbnailFile, PhotoFit::ThumbnailSize) : ReadJPEG(thumbnailFile);
     std::vector<TBytes> photos;
     for (const auto& photo : options.Photos)
-        photos.push_back(ReadJPEG(photo));
+        photos.push_back(options.Fit ? ReadFitted(photo, PhotoFit::PhotoSize) : ReadJPEG(photo));
 
     const std::uint8_t selector = options.Alternate ? 1 : 0;
     const std::string& out = options.Values.at("--out");
@@ -198,6 +222,11 @@ int Info(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Qt's image readers warn on stderr about what the set maker reports in one line itself.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << "tessarin-pack: " << text.toStdString() << "\n";
+    });
     const std::string command = argc > 1 ? argv[1] : "";
     try {
         if (command == "build")

@@ -1,4 +1,4 @@
-#include "tools/pack/SetWriter.h"
+#include "setfile/SetWriter.h"
 
 #include "platform/Exception.h"
 

@@ -1,6 +1,6 @@
-#include "tools/pack/CountsText.h"
+#include "setfile/CountsText.h"
 
-#include "tools/pack/PackError.h"
+#include "setfile/PackError.h"
 
 #include <cctype>
 

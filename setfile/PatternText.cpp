@@ -1,7 +1,7 @@
-#include "tools/pack/PatternText.h"
+#include "setfile/PatternText.h"
 
 #include "model/HData.h"
-#include "tools/pack/PackError.h"
+#include "setfile/PackError.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tools/pack/PackError.h"
+#include "setfile/PackError.h"
 
 void PackError(const std::string& fileName, int line, int column, const std::string& message) {
     std::string where = fileName;

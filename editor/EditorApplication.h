@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+
+// The editor's application object: its name and look, and an error box for an exception
+// that leaves an event handler, after which the event loop goes on.
+class TEditorApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TEditorApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+    static void ShowException(const QString& message);
+};

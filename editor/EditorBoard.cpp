@@ -1,0 +1,108 @@
+#include "editor/EditorBoard.h"
+
+#include "app/BoardDrawing.h"
+#include "app/ChipTiles.h"
+#include "editor/SetDocument.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
+    setFixedSize(BoardPixelWidth, BoardPixelHeight);
+}
+
+QSize TBoardView::sizeHint() const {
+    return {BoardPixelWidth, BoardPixelHeight};
+}
+
+void TBoardView::ShowFigures(const POrderList<HFigura>& figures) {
+    FFigures.Assign(figures);
+    update();
+}
+
+void TBoardView::Repaint(QImage& canvas) const {
+    const int ratio = int(canvas.devicePixelRatio());
+    if (FTiles.isNull() || int(FTiles.devicePixelRatio()) != ratio)
+        FTiles = ChipTiles::Paint(ratio);
+    BoardDrawing::PaintGrid(canvas);
+    for (std::int32_t i = 0; i < FFigures.Count(); ++i)
+        BoardDrawing::PaintFigure(canvas, FTiles, FFigures.Items(i));
+}
+
+QImage TBoardView::Picture() const {
+    QImage canvas(BoardPixelWidth, BoardPixelHeight, QImage::Format_RGB32);
+    Repaint(canvas);
+    return canvas;
+}
+
+void TBoardView::paintEvent(QPaintEvent*) {
+    const int ratio = std::max(1, int(std::ceil(devicePixelRatioF())));
+    QImage canvas(BoardPixelWidth * ratio, BoardPixelHeight * ratio, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    Repaint(canvas);
+    QPainter painter(this);
+    painter.drawImage(0, 0, canvas);
+    PaintOver(painter);
+}
+
+void TBoardView::PaintOver(QPainter&) {}
+
+HPos TBoardView::CellAt(QPoint point) {
+    const auto cell = [](int v) { return v >= 0 ? v / CellPixels : -1 - (-v - 1) / CellPixels; };
+    return {cell(point.x()), cell(point.y())};
+}
+
+TPatternBoard::TPatternBoard(TSetDocument* document, QWidget* parent)
+    : TBoardView(parent), FDocument(document) {
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+    connect(document, &TSetDocument::PatternChanged, this, &TPatternBoard::Refresh);
+    Refresh();
+}
+
+void TPatternBoard::Refresh() {
+    POrderList<HFigura> figures{100};
+    const HFigura pattern = FDocument->Pattern();
+    if (pattern.Count() > 0)
+        figures.Add(pattern);
+    ShowFigures(figures);
+}
+
+void TPatternBoard::PaintOver(QPainter& painter) {
+    // Cells a pattern may not use: a light veil with a diagonal hatch.
+    const QColor veil(96, 96, 96, 70);
+    const int c = CellPixels;
+    painter.setPen(Qt::NoPen);
+    for (int y = 0; y < BoardRows; ++y)
+        for (int x = 0; x < BoardColumns; ++x) {
+            if (TSetDocument::CellAllowed(HPos(x, y)))
+                continue;
+            const QRect r(x * c + 1, y * c + 1, c - 1, c - 1);
+            painter.fillRect(r, veil);
+            painter.fillRect(r, QBrush(QColor(96, 96, 96, 60), Qt::BDiagPattern));
+        }
+}
+
+void TPatternBoard::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    FDocument->BeginStroke(CellAt(event->position().toPoint()));
+}
+
+void TPatternBoard::mouseMoveEvent(QMouseEvent* event) {
+    const HPos cell = CellAt(event->position().toPoint());
+    emit Hovered(cell);
+    if (event->buttons() & Qt::LeftButton)
+        FDocument->ContinueStroke(cell);
+}
+
+void TPatternBoard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        FDocument->EndStroke();
+}
+
+void TPatternBoard::leaveEvent(QEvent*) {
+    emit Hovered(HPos(-1, -1));
+}

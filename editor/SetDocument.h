@@ -1,0 +1,141 @@
+#pragma once
+
+#include "model/HData.h"
+#include "setfile/PhotoFit.h"
+
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// The set being made: pattern, photos with their crop frames, thumbnail and figure counts.
+// Knows nothing of windows; every change is reported by a signal.
+class TSetDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TSetDocument(QObject* parent = nullptr);
+
+    // Pattern: cells in columns 1 to 13 and rows 1 to 15 only.
+    static bool CellAllowed(const HPos& cell);
+    bool Cell(const HPos& cell) const;
+    // False when the cell is not allowed or already so.
+    bool SetCell(const HPos& cell, bool on);
+    // A stroke of the mouse: the state of its first cell decides whether it sets or clears;
+    // cells between two reported cells are painted too. A stroke that starts on a cell not
+    // allowed paints nothing.
+    void BeginStroke(const HPos& cell);
+    void ContinueStroke(const HPos& cell);
+    void EndStroke();
+    bool StrokeActive() const { return FStroke != TStroke::None; }
+    void ClearPattern();
+    // Moves every cell by the step; false, and nothing moves, when a cell would leave the area.
+    bool ShiftPattern(int dx, int dy);
+    // The cells in reading order.
+    HFigura Pattern() const;
+    int CellCount() const;
+    // True for no cells or one group of side neighbours.
+    bool PatternConnected() const;
+
+    // Photos, in set order.
+    struct TPhoto {
+        int Id = 0;
+        QString Name;
+        PhotoFit::TSource Source;
+        QImage Preview;
+        QRect Frame; // in the source's pixels, 301 : 450
+    };
+    int PhotoCount() const { return static_cast<int>(FPhotos.size()); }
+    const TPhoto& Photo(int index) const { return FPhotos.at(static_cast<std::size_t>(index)); }
+    int IndexOfPhoto(int id) const;
+    // Reads any picture Qt reads; raises PhotoFit::EPhotoError. The frame is the largest
+    // centred one. Returns the new photo's index.
+    int AddPhotoFile(const QString& fileName);
+    int AddPhoto(const QString& name, const PhotoFit::TSource& source, const QImage& preview);
+    void RemovePhoto(int index);
+    void MovePhoto(int from, int to);
+    void SetPhotoFrame(int index, QRect frame);
+
+    // Thumbnail: a square frame of one photo (the first photo unless chosen) or of a picture
+    // of its own.
+    bool HasThumbnailPicture() const;
+    bool ThumbnailOwnPicture() const { return FThumbnailOwn; }
+    // The photo it comes from, -1 for none.
+    int ThumbnailPhotoIndex() const;
+    void SetThumbnailPhoto(int index);
+    void SetThumbnailFile(const QString& fileName); // raises PhotoFit::EPhotoError
+    void SetThumbnailPicture(const QString& name, const PhotoFit::TSource& source,
+                             const QImage& preview);
+    QString ThumbnailName() const;
+    QSize ThumbnailSourceSize() const;
+    const QImage& ThumbnailPreview() const;
+    QRect ThumbnailFrame() const;
+    void SetThumbnailFrame(QRect frame);
+
+    // Levels: one per photo. Counts the author has not set follow a rising default.
+    int LevelCount() const { return PhotoCount(); }
+    std::int32_t FigureCount(int level) const;
+    bool FigureCountSet(int level) const;
+    void SetFigureCount(int level, std::int32_t count);
+    void ResetFigureCounts();
+    static std::int32_t DefaultFigureCount(int level, int levels, int cells);
+
+    // Everything that stops the set from being saved, in words for the author.
+    QStringList Problems() const;
+
+    // Key selector 0: the content key; otherwise the alternate key.
+    std::uint8_t KeySelector() const { return FKeySelector; }
+    void SetKeySelector(std::uint8_t selector);
+
+    // The complete set file. Raises Exception (EPhotoError for a photo that no longer reads).
+    std::vector<std::uint8_t> SetFileBytes(const HScrambleKey& key) const;
+    // Writes a temporary file beside the target, loads it back with the game's loader and
+    // only then replaces the target. Returns the reason when it does not save, else empty.
+    QString Save(const QString& fileName, const HScrambleKey& alternateKey);
+    // Replaces the document with a set file; the document is left as it was on failure.
+    QString Load(const QString& fileName, const HScrambleKey& alternateKey);
+    // An empty set.
+    void Reset();
+
+    bool Modified() const { return FModified; }
+    void SetModified(bool modified);
+    const QString& FileName() const { return FFileName; }
+
+signals:
+    void PatternChanged();
+    void PhotosChanged();
+    // Only the crop frame of one photo changed.
+    void PhotoFrameChanged(int index);
+    void ThumbnailChanged();
+    void CountsChanged();
+    void ModifiedChanged(bool modified);
+    void FileNameChanged(const QString& fileName);
+
+private:
+    enum class TStroke { None, Set, Clear };
+    struct TLevel {
+        std::int32_t Count = 0;
+        bool Set = false;
+    };
+    void Touch();
+    void Paint(const HPos& cell);
+    QString LoadInto(const QString& fileName, const HScrambleKey& alternateKey);
+
+    bool FCells[BoardColumns][BoardRows] = {};
+    TStroke FStroke = TStroke::None;
+    HPos FStrokeLast;
+    std::vector<TPhoto> FPhotos;
+    std::vector<TLevel> FLevels;
+    int FNextId = 1;
+    bool FThumbnailOwn = false;
+    int FThumbnailPhotoId = 0; // 0: the first photo
+    TPhoto FThumbnailPicture;
+    QRect FThumbnailFrame; // null: the largest centred square
+    std::uint8_t FKeySelector = 0;
+    bool FModified = false;
+    QString FFileName;
+};

@@ -1,0 +1,264 @@
+#include "setfile/PhotoFit.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <memory>
+#include <turbojpeg.h>
+
+namespace PhotoFit {
+
+namespace {
+
+struct TTurboHandle {
+    explicit TTurboHandle(tjhandle handle) : Handle(handle) {}
+    ~TTurboHandle() {
+        if (Handle != nullptr)
+            tjDestroy(Handle);
+    }
+    TTurboHandle(const TTurboHandle&) = delete;
+    TTurboHandle& operator=(const TTurboHandle&) = delete;
+    tjhandle Handle;
+};
+
+bool IsJPEG(const QByteArray& bytes) {
+    return bytes.size() >= 4 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xD8;
+}
+
+[[noreturn]] void Refuse(TRefusal reason, const std::string& message) {
+    throw EPhotoError(reason, message);
+}
+
+void CheckSize(QSize size) {
+    if (size.isValid() && qint64{size.width()} * size.height() > MaxSourcePixels)
+        Refuse(TRefusal::TooLarge, "the picture of " + std::to_string(size.width()) + " x " +
+                                       std::to_string(size.height()) + " is too large");
+}
+
+// Mirror and flip first, then the quarter turn: the order in which the EXIF orientations
+// are defined.
+QImage Oriented(QImage image, QImageIOHandler::Transformations turn) {
+    if (turn == QImageIOHandler::TransformationNone)
+        return image;
+    image = image.mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
+                           turn.testFlag(QImageIOHandler::TransformationFlip));
+    if (turn.testFlag(QImageIOHandler::TransformationRotate90))
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+// The decoder's own reduction: 1/8, 1/4, 1/2 or 1, the smallest that keeps at least the share
+// of the full size asked for. It reads every scan all the same, so damage is still found.
+int ReductionFor(double share) {
+    int denominator = 1;
+    while (denominator < 8 && 1.0 / (denominator * 2) >= share)
+        denominator *= 2;
+    return denominator;
+}
+
+// A JPEG through libjpeg-turbo, which reports every damage, even the slightest; null for
+// colour spaces it leaves to Qt. The picture comes reduced by the denominator.
+QImage DecodeTurbo(const QByteArray& bytes, double share, int* denominator) {
+    TTurboHandle decoder(tjInitDecompress());
+    if (decoder.Handle == nullptr)
+        Refuse(TRefusal::Unreadable, "cannot start the JPEG decoder");
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(decoder.Handle, data, size, &width, &height, &subsampling,
+                            &colorspace) != 0)
+        Refuse(TRefusal::Damaged,
+               std::string("the JPEG header is damaged: ") + tjGetErrorStr2(decoder.Handle));
+    CheckSize(QSize(width, height));
+    if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK)
+        return {};
+    *denominator = ReductionFor(share);
+    const tjscalingfactor factor{1, *denominator};
+    const int w = TJSCALED(width, factor);
+    const int h = TJSCALED(height, factor);
+    QImage image(w, h, QImage::Format_RGB888);
+    if (image.isNull())
+        Refuse(TRefusal::TooLarge, "not enough memory for the picture");
+    if (tjDecompress2(decoder.Handle, data, size, image.bits(), w,
+                      static_cast<int>(image.bytesPerLine()), h, TJPF_RGB, TJFLAG_LIMITSCANS) != 0)
+        Refuse(TRefusal::Damaged,
+               std::string("the JPEG data is damaged: ") + tjGetErrorStr2(decoder.Handle));
+    return image;
+}
+
+struct TDecoded {
+    QImage Image;   // oriented, perhaps reduced
+    QSize FullSize; // oriented, at full size
+    int Denominator = 1;
+    bool PlainJPEG = false;
+};
+
+// share: the part of the full size the caller needs at least (1 for every pixel).
+TDecoded DecodeBytes(const QByteArray& bytes, double share = 1.0) {
+    TDecoded decoded;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.canRead())
+        Refuse(TRefusal::Unreadable, "not a picture in a known format");
+    const QSize stored = reader.size();
+    CheckSize(stored);
+    if (IsJPEG(bytes)) {
+        const QImageIOHandler::Transformations turn = reader.transformation();
+        QImage image = DecodeTurbo(bytes, share, &decoded.Denominator);
+        if (!image.isNull()) {
+            decoded.PlainJPEG = turn == QImageIOHandler::TransformationNone;
+            decoded.Image = Oriented(std::move(image), turn);
+            decoded.FullSize = turn.testFlag(QImageIOHandler::TransformationRotate90)
+                                   ? stored.transposed()
+                                   : stored;
+            return decoded;
+        }
+    }
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(static_cast<int>(MaxSourcePixels * 4 / (1024 * 1024) + 1));
+    QImage image = reader.read();
+    if (image.isNull())
+        Refuse(TRefusal::Damaged,
+               "the picture data is damaged: " + reader.errorString().toStdString());
+    // Palette, grey and one-bit pictures are scaled smoothly only in a full colour format.
+    decoded.Image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                  : QImage::Format_RGB32);
+    decoded.FullSize = decoded.Image.size();
+    decoded.Denominator = 1;
+    return decoded;
+}
+
+QImage Opaque(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB888);
+    // Transparent parts show as white, as on a page.
+    QImage flat(image.size(), QImage::Format_RGB888);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
+}
+
+} // namespace
+
+TSource ReadSource(const QByteArray& bytes, QImage* preview) {
+    // Only a preview is kept, so the decoder may reduce a large photo right away.
+    double share = 1.0;
+    if (preview != nullptr) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize size = QImageReader(&buffer).size();
+        if (size.isValid() && std::max(size.width(), size.height()) > PreviewSide)
+            share = double(PreviewSide) / std::max(size.width(), size.height());
+    }
+    const TDecoded decoded = DecodeBytes(bytes, share);
+    TSource source;
+    source.Bytes = bytes;
+    source.Size = decoded.FullSize;
+    source.PlainJPEG = decoded.PlainJPEG;
+    if (preview != nullptr) {
+        const QImage& image = decoded.Image;
+        *preview = image.width() > PreviewSide || image.height() > PreviewSide
+                       ? image.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatio,
+                                      Qt::SmoothTransformation)
+                       : image;
+    }
+    return source;
+}
+
+TSource ReadSourceFile(const QString& fileName, QImage* preview) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        Refuse(TRefusal::Unreadable, "cannot be read: " + file.errorString().toStdString());
+    // Larger files cannot hold a picture within the limit that a set can take anyway.
+    if (file.size() > 1024LL * 1024 * 1024)
+        Refuse(TRefusal::TooLarge, "the file is too large");
+    return ReadSource(file.readAll(), preview);
+}
+
+QImage Decode(const TSource& source) {
+    return DecodeBytes(source.Bytes).Image;
+}
+
+QRect LargestFrame(QSize picture, QSize aspect) {
+    if (picture.isEmpty() || aspect.isEmpty())
+        return {};
+    const qint64 pw = picture.width(), ph = picture.height();
+    const qint64 aw = aspect.width(), ah = aspect.height();
+    qint64 w = pw, h = ph;
+    if (pw * ah > ph * aw)
+        w = std::max<qint64>(1, ph * aw / ah); // wider than the aspect: full height
+    else
+        h = std::max<qint64>(1, pw * ah / aw); // taller: full width
+    return QRect(int((pw - w) / 2), int((ph - h) / 2), int(w), int(h));
+}
+
+QRect ConstrainFrame(QRect frame, QSize picture, QSize aspect) {
+    const QRect largest = LargestFrame(picture, aspect);
+    if (largest.isEmpty())
+        return {};
+    qint64 w = std::clamp<qint64>(frame.width(), 1, largest.width());
+    qint64 h = w * aspect.height() / aspect.width();
+    if (w == largest.width() || h > largest.height())
+        h = largest.height();
+    h = std::max<qint64>(1, h);
+    const int x = std::clamp<int>(frame.x(), 0, picture.width() - int(w));
+    const int y = std::clamp<int>(frame.y(), 0, picture.height() - int(h));
+    return QRect(x, y, int(w), int(h));
+}
+
+QImage FitImage(const QImage& picture, QRect frame, QSize size) {
+    const QRect inside = frame.intersected(picture.rect());
+    return picture.copy(inside).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QByteArray EncodeJPEG(const QImage& image, int quality) {
+    const QImage rgb = Opaque(image);
+    TTurboHandle encoder(tjInitCompress());
+    if (encoder.Handle == nullptr)
+        throw Exception("cannot start the JPEG encoder");
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    if (tjCompress2(encoder.Handle, rgb.constBits(), rgb.width(),
+                    static_cast<int>(rgb.bytesPerLine()), rgb.height(), TJPF_RGB, &out, &outSize,
+                    TJSAMP_420, quality, 0) != 0) {
+        tjFree(out);
+        throw Exception(std::string("JPEG encoding failed: ") + tjGetErrorStr2(encoder.Handle));
+    }
+    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(outSize));
+    tjFree(out);
+    return bytes;
+}
+
+QByteArray Fit(const TSource& source, QRect frame, QSize size) {
+    if (source.PlainJPEG && source.Size == size && frame == QRect(QPoint(0, 0), size))
+        return source.Bytes;
+    // The decoder may reduce the photo as long as the frame keeps twice the pixels it is
+    // scaled to; the smooth scale does the rest.
+    const double share =
+        frame.isEmpty() ? 1.0
+                        : std::min(1.0, 2.0 * std::max(double(size.width()) / frame.width(),
+                                                       double(size.height()) / frame.height()));
+    const TDecoded decoded = DecodeBytes(source.Bytes, share);
+    const double k = 1.0 / decoded.Denominator;
+    const QRect reduced =
+        QRectF(frame.x() * k, frame.y() * k, frame.width() * k, frame.height() * k)
+            .toAlignedRect()
+            .intersected(decoded.Image.rect());
+    return EncodeJPEG(FitImage(decoded.Image, reduced, size));
+}
+
+QByteArray FitCentred(const TSource& source, QSize size) {
+    return Fit(source, LargestFrame(source.Size, size), size);
+}
+
+} // namespace PhotoFit

@@ -1,0 +1,377 @@
+// The editor's window on the offscreen platform: its commands, shortcuts and refusals.
+#include "app/PlayerSets.h"
+#include "editor/CropView.h"
+#include "editor/EditorApplication.h"
+#include "editor/EditorBoard.h"
+#include "editor/EditorForm.h"
+#include "editor/SetDocument.h"
+#include "tests/editor/Pictures.h"
+#include "translations/Language.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct TMessage {
+    QString Text;
+    QMessageBox::StandardButtons Buttons;
+};
+
+} // namespace
+
+class TestEditorWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TEditorForm> Form;
+    QList<TMessage> Messages;
+    QMessageBox::StandardButton Answer = QMessageBox::Cancel;
+    QStringList Files;
+    QList<TFileQuestion> Questions;
+    QTemporaryDir Dir;
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Form.get(), Qt::Key(key), modifiers);
+    }
+    // Clicks or drags the left button over board cells.
+    void Paint(std::initializer_list<HPos> path) {
+        QWidget* board = Form->PatternBoard();
+        const auto at = [](HPos c) { return QPoint(c.X * 25 + 12, c.Y * 25 + 12); };
+        auto it = path.begin();
+        QTest::mousePress(board, Qt::LeftButton, {}, at(*it));
+        for (++it; it != path.end(); ++it) {
+            QMouseEvent move(QEvent::MouseMove, at(*it), board->mapToGlobal(at(*it)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(board, &move);
+        }
+        QTest::mouseRelease(board, Qt::LeftButton, {}, at(*(path.end() - 1)));
+    }
+    QString Picture(const QString& name, const QByteArray& bytes) {
+        WriteBytes(Dir.filePath(name), bytes);
+        return Dir.filePath(name);
+    }
+    // A set that may be saved: a bar of six cells and two photos.
+    void MakeSaveable() {
+        Paint({{2, 3}, {7, 3}});
+        Files = {Picture("a.png", PNGOf(MarkedPicture(800, 600))),
+                 Picture("b.jpg", JPEGOf(MarkedPicture(301, 450, Qt::green)))};
+        Key(Qt::Key_I, Qt::ControlModifier);
+    }
+
+private slots:
+    void init() {
+        Messages.clear();
+        Questions.clear();
+        Files.clear();
+        Answer = QMessageBox::Cancel;
+        QDir(PlayerSets::Folder()).removeRecursively();
+        Form = std::make_unique<TEditorForm>();
+        Form->MessageHook = [this](const QString& text, QMessageBox::StandardButtons buttons) {
+            Messages << TMessage{text, buttons};
+            return Answer;
+        };
+        Form->FileDialogHook = [this](TFileQuestion q, const QString&, const QString&) {
+            Questions << q;
+            return Files;
+        };
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    void cleanup() {
+        Form->Document()->SetModified(false);
+        Form.reset();
+    }
+
+    void titleAndMenusAreRussian() {
+        QCOMPARE(Form->windowTitle(), QStringLiteral("Новый набор[*] — Мастерская наборов"));
+        QStringList menus;
+        for (QAction* a : Form->menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, (QStringList{"&Файл", "&Узор", "Фот&ографии", "&Проба", "&Справка"}));
+    }
+
+    void everyShippedLanguageTranslatesTheWindow() {
+        QCOMPARE(Language::Shipped(QStringLiteral("tessarin-editor")),
+                 (QStringList{"ru", "de", "en", "uk"}));
+        const struct {
+            const char* Code;
+            const char* File;
+            const char* Title;
+        } languages[] = {{"en", "&File", "New set[*] — Set Workshop"},
+                         {"de", "&Datei", "Neue Sammlung[*] — Sammlungswerkstatt"},
+                         {"uk", "&Файл", "Новий набір[*] — Майстерня наборів"}};
+        for (const auto& l : languages) {
+            Language::InstallLanguage(QStringLiteral("tessarin-editor"),
+                                      QString::fromLatin1(l.Code));
+            TEditorForm form;
+            QCOMPARE(form.menuBar()->actions().first()->text(), QString::fromUtf8(l.File));
+            QCOMPARE(form.windowTitle(), QString::fromUtf8(l.Title));
+            // Refusals too.
+            form.MessageHook = Form->MessageHook;
+            form.SaveSet();
+            QVERIFY(!Messages.isEmpty());
+            QVERIFY2(!Messages.last().Text.contains(QStringLiteral("клетки")),
+                     qPrintable(Messages.last().Text));
+        }
+        Language::InstallLanguage(QStringLiteral("tessarin-editor"), Language::Source());
+        TEditorForm russian;
+        QCOMPARE(russian.menuBar()->actions().first()->text(), QStringLiteral("&Файл"));
+    }
+
+    void paintingWithTheMouseSetsAndClears() {
+        Paint({{2, 2}, {5, 2}, {5, 4}});
+        QCOMPARE(Form->Document()->CellCount(), 6);
+        QVERIFY(Form->isWindowModified());
+        QVERIFY(Form->PatternInfo()->text().contains(QStringLiteral("связный")));
+        Paint({{3, 2}, {3, 2}}); // a click on a set cell clears it
+        QCOMPARE(Form->Document()->CellCount(), 5);
+        QVERIFY(Form->PatternInfo()->text().contains(QStringLiteral("не связный")));
+        // What the board shows is the game's drawing of the pattern as one figure.
+        QCOMPARE(Form->PatternBoard()->Figures().Count(), 1);
+        QCOMPARE(Form->PatternBoard()->Picture().pixel(2 * 25 + 12, 2 * 25 + 12),
+                 qRgb(0, 174, 239));
+    }
+
+    void shortcutsShiftAndClearThePattern() {
+        Paint({{1, 1}, {2, 1}});
+        Key(Qt::Key_Left, Qt::AltModifier); // refused at the edge: nothing moves
+        QVERIFY(Form->Document()->Cell({1, 1}));
+        Key(Qt::Key_Right, Qt::AltModifier);
+        Key(Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(Form->Document()->Cell({2, 2}) && Form->Document()->Cell({3, 2}));
+        Key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Form->Document()->CellCount(), 0);
+        QVERIFY(!Form->AShiftUp->isEnabled());
+    }
+
+    void photosAreAddedReorderedAndRemoved() {
+        MakeSaveable();
+        QCOMPARE(Questions, QList<TFileQuestion>{TFileQuestion::AddPhotos});
+        QCOMPARE(Form->Document()->PhotoCount(), 2);
+        QCOMPARE(Form->PhotoList()->count(), 2);
+        QCOMPARE(Form->CurrentPhoto(), 1);
+        QCOMPARE(Form->LevelTable()->rowCount(), 2);
+        Key(Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(Form->Document()->Photo(0).Name, QStringLiteral("b.jpg"));
+        QCOMPARE(Form->CurrentPhoto(), 0);
+        QVERIFY(!Form->APhotoUp->isEnabled());
+        Key(Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Form->Document()->Photo(0).Name, QStringLiteral("a.png"));
+        QVERIFY(Messages.isEmpty());
+    }
+
+    void droppedPicturesBecomePhotosAndADroppedSetOpens() {
+        const auto drop = [this](const QStringList& files) {
+            QMimeData data;
+            QList<QUrl> urls;
+            for (const QString& f : files)
+                urls << QUrl::fromLocalFile(f);
+            data.setUrls(urls);
+            QDragEnterEvent enter(QPoint(500, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(Form.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(500, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(Form.get(), &dropped);
+        };
+        drop({Picture("a.png", PNGOf(MarkedPicture(90, 60))),
+              Picture("b.bmp", QByteArray("BM broken"))});
+        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Messages.size(), 1); // the broken one is named
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("«b.bmp»")));
+        Paint({{3, 3}});
+        const QString set = Dir.filePath(QStringLiteral("drop.p_g"));
+        QVERIFY(Form->SaveSetTo(set));
+        Form->NewSet();
+        drop({set});
+        QCOMPARE(Form->Document()->FileName(), set);
+        QCOMPARE(Form->Document()->PhotoCount(), 1);
+    }
+
+    void cropFrameFollowsTheMouse() {
+        MakeSaveable();
+        Form->SelectPhoto(0);
+        TCropView* crop = Form->PhotoCrop();
+        const QRect before = Form->Document()->Photo(0).Frame;
+        QCOMPARE(before, QRect(199, 0, 401, 600)); // 800 x 600: full height, centred
+        const QPoint centre = crop->FrameOnScreen().center();
+        QTest::mousePress(crop, Qt::LeftButton, {}, centre);
+        QMouseEvent move(QEvent::MouseMove, centre + QPoint(-500, 0),
+                         crop->mapToGlobal(centre + QPoint(-500, 0)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(crop, &move);
+        QTest::mouseRelease(crop, Qt::LeftButton, {}, centre + QPoint(-500, 0));
+        QCOMPARE(Form->Document()->Photo(0).Frame, QRect(0, 0, 401, 600)); // stopped at the edge
+        // A corner drag makes it smaller and keeps the proportions.
+        const QPoint corner = crop->FrameOnScreen().bottomRight();
+        QTest::mousePress(crop, Qt::LeftButton, {}, corner);
+        QMouseEvent shrink(QEvent::MouseMove, corner - QPoint(100, 0),
+                           crop->mapToGlobal(corner - QPoint(100, 0)), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(crop, &shrink);
+        const QRect after = Form->Document()->Photo(0).Frame;
+        QCOMPARE(after.topLeft(), QPoint(0, 0));
+        QVERIFY(after.width() < 401);
+        QCOMPARE(after.height(), after.width() * 450 / 301);
+    }
+
+    void countsAreEditedInTheLevelTable() {
+        MakeSaveable();
+        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        QVERIFY(spin);
+        QCOMPARE(spin->value(), 3);
+        spin->setValue(6);
+        QCOMPARE(Form->Document()->FigureCount(1), 6);
+        QVERIFY(Form->Document()->FigureCountSet(1));
+        spin->setValue(9); // more than the six cells: refused on saving
+        QVERIFY(!Form->SaveSet());
+        QCOMPARE(Messages.size(), 1);
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("Уровень 2: частей 9")));
+        QVERIFY(Questions.size() == 1); // no file was asked for
+        Form->AResetCounts->trigger();
+        QCOMPARE(spin->value(), 3);
+    }
+
+    void saveAsksForANameInThePlayerFolderAndWritesASetThatLoads() {
+        MakeSaveable();
+        QString folder, suggested;
+        Form->FileDialogHook = [&](TFileQuestion q, const QString& f, const QString& s) {
+            Questions << q;
+            folder = f;
+            suggested = s;
+            return QStringList{QDir(f).filePath(QStringLiteral("отпуск"))};
+        };
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Questions.last(), TFileQuestion::SaveSet);
+        QCOMPARE(folder, PlayerSets::Folder());
+        QCOMPARE(suggested, QStringLiteral("мой-набор-1.p_g"));
+        const QString saved = QDir(PlayerSets::Folder()).filePath(QStringLiteral("отпуск.p_g"));
+        QVERIFY2(Messages.isEmpty(), qPrintable(Messages.value(0).Text));
+        QCOMPARE(PlayerSets::Files(), QStringList{saved});
+        QVERIFY(!Form->isWindowModified());
+        QCOMPARE(Form->windowTitle(), QStringLiteral("отпуск.p_g[*] — Мастерская наборов"));
+        HData set;
+        QVERIFY(set.LoadFromFile(QFile::encodeName(saved).toStdString(), HScrambleKey()));
+        QCOMPARE(set.Pattern.Count(), 6);
+        QCOMPARE(set.Photos.Count(), 2);
+        ReleaseKeptGraphics();
+        // Saving again goes to the same file without asking.
+        Paint({{2, 5}});
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Questions.count(TFileQuestion::SaveSet), 1);
+        QVERIFY(!Form->isWindowModified());
+        QCOMPARE(Form->SuggestedFileName(), QStringLiteral("мой-набор-1.p_g"));
+    }
+
+    void openReadsASetBackAndRefusesWhatDoesNotLoad() {
+        MakeSaveable();
+        const QString file = Dir.filePath(QStringLiteral("x.p_g"));
+        QVERIFY(Form->SaveSetTo(file));
+        Form->NewSet();
+        QCOMPARE(Form->Document()->CellCount(), 0);
+        Files = {file};
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Form->Document()->CellCount(), 6);
+        QCOMPARE(Form->Document()->PhotoCount(), 2);
+        QCOMPARE(Form->windowTitle(), QStringLiteral("x.p_g[*] — Мастерская наборов"));
+        Files = {Picture("broken.p_g", QByteArray(1, '\0') + QByteArray(300, 'x'))};
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Messages.size(), 1);
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("не читается как набор")));
+        QCOMPARE(Form->Document()->PhotoCount(), 2); // the open set stays
+    }
+
+    void unreadablePicturesAreRefusedWithTheirNames() {
+        const QByteArray jpeg = JPEGOf(MarkedPicture(400, 300));
+        Files = {Picture("cut.jpg", jpeg.left(jpeg.size() / 2)),
+                 Picture("notes.txt", QByteArray("just words")),
+                 Picture("good.png", PNGOf(MarkedPicture(50, 50)))};
+        Form->AAddPhotos->trigger();
+        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Messages.size(), 1);
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("«cut.jpg»: файл картинки повреждён")));
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("«notes.txt»: это не картинка")));
+        Files = {Dir.filePath("cut.jpg")};
+        Form->AThumbnailPicture->trigger();
+        QCOMPARE(Messages.size(), 2);
+        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+    }
+
+    void refusalsOfAnEmptySet() {
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Messages.size(), 1);
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("нет ни одной клетки")));
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("нет ни одной фотографии")));
+        QVERIFY(Questions.isEmpty());
+        Key(Qt::Key_F5);
+        QVERIFY(Messages[1].Text.contains(QStringLiteral("Нечего раздавать")));
+        Paint({{4, 4}});
+        Key(Qt::Key_F5);
+        QVERIFY(Messages[2].Text.contains(QStringLiteral("Уровней нет")));
+        Form->ARemovePhoto->trigger(); // disabled: nothing happens
+        QCOMPARE(Messages.size(), 3);
+    }
+
+    void trialDealsTheChosenLevelAsTheGameDoes() {
+        MakeSaveable();
+        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        spin->setValue(6);
+        Form->TrialLevel()->setCurrentIndex(1);
+        Key(Qt::Key_F5);
+        QVERIFY(Messages.isEmpty());
+        QCOMPARE(Form->Tabs()->currentIndex(), 3);
+        // Six figures of one cell each, none on another, all on the board.
+        const TGameBoard& trial = Form->Trial();
+        QCOMPARE(trial.BoardFigures.Count(), 6);
+        for (std::int32_t i = 0; i < trial.BoardFigures.Count(); ++i) {
+            QVERIFY(!trial.BoardFigures.Items(i).IsOutOfBoard());
+            for (std::int32_t j = 0; j < i; ++j)
+                QVERIFY(!trial.BoardFigures.Items(i).Overlaps(trial.BoardFigures.Items(j)));
+        }
+        QCOMPARE(Form->TrialBoard()->Figures().Count(), 6);
+        Form->TrialLevel()->setCurrentIndex(0);
+        Key(Qt::Key_F5);
+        QCOMPARE(Form->TrialBoard()->Figures().Count(), trial.BoardFigures.Count());
+        QVERIFY(trial.BoardFigures.Count() >= 3);
+    }
+
+    void closingWithChangesAsks() {
+        Paint({{4, 4}});
+        Answer = QMessageBox::Cancel;
+        QVERIFY(!Form->close());
+        QCOMPARE(Messages.size(), 1);
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("Сохранить изменения")));
+        QVERIFY(Messages[0].Buttons & QMessageBox::Discard);
+        Answer = QMessageBox::Discard;
+        QVERIFY(Form->close());
+    }
+
+    void newSetAfterChangesAsksAndSavingMayRefuse() {
+        Paint({{4, 4}});
+        Answer = QMessageBox::Save; // saving an unfinished set is refused, so it stays
+        QVERIFY(!Form->NewSet());
+        QCOMPARE(Form->Document()->CellCount(), 1);
+        QVERIFY(Messages.size() == 2);
+        QVERIFY(Messages[1].Text.contains(QStringLiteral("нельзя сохранить")));
+    }
+};
+
+int main(int argc, char** argv) {
+    TEditorApplication application(argc, argv);
+    TEditorApplication::setQuitOnLastWindowClosed(false);
+    TestEditorWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_editor_window.moc"

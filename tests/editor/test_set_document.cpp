@@ -1,0 +1,502 @@
+// The editor's document and the photo fitting, without a window.
+#include "editor/SetDocument.h"
+#include "platform/JPEGImage.h"
+#include "setfile/SetWriter.h"
+#include "tests/editor/Pictures.h"
+#include "tests/support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+std::vector<HPos> CellsOf(const TSetDocument& d) {
+    std::vector<HPos> cells;
+    const HFigura p = d.Pattern();
+    for (std::int32_t i = 0; i < p.Count(); ++i)
+        cells.push_back(p.Items(i));
+    return cells;
+}
+
+TMemoryStream StreamOf(const QByteArray& bytes) {
+    TMemoryStream s;
+    s.WriteBuffer(bytes.constData(), bytes.size());
+    s.SetPosition(0);
+    return s;
+}
+
+// ---- Painting the pattern ----
+
+TEST(Pattern, StrokeFromAnEmptyCellSetsEveryCellOnItsWay) {
+    TSetDocument d;
+    d.BeginStroke({2, 2});
+    d.ContinueStroke({6, 2}); // a quick mouse: the cells between are painted too
+    d.ContinueStroke({6, 4});
+    d.EndStroke();
+    EXPECT_EQ(CellsOf(d),
+              (std::vector<HPos>{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}}));
+    EXPECT_TRUE(d.Modified());
+    EXPECT_TRUE(d.PatternConnected());
+}
+
+TEST(Pattern, StrokeFromASetCellClearsAndLeavesEmptyCellsEmpty) {
+    TSetDocument d;
+    for (int x = 1; x <= 5; ++x)
+        d.SetCell({x, 3}, true);
+    d.BeginStroke({2, 3}); // set: the stroke clears
+    d.ContinueStroke({2, 5});
+    d.ContinueStroke({4, 5});
+    d.ContinueStroke({4, 3});
+    d.EndStroke();
+    EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{1, 3}, {3, 3}, {5, 3}}));
+    EXPECT_FALSE(d.PatternConnected());
+}
+
+TEST(Pattern, CellsOutsideTheAreaAreNeverPainted) {
+    TSetDocument d;
+    // Starting outside paints nothing, not even on the way in.
+    d.BeginStroke({0, 5});
+    d.ContinueStroke({4, 5});
+    d.EndStroke();
+    EXPECT_EQ(d.CellCount(), 0);
+    // A stroke that runs over the edge keeps to the area.
+    d.BeginStroke({12, 15});
+    d.ContinueStroke({15, 15});
+    d.ContinueStroke({15, 17});
+    d.EndStroke();
+    EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{12, 15}, {13, 15}}));
+    for (const HPos c : {HPos(0, 1), HPos(14, 1), HPos(1, 0), HPos(1, 16), HPos(-1, 3)})
+        EXPECT_FALSE(d.SetCell(c, true)) << c.X << "," << c.Y;
+}
+
+TEST(Pattern, ShiftMovesEveryCellOrNone) {
+    TSetDocument d;
+    d.SetCell({1, 5}, true);
+    d.SetCell({2, 5}, true);
+    d.SetCell({2, 6}, true);
+    EXPECT_FALSE(d.ShiftPattern(-1, 0)); // column 0 is not allowed
+    EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{1, 5}, {2, 5}, {2, 6}}));
+    EXPECT_TRUE(d.ShiftPattern(1, 0));
+    EXPECT_TRUE(d.ShiftPattern(0, 1));
+    EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{2, 6}, {3, 6}, {3, 7}}));
+    while (d.ShiftPattern(0, 1)) {
+    }
+    EXPECT_EQ(CellsOf(d).back(), HPos(3, 15));
+    d.ClearPattern();
+    EXPECT_EQ(d.CellCount(), 0);
+}
+
+TEST(Pattern, CornerTouchIsNotConnected) {
+    TSetDocument d;
+    d.SetCell({3, 3}, true);
+    d.SetCell({4, 4}, true);
+    EXPECT_FALSE(d.PatternConnected());
+    d.SetCell({4, 3}, true);
+    EXPECT_TRUE(d.PatternConnected());
+}
+
+// ---- Crop arithmetic ----
+
+TEST(Crop, LargestFrameIsCentredAndOfTheAspect) {
+    struct Case {
+        QSize Picture, Aspect;
+        QRect Frame;
+    } const cases[] = {
+        {{1600, 1000}, {301, 450}, {466, 0, 668, 1000}}, // wide: full height
+        {{3000, 4000}, {301, 450}, {162, 0, 2675, 4000}},
+        {{100, 1000}, {301, 450}, {0, 425, 100, 149}}, // narrow: full width
+        {{301, 450}, {301, 450}, {0, 0, 301, 450}},
+        {{6000, 4000}, {143, 143}, {1000, 0, 4000, 4000}},
+        {{1, 1}, {301, 450}, {0, 0, 1, 1}},
+        {{0, 10}, {301, 450}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PhotoFit::LargestFrame(c.Picture, c.Aspect), c.Frame)
+            << c.Picture.width() << "x" << c.Picture.height();
+}
+
+TEST(Crop, ConstrainKeepsTheFrameInsideAndInProportion) {
+    const QSize picture(1600, 1000);
+    const QSize aspect(301, 450);
+    struct Case {
+        QRect In, Out;
+    } const cases[] = {
+        {{100, 100, 301, 450}, {100, 100, 301, 450}},
+        {{-50, -20, 301, 999}, {0, 0, 301, 450}},       // height follows the width
+        {{1500, 800, 301, 450}, {1299, 550, 301, 450}}, // pushed back from the far edges
+        {{0, 0, 5000, 5000}, {0, 0, 668, 1000}},        // no larger than the largest frame
+        {{10, 10, 0, 0}, {10, 10, 1, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PhotoFit::ConstrainFrame(c.In, picture, aspect), c.Out) << c.In.x();
+}
+
+TEST(Crop, FramesOfPhotosAndThumbnailFollowTheDocument) {
+    TSetDocument d;
+    QImage preview;
+    const auto source = PhotoFit::ReadSource(PNGOf(MarkedPicture(1600, 1000)), &preview);
+    d.AddPhoto("a.png", source, preview);
+    EXPECT_EQ(d.Photo(0).Frame, QRect(466, 0, 668, 1000));
+    d.SetPhotoFrame(0, QRect(2000, -5, 301, 450));
+    EXPECT_EQ(d.Photo(0).Frame, QRect(1299, 0, 301, 450));
+    // The thumbnail is the first photo's largest centred square until chosen otherwise.
+    EXPECT_EQ(d.ThumbnailPhotoIndex(), 0);
+    EXPECT_EQ(d.ThumbnailFrame(), QRect(300, 0, 1000, 1000));
+    d.SetThumbnailFrame(QRect(1000, 0, 800, 10));
+    EXPECT_EQ(d.ThumbnailFrame(), QRect(800, 0, 800, 800));
+}
+
+// ---- Reading sources: EXIF turns, formats, damage ----
+
+TEST(Source, ExifOrientationTurnsThePicture) {
+    const QByteArray plain = JPEGOf(MarkedPicture(40, 20));
+    struct Case {
+        int Orientation;
+        QSize Size;
+        QPoint RedCorner; // 0 left/top, 1 right/bottom
+    } const cases[] = {
+        {1, {40, 20}, {0, 0}}, {2, {40, 20}, {1, 0}}, {3, {40, 20}, {1, 1}}, {4, {40, 20}, {0, 1}},
+        {5, {20, 40}, {0, 0}}, {6, {20, 40}, {1, 0}}, {7, {20, 40}, {1, 1}}, {8, {20, 40}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray jpeg = WithOrientation(plain, c.Orientation);
+        const PhotoFit::TSource source = PhotoFit::ReadSource(jpeg);
+        EXPECT_EQ(source.Size, c.Size) << c.Orientation;
+        EXPECT_EQ(source.PlainJPEG, c.Orientation == 1) << c.Orientation;
+        const QImage image = PhotoFit::Decode(source);
+        const int x = c.RedCorner.x() ? image.width() - 2 : 1;
+        const int y = c.RedCorner.y() ? image.height() - 2 : 1;
+        EXPECT_TRUE(IsRed(image.pixel(x, y))) << c.Orientation;
+        // Qt's own reader turns it the same way.
+        QBuffer buffer;
+        buffer.setData(jpeg);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        EXPECT_EQ(reader.read().size(), image.size()) << c.Orientation;
+    }
+}
+
+TEST(Source, EveryCommonFormatReads) {
+    const QImage picture = MarkedPicture(64, 48);
+    for (const char* format : {"PNG", "BMP", "TIFF", "WEBP"}) {
+        if (!QImageReader::supportedImageFormats().contains(QByteArray(format).toLower())) {
+            ADD_FAILURE() << "no Qt image plugin for " << format;
+            continue;
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, format, 100)) << format;
+        const PhotoFit::TSource source = PhotoFit::ReadSource(bytes);
+        EXPECT_EQ(source.Size, QSize(64, 48)) << format;
+        EXPECT_FALSE(source.PlainJPEG) << format;
+        EXPECT_TRUE(IsRed(PhotoFit::Decode(source).pixel(2, 2))) << format;
+    }
+}
+
+TEST(Source, PaletteAndOneBitPicturesKeepTheirColours) {
+    const QImage picture = MarkedPicture(400, 300);
+    const QImage kinds[] = {picture.convertToFormat(QImage::Format_Indexed8),
+                            picture.convertToFormat(QImage::Format_Grayscale8),
+                            picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)};
+    for (const QImage& kind : kinds) {
+        const QImage fitted = QImage::fromData(
+            PhotoFit::FitCentred(PhotoFit::ReadSource(PNGOf(kind)), PhotoFit::PhotoSize));
+        ASSERT_EQ(fitted.size(), QSize(301, 450));
+        // The middle has the picture's own colour, undithered.
+        const QColor expected = kind.pixelColor(200, 150);
+        for (const QPoint p : {QPoint(150, 225), QPoint(151, 225), QPoint(150, 226)}) {
+            EXPECT_NEAR(fitted.pixelColor(p).red(), expected.red(), 12) << kind.format();
+            EXPECT_NEAR(fitted.pixelColor(p).blue(), expected.blue(), 12) << kind.format();
+        }
+    }
+}
+
+TEST(Source, DamagedAndForeignBytesAreRefused) {
+    const QByteArray jpeg = JPEGOf(MarkedPicture(200, 300));
+    const QByteArray png = PNGOf(MarkedPicture(200, 300));
+    QByteArray flipped = jpeg;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x5A);
+    struct Case {
+        const char* Name;
+        QByteArray Bytes;
+        PhotoFit::TRefusal Reason;
+    } const cases[] = {
+        {"truncated JPEG", jpeg.left(jpeg.size() * 2 / 3), PhotoFit::TRefusal::Damaged},
+        {"JPEG header only", jpeg.left(200), PhotoFit::TRefusal::Damaged},
+        {"truncated PNG", png.left(png.size() / 2), PhotoFit::TRefusal::Damaged},
+        {"text", QByteArray("this is no picture at all"), PhotoFit::TRefusal::Unreadable},
+        {"empty", QByteArray(), PhotoFit::TRefusal::Unreadable},
+    };
+    for (const Case& c : cases) {
+        try {
+            PhotoFit::ReadSource(c.Bytes);
+            ADD_FAILURE() << c.Name << " was accepted";
+        } catch (const PhotoFit::EPhotoError& e) {
+            EXPECT_EQ(e.Reason(), c.Reason) << c.Name << ": " << e.Message();
+            EXPECT_FALSE(e.Message().empty());
+        }
+    }
+}
+
+// ---- Fitting ----
+
+TEST(Fit, LargePhotoBecomesABaselineJPEGOfTheSetSize) {
+    const QByteArray big = JPEGOf(MarkedPicture(6000, 4000));
+    const PhotoFit::TSource source = PhotoFit::ReadSource(big);
+    const QByteArray fitted = PhotoFit::FitCentred(source, PhotoFit::PhotoSize);
+    EXPECT_TRUE(IsBaselineJPEG(fitted));
+    TMemoryStream s = StreamOf(fitted);
+    TJPEGImage image;
+    image.LoadFromStream(s);
+    EXPECT_EQ(image.Width(), 301);
+    EXPECT_EQ(image.Height(), 450);
+    EXPECT_FALSE(image.Damaged());
+    // A frame over the red corner comes out red, one from the middle does not.
+    const QImage decoded = PhotoFit::Decode(source);
+    const QImage corner =
+        QImage::fromData(PhotoFit::Fit(source, QRect(0, 0, 301, 450), PhotoFit::PhotoSize));
+    EXPECT_TRUE(IsRed(corner.pixel(150, 225)));
+    const QImage middle = QImage::fromData(fitted);
+    EXPECT_FALSE(IsRed(middle.pixel(150, 225)));
+    EXPECT_EQ(decoded.size(), QSize(6000, 4000));
+}
+
+TEST(Fit, ReducedDecodingOfALargePhotoLooksLikeTheFullOne) {
+    // Stripes and a gradient: detail that a careless reduction would lose or shift.
+    QImage picture(4800, 3200, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(
+                x, y, (x / 40) % 2 ? qRgb(x * 255 / 4800, 40, 200) : qRgb(250, y * 255 / 3200, 30));
+    const PhotoFit::TSource source = PhotoFit::ReadSource(JPEGOf(picture));
+    const QRect frames[] = {PhotoFit::LargestFrame(source.Size, PhotoFit::PhotoSize),
+                            QRect(1003, 517, 1505, 2250), QRect(4001, 1999, 602, 900)};
+    for (const QRect& frame : frames) {
+        const QImage full =
+            QImage::fromData(PhotoFit::EncodeJPEG(PhotoFit::FitImage(PhotoFit::Decode(source),
+                                                                     frame, PhotoFit::PhotoSize)))
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage reduced = QImage::fromData(PhotoFit::Fit(source, frame, PhotoFit::PhotoSize))
+                                   .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(reduced.size(), full.size());
+        double difference = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb a = full.pixel(x, y), b = reduced.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b));
+            }
+        EXPECT_LT(difference / (3.0 * full.width() * full.height()), 6.0) << frame.x();
+    }
+}
+
+TEST(Fit, PhotoOfTheSetSizeIsStoredByteForByte) {
+    const QByteArray exact = JPEGOf(MarkedPicture(301, 450));
+    const PhotoFit::TSource source = PhotoFit::ReadSource(exact);
+    EXPECT_EQ(PhotoFit::FitCentred(source, PhotoFit::PhotoSize), exact);
+    // Not when framed otherwise, nor when its EXIF block turns it.
+    EXPECT_NE(PhotoFit::Fit(source, QRect(10, 15, 200, 299), PhotoFit::PhotoSize), exact);
+    const QByteArray turned = WithOrientation(exact, 3);
+    EXPECT_NE(PhotoFit::FitCentred(PhotoFit::ReadSource(turned), PhotoFit::PhotoSize), turned);
+    // A PNG of the size is encoded.
+    const QByteArray png = PNGOf(MarkedPicture(301, 450));
+    EXPECT_TRUE(
+        IsBaselineJPEG(PhotoFit::FitCentred(PhotoFit::ReadSource(png), PhotoFit::PhotoSize)));
+}
+
+// ---- Figure counts ----
+
+TEST(Counts, DefaultsRiseFromAboutThreeToAboutASeventhOfTheCells) {
+    struct Case {
+        int Levels, Cells, First, Last;
+    } const cases[] = {
+        {10, 140, 3, 20}, {5, 70, 3, 10}, {1, 100, 3, 3}, {4, 10, 3, 3}, {3, 2, 2, 2}, {2, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        int before = 0;
+        for (int level = 0; level < c.Levels; ++level) {
+            const int n = TSetDocument::DefaultFigureCount(level, c.Levels, c.Cells);
+            EXPECT_GE(n, before) << c.Cells;
+            EXPECT_GE(n, 1);
+            EXPECT_LE(n, c.Cells);
+            before = n;
+        }
+        EXPECT_EQ(TSetDocument::DefaultFigureCount(0, c.Levels, c.Cells), c.First) << c.Cells;
+        EXPECT_EQ(TSetDocument::DefaultFigureCount(c.Levels - 1, c.Levels, c.Cells), c.Last)
+            << c.Cells;
+    }
+}
+
+TEST(Counts, ProblemsNameWhatStopsASave) {
+    TSetDocument d;
+    EXPECT_EQ(d.Problems().size(), 3); // no cell, no photo, no thumbnail picture
+    for (int x = 1; x <= 6; ++x)
+        d.SetCell({x, 2}, true);
+    QImage preview;
+    const auto source = PhotoFit::ReadSource(PNGOf(MarkedPicture(300, 300)), &preview);
+    d.AddPhoto("a", source, preview);
+    d.AddPhoto("b", source, preview);
+    EXPECT_TRUE(d.Problems().isEmpty()) << d.Problems().join('\n').toStdString();
+    d.SetFigureCount(1, 6);
+    EXPECT_TRUE(d.Problems().isEmpty());
+    d.SetFigureCount(1, 7);
+    ASSERT_EQ(d.Problems().size(), 1);
+    EXPECT_TRUE(d.Problems()[0].contains(QStringLiteral("Уровень 2")));
+    // Removing a cell makes a set count too large as well; defaults follow the cells.
+    d.SetFigureCount(1, 6);
+    d.SetCell({6, 2}, false);
+    EXPECT_EQ(d.Problems().size(), 1);
+    EXPECT_EQ(d.FigureCount(0), 3);
+    d.ResetFigureCounts();
+    EXPECT_TRUE(d.Problems().isEmpty());
+    EXPECT_FALSE(d.FigureCountSet(1));
+}
+
+// ---- Files ----
+
+class Files : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    HScrambleKey NoKey;
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+};
+
+TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
+    TSetDocument d;
+    for (const HPos c : {HPos(1, 1), HPos(2, 1), HPos(2, 2), HPos(5, 9), HPos(13, 15)})
+        d.SetCell(c, true);
+    QImage preview;
+    const QByteArray exact = JPEGOf(MarkedPicture(301, 450));
+    d.AddPhoto("exact.jpg", PhotoFit::ReadSource(exact, &preview), preview);
+    d.AddPhoto("wide.png", PhotoFit::ReadSource(PNGOf(MarkedPicture(900, 400)), &preview), preview);
+    d.AddPhoto("tall.jpg", PhotoFit::ReadSource(JPEGOf(MarkedPicture(500, 2000)), &preview),
+               preview);
+    d.SetPhotoFrame(2, QRect(0, 0, 100, 149)); // inside the red corner
+    d.SetFigureCount(2, 5);
+    d.MovePhoto(0, 1); // the thumbnail stays with the exact photo
+    const std::vector<HPos> cells = CellsOf(d);
+    const std::vector<std::int32_t> counts = {d.FigureCount(0), d.FigureCount(1), 5};
+
+    ASSERT_EQ(d.Save(Path("mine.p_g"), NoKey), QString());
+    EXPECT_FALSE(d.Modified());
+    EXPECT_EQ(d.FileName(), Path("mine.p_g"));
+    EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden) ==
+                QStringList{"mine.p_g"}); // no temporary file left
+
+    HData set;
+    ASSERT_TRUE(set.LoadFromFile(Path("mine.p_g").toStdString(), NoKey));
+    EXPECT_EQ(set.KeySelector, 0);
+    ASSERT_EQ(set.Photos.Count(), 3);
+    const auto jpegOf = [](const TGraphic* g) {
+        const auto& data = dynamic_cast<const TJPEGImage*>(g)->Data();
+        return QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+    };
+    EXPECT_EQ(jpegOf(set.Photos.Items(1)), exact);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(set.Photos.Items(i)->Width(), 301);
+        EXPECT_EQ(set.Photos.Items(i)->Height(), 450);
+    }
+    EXPECT_EQ(set.Thumbnail->Width(), 143);
+    EXPECT_EQ(set.Thumbnail->Height(), 143);
+    EXPECT_TRUE(IsRed(QImage::fromData(jpegOf(set.Photos.Items(2))).pixel(150, 225)));
+    const QByteArray savedPhotos[] = {jpegOf(set.Photos.Items(0)), jpegOf(set.Photos.Items(1)),
+                                      jpegOf(set.Photos.Items(2))};
+    const QByteArray savedThumbnail = jpegOf(set.Thumbnail);
+    ReleaseKeptGraphics();
+
+    TSetDocument back;
+    ASSERT_EQ(back.Load(Path("mine.p_g"), NoKey), QString());
+    EXPECT_EQ(CellsOf(back), cells);
+    ASSERT_EQ(back.LevelCount(), 3);
+    for (int level = 0; level < 3; ++level) {
+        EXPECT_EQ(back.FigureCount(level), counts[std::size_t(level)]);
+        // Stored pictures are of the set's size and go back unchanged.
+        EXPECT_EQ(PhotoFit::FitCentred(back.Photo(level).Source, PhotoFit::PhotoSize),
+                  savedPhotos[level]);
+    }
+    EXPECT_TRUE(back.ThumbnailOwnPicture());
+    EXPECT_EQ(back.ThumbnailFrame(), QRect(0, 0, 143, 143));
+    EXPECT_FALSE(back.Modified());
+
+    // Saved again unchanged, the file is the same byte for byte.
+    ASSERT_EQ(back.Save(Path("again.p_g"), NoKey), QString());
+    EXPECT_EQ(ReadWholeFile(Path("again.p_g").toStdString()),
+              ReadWholeFile(Path("mine.p_g").toStdString()));
+    (void)savedThumbnail;
+}
+
+TEST_F(Files, SetsWithTooFewOrTooManyCountsOpenWithOneLevelPerPhoto) {
+    HScrambleKey key;
+    key.SetKeyFromDigits(ContentKey());
+    HFigura pattern;
+    for (int x = 1; x <= 10; ++x)
+        pattern.Add(HPos(x, 4));
+    const QByteArray photo = JPEGOf(MarkedPicture(301, 450));
+    const TBytes bytes(photo.begin(), photo.end());
+    const TBytes thumbnail = bytes;
+    struct Case {
+        std::vector<std::int32_t> Counts;
+        std::vector<std::int32_t> Levels;
+        std::vector<bool> Set;
+    } const cases[] = {
+        {{2}, {2, 3, 3}, {true, false, false}},           // the missing ones follow the default
+        {{4, 5, 6, 7, 8}, {4, 5, 6}, {true, true, true}}, // a count without a photo goes
+    };
+    for (const Case& c : cases) {
+        WriteFile(Path("c.p_g").toStdString(),
+                  MakeSetFile(0, thumbnail, c.Counts, pattern, {bytes, bytes, bytes}, key));
+        TSetDocument d;
+        ASSERT_EQ(d.Load(Path("c.p_g"), NoKey), QString());
+        ASSERT_EQ(d.LevelCount(), 3);
+        for (int level = 0; level < 3; ++level) {
+            EXPECT_EQ(d.FigureCount(level), c.Levels[std::size_t(level)]) << level;
+            EXPECT_EQ(d.FigureCountSet(level), c.Set[std::size_t(level)]) << level;
+        }
+    }
+}
+
+TEST_F(Files, RefusalsLeaveTheDocumentAndTheTargetAsTheyWere) {
+    TSetDocument d;
+    EXPECT_FALSE(d.Save(Path("empty.p_g"), NoKey).isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("empty.p_g")));
+
+    d.SetCell({3, 3}, true);
+    QImage preview;
+    d.AddPhoto("a", PhotoFit::ReadSource(PNGOf(MarkedPicture(30, 30)), &preview), preview);
+    EXPECT_TRUE(d.Save(Dir.filePath("no/such/folder/x.p_g"), NoKey).contains("не сохранён"));
+    // The alternate key must exist to save with it.
+    d.SetKeySelector(1);
+    EXPECT_TRUE(d.Save(Path("alt.p_g"), NoKey).contains("TESSARIN_ALTERNATE_KEY"));
+    HScrambleKey alternate;
+    alternate.SetKeyFromDigits("1234567890"
+                               "0987654321"
+                               "1111111111"
+                               "4000000000");
+    ASSERT_EQ(d.Save(Path("alt.p_g"), alternate), QString());
+
+    WriteBytes(Path("junk.p_g"), QByteArray("not a set"));
+    TSetDocument other;
+    other.SetCell({7, 7}, true);
+    EXPECT_TRUE(other.Load(Path("junk.p_g"), NoKey).contains("junk.p_g"));
+    EXPECT_TRUE(other.Load(Path("alt.p_g"), NoKey).contains("запасным ключом"));
+    EXPECT_TRUE(other.Load(Path("missing.p_g"), NoKey).contains("missing.p_g"));
+    EXPECT_EQ(CellsOf(other), (std::vector<HPos>{{7, 7}}));
+    ASSERT_EQ(other.Load(Path("alt.p_g"), alternate), QString());
+    EXPECT_EQ(other.KeySelector(), 1);
+    EXPECT_EQ(CellsOf(other), (std::vector<HPos>{{3, 3}}));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

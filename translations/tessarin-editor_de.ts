@@ -1,0 +1,464 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="ru">
+<context>
+    <name>TCropView</name>
+    <message>
+        <source>Нет картинки</source>
+        <translation>Kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorApplication</name>
+    <message>
+        <source>Мастерская наборов</source>
+        <translation>Sammlungswerkstatt</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorForm</name>
+    <message>
+        <source>Наборы Тессарина (*.p_g)</source>
+        <translation>Tessarin-Sammlungen (*.p_g)</translation>
+    </message>
+    <message>
+        <source>Картинки (*.jpg *.jpeg *.png *.webp *.bmp *.tif *.tiff *.gif);;Все файлы (*)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.webp *.bmp *.tif *.tiff *.gif);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>kein Bild, oder sein Format ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>die Bilddatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика (больше %1 мегапикселей)</source>
+        <translation>das Bild ist zu groß (mehr als %1 Megapixel)</translation>
+    </message>
+    <message>
+        <source>&amp;Фотографии</source>
+        <translation>&amp;Fotos</translation>
+    </message>
+    <message>
+        <source>&amp;Значок</source>
+        <translation>&amp;Vorschaubild</translation>
+    </message>
+    <message>
+        <source>&amp;Уровни</source>
+        <translation>&amp;Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Проба</source>
+        <translation>&amp;Probe</translation>
+    </message>
+    <message>
+        <source>Нарисуйте узор мышью и добавьте фотографии.</source>
+        <translation>Malen Sie das Muster mit der Maus und fügen Sie Fotos hinzu.</translation>
+    </message>
+    <message>
+        <source>&amp;Новый набор</source>
+        <translation>&amp;Neue Sammlung</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Öffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Шифровать &amp;запасным ключом</source>
+        <translation>Mit dem &amp;Ersatzschlüssel verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Набор откроется в игре только с тем же ключом в TESSARIN_ALTERNATE_KEY</source>
+        <translation>Das Spiel öffnet die Sammlung nur mit demselben Schlüssel in TESSARIN_ALTERNATE_KEY</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Очистить узор</source>
+        <translation>Muster &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Сдвинуть &amp;влево</source>
+        <translation>Nach &amp;links schieben</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;право</source>
+        <translation>Nach &amp;rechts schieben</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;верх</source>
+        <translation>Nach &amp;oben schieben</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;низ</source>
+        <translation>Nach &amp;unten schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить фотографии…</source>
+        <translation>Fotos &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Убрать фотографию</source>
+        <translation>Foto &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Раньше</source>
+        <translation>&amp;Früher</translation>
+    </message>
+    <message>
+        <source>&amp;Позже</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>Своя картинка &amp;значка…</source>
+        <translation>Eigenes &amp;Vorschaubild…</translation>
+    </message>
+    <message>
+        <source>Число частей &amp;по умолчанию</source>
+        <translation>&amp;Standard-Teilezahlen</translation>
+    </message>
+    <message>
+        <source>&amp;Раздать уровень</source>
+        <translation>Runde &amp;austeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Где лежат наборы</source>
+        <translation>&amp;Wo die Sammlungen liegen</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Узор</source>
+        <translation>&amp;Muster</translation>
+    </message>
+    <message>
+        <source>Фот&amp;ографии</source>
+        <translation>F&amp;otos</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Главная</source>
+        <translation>Haupt</translation>
+    </message>
+    <message>
+        <source>Узор</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>Die linke Taste setzt Felder; beginnen Sie auf einem gesetzten Feld, um zu löschen. Die Felder am Rand gehören nicht zum Muster.</translation>
+    </message>
+    <message>
+        <source>Клетка %1, %2</source>
+        <translation>Feld %1, %2</translation>
+    </message>
+    <message>
+        <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
+        <translation>Ziehen Sie den Rahmen, um den Ausschnitt zu wählen; die Ecken ändern seine Größe. Die Pfeiltasten verschieben den Rahmen, + und − ändern die Größe.</translation>
+    </message>
+    <message>
+        <source>Так кадр войдёт в набор (уменьшено втрое)</source>
+        <translation>So kommt der Ausschnitt in die Sammlung (auf ein Drittel verkleinert)</translation>
+    </message>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Bild des Vorschaubilds:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Eigenes Bild…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>Im Katalog des Spiels:</translation>
+    </message>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Jedes Foto ist eine Runde. Das erste wird zu Beginn der Sammlung gezeigt, ein Sieg auf einer Runde deckt das nächste auf. Je mehr Teile, desto schwerer die Runde.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>Ein Sieg deckt auf</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Runde:</translation>
+    </message>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>Das Austeilen zeigt die Runde so, wie der Spieler sie sieht.</translation>
+    </message>
+    <message>
+        <source>Мастерская наборов</source>
+        <translation>Sammlungswerkstatt</translation>
+    </message>
+    <message>
+        <source>Открыть набор</source>
+        <translation>Sammlung öffnen</translation>
+    </message>
+    <message>
+        <source>Сохранить набор</source>
+        <translation>Sammlung speichern</translation>
+    </message>
+    <message>
+        <source>Добавить фотографии</source>
+        <translation>Fotos hinzufügen</translation>
+    </message>
+    <message>
+        <source>Картинка значка</source>
+        <translation>Bild des Vorschaubilds</translation>
+    </message>
+    <message>
+        <source>Новый набор</source>
+        <translation>Neue Sammlung</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в наборе «%1»?</source>
+        <translation>Änderungen an der Sammlung „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>Открыт набор %1</source>
+        <translation>Sammlung %1 geöffnet</translation>
+    </message>
+    <message>
+        <source>мой-набор-%1.p_g</source>
+        <translation>meine-sammlung-%1.p_g</translation>
+    </message>
+    <message>
+        <source>Набор пока нельзя сохранить:
+%1</source>
+        <translation>Die Sammlung kann noch nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1 — игра покажет этот набор в каталоге</source>
+        <translation>Gespeichert: %1 — das Spiel zeigt diese Sammlung in seinem Katalog</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>Nicht hinzugefügt:
+%1</translation>
+    </message>
+    <message>
+        <source>Выберите фотографию в списке, чтобы её убрать.</source>
+        <translation>Wählen Sie ein Foto in der Liste, um es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>Das Bild „%1“ ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>Дальше узор не сдвинуть: клетки выйдут за край.</source>
+        <translation>Das Muster lässt sich nicht weiter schieben: Felder würden den Bereich verlassen.</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Nichts auszuteilen: das Muster hat keine Felder.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Keine Runden: jedes Foto einer Sammlung ist eine Runde. Fügen Sie ein Foto hinzu.</translation>
+    </message>
+    <message>
+        <source>Уровень %1: частей %2, а можно от 1 до %3.</source>
+        <translation>Runde %1: %2 Teile, möglich sind 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).</source>
+        <translation>Runde %1: das Muster aus %2 Feldern ist in %3 Teile geschnitten (%4 verlangt).</translation>
+    </message>
+    <message>
+        <source>%1[*] — Мастерская наборов</source>
+        <translation>%1[*] — Sammlungswerkstatt</translation>
+    </message>
+    <message>
+        <source>Клеток: %1</source>
+        <translation>Felder: %1</translation>
+    </message>
+    <message>
+        <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
+        <translation>Das Muster ist leer. Malen Sie es mit der linken Maustaste.</translation>
+    </message>
+    <message>
+        <source>Клеток: %1. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
+        <translation>Felder: %1. &lt;b&gt;Das Muster ist nicht zusammenhängend&lt;/b&gt;: seine Teile berühren sich nicht an den Seiten. Das ist erlaubt, aber schwerer zu legen.</translation>
+    </message>
+    <message>
+        <source>Клеток: %1. Узор связный.</source>
+        <translation>Felder: %1. Das Muster hängt zusammen.</translation>
+    </message>
+    <message>
+        <source>Фотографий: %1</source>
+        <translation>Fotos: %1</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
+        <translation>Fügen Sie Fotos hinzu: JPEG, PNG, WebP, BMP oder TIFF in jeder Größe. Der Ausschnitt 301 : 450 wird hier gewählt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Снимок %2 × %3, кадр %4 × %5 с точки (%6, %7).</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Foto %2 × %3, Ausschnitt %4 × %5 ab (%6, %7).</translation>
+    </message>
+    <message>
+        <source>Войдёт в набор как есть, байт в байт.</source>
+        <translation>Kommt unverändert in die Sammlung, Byte für Byte.</translation>
+    </message>
+    <message>
+        <source>Войдёт в набор как JPEG 301 × 450, качество 90.</source>
+        <translation>Kommt als JPEG 301 × 450, Qualität 90, in die Sammlung.</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Foto %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Eigenes Bild: %1</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Ein Quadrat aus dem Bild, verkleinert auf 143 × 143.</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>Das Vorschaubild ist ein Quadrat aus dem ersten Foto oder aus einem eigenen Bild.</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>den vollen Sieg</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>Foto %1: %2</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Mehr als das Muster Felder hat (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Vom Autor gesetzt</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Standard: steigt von Runde zu Runde</translation>
+    </message>
+    <message>
+        <source>Игра показывает наборы из папки
+%1
+после своих двенадцати, по порядку имён файлов. Новый набор сохраняется туда.</source>
+        <translation>Das Spiel zeigt die Sammlungen des Ordners
+%1
+nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen werden dort gespeichert.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Мастерская наборов&lt;/b&gt;&lt;br&gt;Наборы фотографий для игры «Тессарин»: узор, фотографии, значок и число частей каждого уровня.</source>
+        <translation>&lt;b&gt;Sammlungswerkstatt&lt;/b&gt;&lt;br&gt;Fotosammlungen für das Spiel Tessarin: Muster, Fotos, Vorschaubild und die Teilezahl jeder Runde.</translation>
+    </message>
+    <message>
+        <source>Версия %1. Сделано командой Тессарина.</source>
+        <translation>Version %1. Vom Tessarin-Team.</translation>
+    </message>
+</context>
+<context>
+    <name>TSetDocument</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>Das Muster hat keine Felder: malen Sie es auf das Spielfeld.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>Die Sammlung hat keine Fotos: fügen Sie mindestens eines hinzu.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Für das Vorschaubild fehlt ein Bild: fügen Sie ein Foto hinzu oder wählen Sie ein Bild.</translation>
+    </message>
+    <message>
+        <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
+        <translation>Runde %1: %2 Teile, möglich sind 1 bis %3 (die Felder des Musters).</translation>
+    </message>
+    <message>
+        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
+        <translation>Der Ersatzschlüssel ist nicht gesetzt: setzen Sie TESSARIN_ALTERNATE_KEY oder speichern Sie die Sammlung mit dem Hauptschlüssel.</translation>
+    </message>
+    <message>
+        <source>Фотографию не удалось прочитать снова: %1</source>
+        <translation>Ein Foto ließ sich nicht erneut lesen: %1</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: %1</source>
+        <translation>Die Sammlung wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Die Sammlung „%1“ ist mit dem Ersatzschlüssel verschlüsselt, der nicht gesetzt ist (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается как набор: %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht als Sammlung lesen: %2</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
+        <translation>Die Sammlung „%1“ hat ein Feld (%2, %3) außerhalb der Spalten 1–13 und Zeilen 1–15.</translation>
+    </message>
+    <message>
+        <source>%1, снимок %2</source>
+        <translation>%1, Foto %2</translation>
+    </message>
+    <message>
+        <source>%1, значок</source>
+        <translation>%1, Vorschaubild</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» повреждена картинка: %2</source>
+        <translation>Ein Bild der Sammlung „%1“ ist beschädigt: %2</translation>
+    </message>
+</context>
+</TS>

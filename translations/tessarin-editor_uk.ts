@@ -1,0 +1,464 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="ru">
+<context>
+    <name>TCropView</name>
+    <message>
+        <source>Нет картинки</source>
+        <translation>Немає зображення</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorApplication</name>
+    <message>
+        <source>Мастерская наборов</source>
+        <translation>Майстерня наборів</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorForm</name>
+    <message>
+        <source>Наборы Тессарина (*.p_g)</source>
+        <translation>Набори Тессаріна (*.p_g)</translation>
+    </message>
+    <message>
+        <source>Картинки (*.jpg *.jpeg *.png *.webp *.bmp *.tif *.tiff *.gif);;Все файлы (*)</source>
+        <translation>Зображення (*.jpg *.jpeg *.png *.webp *.bmp *.tif *.tiff *.gif);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>це не зображення, або його формат не читається</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>файл зображення пошкоджено</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика (больше %1 мегапикселей)</source>
+        <translation>зображення завелике (понад %1 мегапікселів)</translation>
+    </message>
+    <message>
+        <source>&amp;Фотографии</source>
+        <translation>&amp;Фотографії</translation>
+    </message>
+    <message>
+        <source>&amp;Значок</source>
+        <translation>&amp;Значок</translation>
+    </message>
+    <message>
+        <source>&amp;Уровни</source>
+        <translation>&amp;Рівні</translation>
+    </message>
+    <message>
+        <source>&amp;Проба</source>
+        <translation>&amp;Проба</translation>
+    </message>
+    <message>
+        <source>Нарисуйте узор мышью и добавьте фотографии.</source>
+        <translation>Намалюйте візерунок мишею і додайте фотографії.</translation>
+    </message>
+    <message>
+        <source>&amp;Новый набор</source>
+        <translation>&amp;Новий набір</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Відкрити…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Зберегти</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Зберегти &amp;як…</translation>
+    </message>
+    <message>
+        <source>Шифровать &amp;запасным ключом</source>
+        <translation>Шифрувати &amp;запасним ключем</translation>
+    </message>
+    <message>
+        <source>Набор откроется в игре только с тем же ключом в TESSARIN_ALTERNATE_KEY</source>
+        <translation>Гра відкриє набір лише з тим самим ключем у TESSARIN_ALTERNATE_KEY</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>&amp;Вихід</translation>
+    </message>
+    <message>
+        <source>&amp;Очистить узор</source>
+        <translation>&amp;Очистити візерунок</translation>
+    </message>
+    <message>
+        <source>Сдвинуть &amp;влево</source>
+        <translation>Зсунути &amp;ліворуч</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;право</source>
+        <translation>Зсунути &amp;праворуч</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;верх</source>
+        <translation>Зсунути &amp;вгору</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;низ</source>
+        <translation>Зсунути в&amp;низ</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить фотографии…</source>
+        <translation>&amp;Додати фотографії…</translation>
+    </message>
+    <message>
+        <source>&amp;Убрать фотографию</source>
+        <translation>&amp;Прибрати фотографію</translation>
+    </message>
+    <message>
+        <source>&amp;Раньше</source>
+        <translation>&amp;Раніше</translation>
+    </message>
+    <message>
+        <source>&amp;Позже</source>
+        <translation>&amp;Пізніше</translation>
+    </message>
+    <message>
+        <source>Своя картинка &amp;значка…</source>
+        <translation>Власне зображення &amp;значка…</translation>
+    </message>
+    <message>
+        <source>Число частей &amp;по умолчанию</source>
+        <translation>Кількість частин за &amp;замовчуванням</translation>
+    </message>
+    <message>
+        <source>&amp;Раздать уровень</source>
+        <translation>&amp;Роздати рівень</translation>
+    </message>
+    <message>
+        <source>&amp;Где лежат наборы</source>
+        <translation>&amp;Де лежать набори</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;Про програму</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Узор</source>
+        <translation>&amp;Візерунок</translation>
+    </message>
+    <message>
+        <source>Фот&amp;ографии</source>
+        <translation>Фот&amp;ографії</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>Главная</source>
+        <translation>Головна</translation>
+    </message>
+    <message>
+        <source>Узор</source>
+        <translation>Візерунок</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>Ліва кнопка ставить клітинки; почніть із зайнятої клітинки, щоб стирати. Клітинки по краях до візерунка не входять.</translation>
+    </message>
+    <message>
+        <source>Клетка %1, %2</source>
+        <translation>Клітинка %1, %2</translation>
+    </message>
+    <message>
+        <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
+        <translation>Перетягніть рамку, щоб вибрати кадр; кути змінюють її розмір. Стрілки рухають рамку, + і − змінюють розмір.</translation>
+    </message>
+    <message>
+        <source>Так кадр войдёт в набор (уменьшено втрое)</source>
+        <translation>Так кадр увійде до набору (зменшено втричі)</translation>
+    </message>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Зображення значка:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Власне зображення…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>У каталозі гри:</translation>
+    </message>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Кожна фотографія — рівень. Першу показано з початку набору, перемога на рівні відкриває наступну. Що більше частин, то важчий рівень.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>Перемога відкриває</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Частин</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>Роздача покаже рівень так, як його побачить гравець.</translation>
+    </message>
+    <message>
+        <source>Мастерская наборов</source>
+        <translation>Майстерня наборів</translation>
+    </message>
+    <message>
+        <source>Открыть набор</source>
+        <translation>Відкрити набір</translation>
+    </message>
+    <message>
+        <source>Сохранить набор</source>
+        <translation>Зберегти набір</translation>
+    </message>
+    <message>
+        <source>Добавить фотографии</source>
+        <translation>Додати фотографії</translation>
+    </message>
+    <message>
+        <source>Картинка значка</source>
+        <translation>Зображення значка</translation>
+    </message>
+    <message>
+        <source>Новый набор</source>
+        <translation>Новий набір</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в наборе «%1»?</source>
+        <translation>Зберегти зміни в наборі «%1»?</translation>
+    </message>
+    <message>
+        <source>Открыт набор %1</source>
+        <translation>Відкрито набір %1</translation>
+    </message>
+    <message>
+        <source>мой-набор-%1.p_g</source>
+        <translation>мій-набір-%1.p_g</translation>
+    </message>
+    <message>
+        <source>Набор пока нельзя сохранить:
+%1</source>
+        <translation>Набір поки не можна зберегти:
+%1</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1 — игра покажет этот набор в каталоге</source>
+        <translation>Збережено: %1 — гра покаже цей набір у каталозі</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <translation>Збережено: %1</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>Не додано:
+%1</translation>
+    </message>
+    <message>
+        <source>Выберите фотографию в списке, чтобы её убрать.</source>
+        <translation>Виберіть фотографію в списку, щоб її прибрати.</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>Зображення «%1» не підходить: %2</translation>
+    </message>
+    <message>
+        <source>Дальше узор не сдвинуть: клетки выйдут за край.</source>
+        <translation>Далі візерунок не зсунути: клітинки вийдуть за край.</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Нічого роздавати: у візерунку немає жодної клітинки.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Рівнів немає: кожна фотографія набору — рівень. Додайте фотографію.</translation>
+    </message>
+    <message>
+        <source>Уровень %1: частей %2, а можно от 1 до %3.</source>
+        <translation>Рівень %1: частин %2, а можна від 1 до %3.</translation>
+    </message>
+    <message>
+        <source>Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).</source>
+        <translation>Рівень %1: візерунок із %2 клітинок розрізано на %3 частин (задано %4).</translation>
+    </message>
+    <message>
+        <source>%1[*] — Мастерская наборов</source>
+        <translation>%1[*] — Майстерня наборів</translation>
+    </message>
+    <message>
+        <source>Клеток: %1</source>
+        <translation>Клітинок: %1</translation>
+    </message>
+    <message>
+        <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
+        <translation>Візерунок порожній. Намалюйте його лівою кнопкою миші.</translation>
+    </message>
+    <message>
+        <source>Клеток: %1. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
+        <translation>Клітинок: %1. &lt;b&gt;Візерунок не зв’язний&lt;/b&gt;: його частини не торкаються одна одної сторонами. Так можна, але складати важче.</translation>
+    </message>
+    <message>
+        <source>Клеток: %1. Узор связный.</source>
+        <translation>Клітинок: %1. Візерунок зв’язний.</translation>
+    </message>
+    <message>
+        <source>Фотографий: %1</source>
+        <translation>Фотографій: %1</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
+        <translation>Додайте фотографії: JPEG, PNG, WebP, BMP або TIFF будь-якого розміру. Кадр 301 : 450 вибирається тут.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Снимок %2 × %3, кадр %4 × %5 с точки (%6, %7).</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Знімок %2 × %3, кадр %4 × %5 від точки (%6, %7).</translation>
+    </message>
+    <message>
+        <source>Войдёт в набор как есть, байт в байт.</source>
+        <translation>Увійде до набору як є, байт у байт.</translation>
+    </message>
+    <message>
+        <source>Войдёт в набор как JPEG 301 × 450, качество 90.</source>
+        <translation>Увійде до набору як JPEG 301 × 450, якість 90.</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Фотографія %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Власне зображення: %1</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Квадрат із зображення, зменшений до 143 × 143.</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>Значком стане квадрат із першої фотографії або з власного зображення.</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>повну перемогу</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>фотографію %1: %2</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Рівень %1</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Більше, ніж клітинок у візерунку (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Задано автором</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>За замовчуванням: зростає від рівня до рівня</translation>
+    </message>
+    <message>
+        <source>Игра показывает наборы из папки
+%1
+после своих двенадцати, по порядку имён файлов. Новый набор сохраняется туда.</source>
+        <translation>Гра показує набори з теки
+%1
+після своїх дванадцяти, за порядком назв файлів. Новий набір зберігається туди.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Мастерская наборов&lt;/b&gt;&lt;br&gt;Наборы фотографий для игры «Тессарин»: узор, фотографии, значок и число частей каждого уровня.</source>
+        <translation>&lt;b&gt;Майстерня наборів&lt;/b&gt;&lt;br&gt;Набори фотографій для гри «Тессарін»: візерунок, фотографії, значок і кількість частин кожного рівня.</translation>
+    </message>
+    <message>
+        <source>Версия %1. Сделано командой Тессарина.</source>
+        <translation>Версія %1. Зроблено командою Тессаріна.</translation>
+    </message>
+</context>
+<context>
+    <name>TSetDocument</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>У візерунку немає жодної клітинки: намалюйте візерунок на полі.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>У наборі немає жодної фотографії: додайте хоча б одну.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Для значка немає зображення: додайте фотографію або виберіть зображення.</translation>
+    </message>
+    <message>
+        <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
+        <translation>Рівень %1: частин %2, а можна від 1 до %3 (клітинок у візерунку).</translation>
+    </message>
+    <message>
+        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
+        <translation>Запасний ключ не задано: задайте TESSARIN_ALTERNATE_KEY або збережіть набір з основним ключем.</translation>
+    </message>
+    <message>
+        <source>Фотографию не удалось прочитать снова: %1</source>
+        <translation>Фотографію не вдалося прочитати знову: %1</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: %1</source>
+        <translation>Набір не збережено: %1</translation>
+    </message>
+    <message>
+        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Набір «%1» зашифровано запасним ключем, а його не задано (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается как набор: %2</source>
+        <translation>Файл «%1» не читається як набір: %2</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
+        <translation>У наборі «%1» є клітинка (%2, %3) поза стовпцями 1–13 і рядками 1–15.</translation>
+    </message>
+    <message>
+        <source>%1, снимок %2</source>
+        <translation>%1, знімок %2</translation>
+    </message>
+    <message>
+        <source>%1, значок</source>
+        <translation>%1, значок</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» повреждена картинка: %2</source>
+        <translation>У наборі «%1» пошкоджено зображення: %2</translation>
+    </message>
+</context>
+</TS>
