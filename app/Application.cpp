@@ -43,6 +43,9 @@ void Print(std::FILE* stream, const QString& text) {
 } // namespace
 
 std::optional<int> TApplication::AnswerCommandLine(int argc, char** argv) {
+    // Nothing to answer: spares the start-up an application object of its own.
+    if (argc <= 1)
+        return std::nullopt;
     std::vector<char*> arguments(argv, argv + argc);
     std::string name = CommandName;
     if (arguments.empty())

@@ -10,31 +10,62 @@
 
 namespace BoardDrawing {
 
-void PaintGrid(QImage& canvas) {
+namespace {
+
+QRect WholeBoard(const QImage& canvas) {
     const QSizeF size = canvas.deviceIndependentSize();
-    const int width = int(size.width());
-    const int height = int(size.height());
-    QPainter painter(&canvas);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(QRect(0, 0, width, height), ClBtnFace);
-    for (int i = 1; i < BoardColumns; ++i)
-        painter.fillRect(QRect(CellPixels * i, 0, 1, height), ClBtnShadow);
-    for (int i = 1; i < BoardRows; ++i)
-        painter.fillRect(QRect(0, CellPixels * i, width, 1), ClBtnShadow);
+    return {0, 0, int(size.width()), int(size.height())};
+}
+
+} // namespace
+
+void PaintGrid(QImage& canvas) {
+    PaintGrid(canvas, WholeBoard(canvas));
 }
 
 void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure) {
+    PaintFigure(canvas, tiles, figure, WholeBoard(canvas));
+}
+
+void PaintGrid(QImage& canvas, const QRect& area) {
+    const QRect board = WholeBoard(canvas);
+    const QRect part = area & board;
+    if (part.isEmpty())
+        return;
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(part, ClBtnFace);
+    for (int i = 1; i < BoardColumns; ++i) {
+        const QRect line = QRect(CellPixels * i, 0, 1, board.height()) & part;
+        if (!line.isEmpty())
+            painter.fillRect(line, ClBtnShadow);
+    }
+    for (int i = 1; i < BoardRows; ++i) {
+        const QRect line = QRect(0, CellPixels * i, board.width(), 1) & part;
+        if (!line.isEmpty())
+            painter.fillRect(line, ClBtnShadow);
+    }
+}
+
+void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure, const QRect& area) {
     const int tile = tiles.height(); // device pixels per cell
-    const qint64 canvasWidth = canvas.width();
-    const qint64 canvasHeight = canvas.height();
+    const QRect part = area & WholeBoard(canvas);
+    if (part.isEmpty() || tile <= 0)
+        return;
+    // The area in device pixels: a whole ratio, so board pixels map onto whole device pixels.
+    const qint64 ratio = tile / CellPixels;
+    const qint64 areaLeft = qint64(part.left()) * ratio;
+    const qint64 areaTop = qint64(part.top()) * ratio;
+    const qint64 areaRight = std::min<qint64>(qint64(part.right() + 1) * ratio, canvas.width());
+    const qint64 areaBottom = std::min<qint64>(qint64(part.bottom() + 1) * ratio, canvas.height());
     for (std::int32_t i = 0; i < figure.Count(); ++i) {
         const HPos& cell = figure.Items(i);
         const qint64 left = qint64(cell.X) * tile;
         const qint64 top = qint64(cell.Y) * tile;
-        const qint64 x0 = std::max<qint64>(left, 0);
-        const qint64 x1 = std::min<qint64>(left + tile, canvasWidth);
-        const qint64 y0 = std::max<qint64>(top, 0);
-        const qint64 y1 = std::min<qint64>(top + tile, canvasHeight);
+        const qint64 x0 = std::max<qint64>(left, areaLeft);
+        const qint64 x1 = std::min<qint64>(left + tile, areaRight);
+        const qint64 y0 = std::max<qint64>(top, areaTop);
+        const qint64 y1 = std::min<qint64>(top + tile, areaBottom);
         if (x0 >= x1 || y0 >= y1)
             continue;
         const qint64 source = qint64(figure.FishkaIndex(i)) * tile + (x0 - left);
@@ -45,6 +76,26 @@ void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure) {
             std::memcpy(to + x0, from + source, bytes);
         }
     }
+}
+
+QRect FigureRect(const HFigura& figure) {
+    if (figure.Count() == 0)
+        return {};
+    const HPos& first = figure.Items(0);
+    qint64 left = first.X, top = first.Y, right = first.X, bottom = first.Y;
+    for (std::int32_t i = 1; i < figure.Count(); ++i) {
+        const HPos& c = figure.Items(i);
+        left = std::min<qint64>(left, c.X);
+        top = std::min<qint64>(top, c.Y);
+        right = std::max<qint64>(right, c.X);
+        bottom = std::max<qint64>(bottom, c.Y);
+    }
+    // Far off the board a figure covers nothing that is shown: kept within reach of int.
+    static constexpr qint64 reach = 1 << 20;
+    const auto clamp = [](qint64 v) { return std::clamp<qint64>(v, -reach, reach); };
+    return QRect(QPoint(int(clamp(left * CellPixels)), int(clamp(top * CellPixels))),
+                 QPoint(int(clamp((right + 1) * CellPixels - 1)),
+                        int(clamp((bottom + 1) * CellPixels - 1))));
 }
 
 void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint,

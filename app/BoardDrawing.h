@@ -22,6 +22,15 @@ void PaintGrid(QImage& canvas);
 // as the canvas); what falls outside the canvas is left out.
 void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure);
 
+// The same, within an area of the board (in board pixels) only: the pixels inside it come out
+// exactly as the whole drawing gives them, and those outside it stay as they were.
+void PaintGrid(QImage& canvas, const QRect& area);
+void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure, const QRect& area);
+
+// The board pixels that the cells of a figure cover, on the board or off it; empty for a
+// figure without cells.
+QRect FigureRect(const HFigura& figure);
+
 // Marks over the figures: a refused drop's offending cells in a red tint, and the outline of
 // a hinted place along its outer edges, over whatever lies there. Cells off the board are left
 // out.

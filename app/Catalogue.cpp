@@ -1,12 +1,14 @@
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 #include "app/PlayerSets.h"
+#include "app/SetLoader.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QScrollArea>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +29,32 @@ public:
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
+// The thumbnail of entry i of the catalogue's files.
+QString ControlName(std::size_t i) {
+    constexpr std::size_t designed = LastSet - FirstSet + 1;
+    return i < designed ? QStringLiteral("Thumbnail%1").arg(FirstSet + static_cast<int>(i))
+                        : QStringLiteral("PlayerThumbnail%1").arg(i - designed);
+}
+
 } // namespace
+
+std::vector<std::string> TMainForm::CatalogueFiles() {
+    // The designed sets of the working folder first, then the player's own, in name order.
+    std::vector<std::string> files;
+    for (int n = FirstSet; n <= LastSet; ++n)
+        files.push_back(std::to_string(n) + ".p_g");
+    for (const QString& file : PlayerSets::Files())
+        files.push_back(QFile::encodeName(file).toStdString());
+    return files;
+}
+
+std::unique_ptr<TSetLoader> TMainForm::ReadCatalogueFiles() {
+    return std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKeyFromEnvironment());
+}
+
+void TMainForm::StartLoadingCatalogue() {
+    PendingSets = std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKey);
+}
 
 void TMainForm::LoadCatalogue() {
     TBusyCursor busy;
@@ -36,22 +63,20 @@ void TMainForm::LoadCatalogue() {
     Thumbnails.Clear();
     Sets.Clear();
 
+    // The files are read on other threads, started early by the constructor.
+    if (!PendingSets)
+        StartLoadingCatalogue();
+    const std::unique_ptr<TSetLoader> loader = std::move(PendingSets);
+    const std::vector<std::optional<HData>> loaded = loader->Take();
+
     QWidget* shelf = IntroBox->widget();
-    // The designed sets of the working folder first, then the player's own, in name order.
-    std::vector<std::pair<std::string, QString>> files;
-    for (int n = FirstSet; n <= LastSet; ++n)
-        files.emplace_back(std::to_string(n) + ".p_g", QStringLiteral("Thumbnail%1").arg(n));
-    const QStringList playerSets = PlayerSets::Files();
-    for (int i = 0; i < playerSets.size(); ++i)
-        files.emplace_back(QFile::encodeName(playerSets[i]).toStdString(),
-                           QStringLiteral("PlayerThumbnail%1").arg(i));
-    for (const auto& [fileName, controlName] : files) {
-        HData set;
-        if (!set.LoadFromFile(fileName, AlternateKey))
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        if (!loaded[i])
             continue;
+        const HData& set = *loaded[i];
         const std::int32_t k = Thumbnails.Count();
         auto* thumbnail = new TImage(shelf);
-        thumbnail->setObjectName(controlName);
+        thumbnail->setObjectName(ControlName(i));
         thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
                                ThumbnailSize, ThumbnailSize);
         thumbnail->setCursor(Qt::PointingHandCursor);

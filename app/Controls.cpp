@@ -6,6 +6,7 @@
 
 #include <QChildEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -129,9 +130,13 @@ TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
 }
 
 int TBoardImage::CanvasRatio() const {
+    return CanvasRatioFor(devicePixelRatioF());
+}
+
+int TBoardImage::CanvasRatioFor(qreal screenRatio) {
     // Whole ratios keep every line on device pixels; a fractional screen gets the next whole
     // ratio, scaled down smoothly when shown.
-    return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)));
+    return std::max(1, static_cast<int>(std::ceil(screenRatio - 0.01)));
 }
 
 QImage& TBoardImage::Canvas(int devicePixelRatio) {
@@ -143,13 +148,20 @@ QImage& TBoardImage::Canvas(int devicePixelRatio) {
     return FCanvas;
 }
 
-void TBoardImage::paintEvent(QPaintEvent*) {
+void TBoardImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (FCanvas.isNull()) // nothing drawn yet: an empty board
         BoardDrawing::PaintGrid(Canvas(CanvasRatio()));
-    if (FCanvas.devicePixelRatio() != devicePixelRatioF())
+    if (FCanvas.devicePixelRatio() != devicePixelRatioF()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), FCanvas);
+        painter.drawImage(rect(), FCanvas);
+        return;
+    }
+    // Only what was asked for: a drag step repaints a few cells, not the whole board.
+    const qreal ratio = FCanvas.devicePixelRatio();
+    for (const QRect& piece : event->region())
+        painter.drawImage(piece.topLeft(), FCanvas,
+                          QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
 }
 
 // What the signals start may fail: shown here, not deep inside Qt.

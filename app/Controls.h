@@ -69,8 +69,10 @@ public:
     // The canvas as last made, to paint more onto it.
     QImage& Canvas() { return FCanvas; }
     const QImage& Canvas() const { return FCanvas; }
-    // The device pixel ratio the board should be painted at on its current screen.
+    // The device pixel ratio the board should be painted at on its current screen, and on a
+    // screen of the given ratio.
     int CanvasRatio() const;
+    static int CanvasRatioFor(qreal screenRatio);
 
 signals:
     void Pressed(Qt::MouseButton button, QPoint pixel);

@@ -13,8 +13,16 @@ void TMainForm::ShowMessage(const QString& text, QWidget* owner) {
         dialog.exec();
 }
 
+TAboutForm* TMainForm::AboutBox() {
+    // Laying out its texts costs the first frame time and most players never open it.
+    if (!FAboutBox)
+        FAboutBox = new TAboutForm(this);
+    AboutForm = FAboutBox;
+    return FAboutBox;
+}
+
 void TMainForm::NAboutClick(QObject*) {
-    AboutForm->exec();
+    AboutBox()->exec();
 }
 
 void TMainForm::NExitClick(QObject*) {

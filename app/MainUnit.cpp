@@ -4,16 +4,21 @@
 #include "app/ChipTiles.h"
 #include "app/Controls.h"
 #include "app/Look.h"
+#include "app/SetLoader.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 
+#include <future>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -31,20 +36,43 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
     }
 }
 
+// The tile strip for the screen the window will most likely open on, drawn on another thread
+// while the window is built; the window checks the ratio once it knows its screen.
+std::future<QImage> StartPaintingTiles() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int ratio = TBoardImage::CanvasRatioFor(screen ? screen->devicePixelRatio() : 1.0);
+    try {
+        return std::async(std::launch::async, [ratio] { return ChipTiles::Paint(ratio); });
+    } catch (const std::system_error&) { // no thread to be had
+        return std::async(std::launch::deferred, [ratio] { return ChipTiles::Paint(ratio); });
+    }
+}
+
 } // namespace
 
 TMainForm* MainForm = nullptr;
 TAboutForm* AboutForm = nullptr;
 
-TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
+TMainForm::TMainForm(QWidget* owner) : TMainForm(owner, nullptr) {}
+
+TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
+    : QMainWindow(owner), PendingSets(std::move(sets)) {
     // The globals refer to the window while it is being built, as the handlers expect.
     MainForm = this;
     try {
+        // What takes time but needs no widget runs beside the building of the window.
+        std::future<QImage> tiles = StartPaintingTiles();
+        AlternateKey = AlternateKeyFromEnvironment();
+        if (!PendingSets)
+            StartLoadingCatalogue();
         CreateDesignedForm();
         CreateMenu();
+        QImage strip = tiles.get();
+        if (strip.devicePixelRatio() != AreaImage->CanvasRatio())
+            strip = ChipTiles::Paint(AreaImage->CanvasRatio());
+        FishkaImage->SetImage(strip);
         CreatePlay();
-        AboutForm = new TAboutForm(this);
-        AlternateKey = AlternateKeyFromEnvironment();
+        // The About box is made when first asked for (NAboutClick).
         LoadCatalogue();
         NNewGameClick(this);
     } catch (...) {
@@ -105,8 +133,6 @@ void TMainForm::CreateDesignedForm() {
     });
     connect(AreaImage, &TBoardImage::Wheeled, this,
             [this](QPoint p, int delta) { AreaImageMouseWheel(AreaImage, p.x(), p.y(), delta); });
-    // The tile strip, drawn for the screen the board is on.
-    FishkaImage->SetImage(ChipTiles::Paint(AreaImage->CanvasRatio()));
 
     GirlPanel = new QFrame(client);
     GirlPanel->setObjectName(QStringLiteral("GirlPanel"));

@@ -8,10 +8,13 @@
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -27,6 +30,7 @@ class TBoardImage;
 class TGraphic;
 class TImage;
 class TMessageDialog;
+class TSetLoader;
 
 // The game window: owns every piece of game state; the board's state and rules come from
 // TGameBoard, and the window presents them and forwards the player's input to them.
@@ -35,6 +39,9 @@ class TMainForm : public QMainWindow, public TGameBoard {
 
 public:
     explicit TMainForm(QWidget* owner = nullptr);
+    // With the reading of the set files already under way (ReadCatalogueFiles), so that it
+    // can start before the application object.
+    TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets);
     ~TMainForm() override;
 
     // Designed components, in declaration order (MainUnit.cpp builds them and the menu).
@@ -71,7 +78,11 @@ public:
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
-    // Catalogue (Catalogue.cpp).
+    // Catalogue (Catalogue.cpp). The set files in the catalogue's order; reading them starts
+    // before the window is built, and LoadCatalogue takes what was read.
+    static std::vector<std::string> CatalogueFiles();
+    static std::unique_ptr<TSetLoader> ReadCatalogueFiles();
+    void StartLoadingCatalogue();
     void LoadCatalogue();
     void IntroClick(QObject* sender);
 
@@ -87,6 +98,13 @@ public:
     // The board on the window: drawing and the mouse (Board.cpp).
     void DrawBoard(const POrderList<HFigura>& figures);
     void DrawFigure(const HFigura& figure);
+    // Repainting part of the board: whatever changes marks the board pixels it changes
+    // (a figure's cells before and after, the rectangle of a mark that comes or goes), and
+    // UpdateBoard then paints just those parts anew from the figures and puts them on the
+    // screen, with the pixels that DrawBoard would give.
+    void InvalidateBoard(const QRect& pixels);
+    void InvalidateFigure(const HFigura& figure);
+    void UpdateBoard(const POrderList<HFigura>& figures);
     void AreaImageMouseDown(QObject* sender, TMouseButton button, int x, int y);
     void AreaImageMouseMove(QObject* sender, int x, int y);
     void AreaImageMouseUp(QObject* sender, TMouseButton button, int x, int y);
@@ -135,6 +153,8 @@ public:
     // QDesktopServices. A test may set it.
     std::function<bool(const QUrl& page)> DesktopOpener;
     void NAboutClick(QObject* sender);
+    // The one About box, made the first time it is needed (AboutForm refers to it from then).
+    TAboutForm* AboutBox();
     void NExitClick(QObject* sender);
 
     // Every message to the player goes through here (Dialogs.cpp). A test may set MessageHook to
@@ -151,6 +171,15 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The board's drawing within an area of board pixels (Board.cpp). Marks drawn over the
+    // figures go in DrawMarks, which paints them within the area only.
+    bool BoardCanvasReady() const;
+    void PaintBoardArea(const POrderList<HFigura>& figures, const QRect& area);
+    void DrawFigure(const HFigura& figure, const QRect& area);
+    void DrawMarks(const QRect& area);
+    void ShowHeldFigureChange(const HFigura* figure, const QRect& before);
+    QRegion BoardDirty;
+
     // Building the window (MainUnit.cpp).
     void CreateDesignedForm();
     void CreateMenu();
@@ -159,12 +188,12 @@ private:
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                          const QList<QKeySequence>& keys, void (TMainForm::*handler)(QObject*));
     bool PhotoPanelShown = true;
+    std::unique_ptr<TSetLoader> PendingSets;
+    TAboutForm* FAboutBox = nullptr; // a child of the window
 
     // Play (Play.cpp).
     void CreatePlay();
-    void DrawBoardFigure(std::int32_t i);
-    // The marks over the figures, painted within an area of board pixels only.
-    void DrawMarks(const QRect& area);
+    void DrawBoardFigure(std::int32_t i, const QRect& area);
     const QImage& TilesFor(std::int32_t i, int ratio);
     // Shows what a drop did: the refused place, the board, the menu, and a won level.
     void FinishDrop(const TDropResult& drop);

@@ -4,9 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
+
+std::mutex& CacheLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 std::unordered_map<const TGraphic*, QImage>& Cache() {
     static std::unordered_map<const TGraphic*, QImage> cache;
@@ -38,12 +44,21 @@ const QImage& ImageOf(const TGraphic* picture) {
     if (!picture)
         return none;
     auto& cache = Cache();
-    auto found = cache.find(picture);
-    if (found == cache.end())
-        found = cache.emplace(picture, Convert(*picture)).first;
-    return found->second;
+    {
+        const std::lock_guard<std::mutex> guard(CacheLock());
+        const auto found = cache.find(picture);
+        if (found != cache.end())
+            return found->second;
+    }
+    // Decoded outside the lock, so the set loader's threads decode side by side; a picture
+    // belongs to one of them until the catalogue takes it. Elements of the map keep their
+    // address when it grows.
+    QImage image = Convert(*picture);
+    const std::lock_guard<std::mutex> guard(CacheLock());
+    return cache.emplace(picture, std::move(image)).first->second;
 }
 
 void ForgetPictures() {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     Cache().clear();
 }

@@ -49,7 +49,7 @@ const QImage& TMainForm::TilesFor(std::int32_t i, int ratio) {
     return tiles;
 }
 
-void TMainForm::DrawBoardFigure(std::int32_t i) {
+void TMainForm::DrawBoardFigure(std::int32_t i, const QRect& area) {
     QImage& canvas = AreaImage->Canvas();
     const QImage& tiles = TilesFor(i, int(canvas.devicePixelRatio()));
     if (i == FRefusedFigure) {
@@ -57,10 +57,10 @@ void TMainForm::DrawBoardFigure(std::int32_t i) {
         HFigura place;
         for (const HPos& c : FRefusedPlace)
             place.Add(c);
-        BoardDrawing::PaintFigure(canvas, tiles, place);
+        BoardDrawing::PaintFigure(canvas, tiles, place, area);
         return;
     }
-    BoardDrawing::PaintFigure(canvas, tiles, BoardFigures.Items(i));
+    BoardDrawing::PaintFigure(canvas, tiles, BoardFigures.Items(i), area);
 }
 
 void TMainForm::DrawMarks(const QRect& area) {

@@ -6,11 +6,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 // For start-up measurements only: with TESSARIN_QUIT_WHEN_SHOWN=1 in the environment the
-// program quits as soon as its window has been painted for the first time.
+// program quits as soon as its window has been painted for the first time, and prints the
+// wall-clock time of that moment ("painted NANOSECONDS" since 1970) on standard output, so
+// that the time taken to end the program does not count.
 class TQuitWhenShown : public QObject {
 public:
     using QObject::QObject;
@@ -19,7 +23,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !FDone) {
             FDone = true;
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // Runs once the paint that starts here has reached the screen.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                const auto now = std::chrono::system_clock::now().time_since_epoch();
+                std::printf("painted %lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }

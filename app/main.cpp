@@ -2,6 +2,7 @@
 #include "app/MainUnit.h"
 
 #include "app/QuitWhenShown.h"
+#include "app/SetLoader.h"
 #include "translations/Language.h"
 
 #include <exception>
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[]) {
     if (const auto answered = TApplication::AnswerCommandLine(argc, argv))
         return *answered;
+    // The set files are read on other threads while the application and the window are made.
+    std::unique_ptr<TSetLoader> sets = TMainForm::ReadCatalogueFiles();
     TApplication application(argc, argv);
     if (const auto refused = application.CheckCommandLine())
         return *refused;
@@ -17,7 +20,7 @@ int main(int argc, char* argv[]) {
     Language::Install(TApplication::Catalogue(), TApplication::arguments());
     std::unique_ptr<TMainForm> form;
     try {
-        form = std::make_unique<TMainForm>();
+        form = std::make_unique<TMainForm>(nullptr, std::move(sets));
         QuitWhenShown(form.get());
         TApplication::ShowCentred(form.get());
         TApplication::exec();

@@ -1,8 +1,15 @@
 #include "platform/Graphic.h"
 
+#include <mutex>
 #include <vector>
 
 namespace {
+
+// Sets load on several threads at once, and each keeps its pictures here.
+std::mutex& PoolLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 std::vector<std::unique_ptr<TGraphic>>& Pool() {
     static std::vector<std::unique_ptr<TGraphic>> pool;
@@ -14,14 +21,17 @@ std::vector<std::unique_ptr<TGraphic>>& Pool() {
 TGraphic* KeepGraphic(std::unique_ptr<TGraphic> graphic) {
     if (!graphic)
         return nullptr;
+    const std::lock_guard<std::mutex> guard(PoolLock());
     Pool().push_back(std::move(graphic));
     return Pool().back().get();
 }
 
 void ReleaseKeptGraphics() {
+    const std::lock_guard<std::mutex> guard(PoolLock());
     Pool().clear();
 }
 
 std::size_t KeptGraphicCount() {
+    const std::lock_guard<std::mutex> guard(PoolLock());
     return Pool().size();
 }

@@ -18,7 +18,8 @@ protected:
 };
 
 // The pictures of the sets live for the whole run and are shared by every copy of a set, so
-// no copy may free them. The pool owns them instead and frees them at exit.
+// no copy may free them. The pool owns them instead and frees them at exit. Any thread may
+// keep a picture.
 TGraphic* KeepGraphic(std::unique_ptr<TGraphic> graphic);
 // Frees every kept picture at once; for tests and the fuzz target between runs.
 void ReleaseKeptGraphics();

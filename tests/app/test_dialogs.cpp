@@ -225,7 +225,11 @@ private slots:
     }
 
     void aboutBoxAsDesigned() {
-        QVERIFY(AboutForm);
+        // Made when first needed, not for the first frame.
+        QVERIFY(!AboutForm);
+        QVERIFY(!Form->findChild<TAboutForm*>());
+        QVERIFY(Form->AboutBox());
+        QCOMPARE(AboutForm, Form->AboutBox());
         QCOMPARE(AboutForm->parentWidget(), Form.get());
         QVERIFY(AboutForm->isHidden());
         QCOMPARE(AboutForm->windowTitle(), QStringLiteral("О программе"));
@@ -264,10 +268,14 @@ private slots:
     }
 
     void aboutBoxIsTheSameBoxEveryTime() {
-        TAboutForm* const made = AboutForm;
-        for (int round = 0; round < 2; ++round) {
+        TAboutForm* made = nullptr;
+        for (int round = 0; round < 3; ++round) {
             Driver.Next([](QWidget* modal) { modal->close(); });
             Form->NAbout->trigger();
+            if (!made) // the first time makes it
+                made = AboutForm;
+            QVERIFY(made);
+            QCOMPARE(Form->findChildren<TAboutForm*>().size(), 1);
             QCOMPARE(Driver.Seen, static_cast<QWidget*>(made));
             QVERIFY(!Driver.Stuck);
             QCOMPARE(AboutForm, made);

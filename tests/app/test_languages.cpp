@@ -166,15 +166,16 @@ class TestLanguages : public QObject {
     }
 
     QStringList AboutTexts() {
-        QStringList texts{AboutForm->windowTitle()};
-        for (QLabel* label : {AboutForm->Label1, AboutForm->Label2, AboutForm->Label3}) {
+        const TAboutForm* const about = Form->AboutBox(); // made when first needed
+        QStringList texts{about->windowTitle()};
+        for (QLabel* label : {about->Label1, about->Label2, about->Label3}) {
             texts << label->text();
             const QRect g = label->geometry();
             if (label->fontMetrics().horizontalAdvance(label->text()) > g.width() ||
                 g.right() >= TAboutForm::ClientWidth)
                 texts << QStringLiteral("[does not fit: %1]").arg(label->text());
         }
-        if (AboutForm->Label1->geometry().right() >= AboutForm->Label2->geometry().left())
+        if (about->Label1->geometry().right() >= about->Label2->geometry().left())
             texts << QStringLiteral("[name and version overlap]");
         return texts;
     }

@@ -5,6 +5,7 @@
 
 #include "app/Controls.h"
 #include "app/Pictures.h"
+#include "app/SetLoader.h"
 #include "setfile/SetWriter.h"
 #include "tests/support/Fixtures.h"
 
@@ -132,10 +133,25 @@ private slots:
         WriteFile("1005.p_g", TBytes{});
         std::filesystem::create_directory("1006.p_g");
         Form = ShownMainForm();
-        QCOMPARE(Form->Sets.Count(), 2);
-        QCOMPARE(Form->Sets.Items(1).Pattern.Count(), 5);
-        QCOMPARE(Thumbnail(1)->pos(), QPoint(5, 153));
+        // Read on other threads, rebuilt on this one: twice the same catalogue, in file order.
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1)
+                Form->LoadCatalogue();
+            QCOMPARE(Form->Sets.Count(), 2);
+            QCOMPARE(Form->Thumbnails.Count(), 2);
+            QCOMPARE(Form->Sets.Items(0).Pattern.Count(), 2);
+            QCOMPARE(Form->Sets.Items(1).Pattern.Count(), 5);
+            QCOMPARE(Thumbnail(1)->pos(), QPoint(5, 153));
+            QCOMPARE(Form->IntroBox->widget()->findChildren<TImage*>().size(), 2);
+            for (std::int32_t k = 0; k < 2; ++k) {
+                QCOMPARE(Thumbnail(k)->Picture(), Form->Sets.Items(k).Thumbnail);
+                QVERIFY(!Thumbnail(k)->Image().isNull());
+            }
+        }
         QVERIFY(Errors.isEmpty());
+        {
+            TSetLoader dropped(TMainForm::CatalogueFiles(), HScrambleKey());
+        } // waited for, never taken
     }
 
     void threePhotosPlayToFullVictoryAndDealTheLastLevelAgain() {
