@@ -1,13 +1,15 @@
 // One drag step (the figure's move plus the repaint of the board) and the assembly check, on
 // the largest board: a 13 x 15 pattern cut into many figures. Compared with one 60 Hz frame.
-// The drag step as the window draws it, the held figure in its highlight, against the same
-// step drawn plainly, every figure from the one blue strip.
+// The drag step as the window draws it, the held figure in its highlight, beside a floor: the
+// same boxes painted with every figure from the one blue strip and none of the window's
+// bookkeeping of what to repaint.
 
 #include "app/BoardDrawing.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 
 #include <QApplication>
+#include <QRegion>
 
 #include "bench/QtBenchmark.h"
 
@@ -49,18 +51,28 @@ void BM_DragStep(benchmark::State& state) {
 BENCHMARK(BM_DragStep)->Arg(20)->Arg(195);
 
 void BM_DragStepPlain(benchmark::State& state) {
+    // The same step and the same boxes painted, every figure blue, by hand.
     TMainForm& form = LargestBoard(static_cast<std::int32_t>(state.range(0)));
     const HPos start = form.BoardFigures.Items(0).Items(0);
     const std::int32_t y = start.Y;
     std::int32_t x = start.X;
     form.PressAt(start, mbLeft);
+    form.DrawBoard(form.BoardFigures);
+    const HFigura& held = form.HeldFigure();
+    const QRect board(0, 0, BoardPixelWidth, BoardPixelHeight);
     for (auto _ : state) {
         ++x;
+        const QRect before = BoardDrawing::FigureRect(held);
         if (form.PointerAt(HPos(x, y))) {
-            BoardDrawing::PaintGrid(form.AreaImage->Canvas(form.AreaImage->CanvasRatio()));
-            for (std::int32_t i = 0; i < form.BoardFigures.Count(); ++i)
-                form.DrawFigure(form.BoardFigures.Items(i));
-            form.AreaImage->update();
+            const QRegion dirty = (QRegion(before) + BoardDrawing::FigureRect(held)) & board;
+            QImage& canvas = form.AreaImage->Canvas();
+            for (const QRect& area : dirty) {
+                BoardDrawing::PaintGrid(canvas, area);
+                for (std::int32_t i = 0; i < form.BoardFigures.Count(); ++i)
+                    BoardDrawing::PaintFigure(canvas, form.FishkaImage->Image(),
+                                              form.BoardFigures.Items(i), area);
+            }
+            form.AreaImage->update(dirty);
         }
         if (x * CellPixels + 12 > 600)
             x -= 24;
