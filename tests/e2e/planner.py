@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays one level of the real game under Xvfb as a player would, reading the board from
 screenshots and answering with xdotool: with the keyboard only (--keys), or with the mouse and
-the wheel (--wheel). Used by keys.sh and wheel.sh, which start Xvfb and the game.
+the wheel (--wheel). Used by planned.sh, which starts Xvfb and the game.
 
     planner.py --keys|--wheel WINDOW SHOT_DIR
 """
