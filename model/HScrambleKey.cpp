@@ -89,6 +89,11 @@ struct HScrambleKey::TFastPath {
     int Groups = 0;
     std::int32_t GroupOffset[16] = {};
     alignas(32) std::uint8_t GroupMask[16][32] = {};
+    // The same as rows of 16: lane r reads row K[r] on (floored), at lane L[r].
+    std::int32_t K[16] = {};
+    std::int32_t L[16] = {};
+    std::int32_t KMin = 0;
+    std::int32_t KMax = 0;
 
     explicit TFastPath(const std::uint8_t (&key)[16]) {
         // After one block, ext slot e (position - (k - 16)) holds what ext slot From[e] held.
@@ -157,7 +162,12 @@ struct HScrambleKey::TFastPath {
             if (g == Groups)
                 GroupOffset[Groups++] = E[r];
             GroupMask[g][r] = GroupMask[g][r + 16] = 0xFF;
+            const int v = r + E[r];
+            K[r] = v >= 0 ? v / 16 : -((15 - v) / 16);
+            L[r] = v - 16 * K[r];
         }
+        KMin = *std::min_element(K, K + 16);
+        KMax = *std::max_element(K, K + 16);
     }
 
     // False if the key's map broke what the fast path relies on; it never should.
@@ -255,6 +265,102 @@ __attribute__((target("avx2"))) void GatherAVX2(const TFast& f, const std::uint8
     }
     GatherScalar(f, src, dst, blocks - q);
 }
+
+// The same by columns: each lane r of the output is column L[r] of the input moved down by
+// K[r] rows. A span of input rows is turned into 16 columns, each output lane is then one
+// plain load from its column, and the result is turned back into rows. Two 16 x 16 tiles
+// are turned at once, one in each half of the register. Whole rows are read, from up to 15
+// bytes below src + EMin.
+__attribute__((target("avx2"))) inline void Transpose16(__m256i (&x)[16]) {
+    __m256i a[16];
+    for (int i = 0; i < 8; ++i) {
+        a[i] = _mm256_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
+        a[i + 8] = _mm256_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm256_unpacklo_epi16(a[2 * i], a[2 * i + 1]);
+        x[i + 8] = _mm256_unpackhi_epi16(a[2 * i], a[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        a[i] = _mm256_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
+        a[i + 8] = _mm256_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm256_unpacklo_epi64(a[2 * i], a[2 * i + 1]);
+        x[i + 8] = _mm256_unpackhi_epi64(a[2 * i], a[2 * i + 1]);
+    }
+}
+
+// After Transpose16, column c is in register Reversed[c] (its four bits reversed).
+constexpr int Reversed[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+constexpr std::int64_t ColumnSpan = 512;  // output rows per pass, a multiple of 32
+constexpr std::int64_t ColumnReach = 256; // rows of K beyond the span that fit
+
+// Whether the columns of a span hold every row the key reaches; and a key whose lanes all
+// read from below is left to the other gathers.
+bool ColumnsFit(const TFast& f) {
+    return f.KMax >= 0 && std::int64_t{f.KMax} - f.KMin + 32 <= ColumnReach;
+}
+
+// Also in place (src == dst): the rows below a span that earlier spans overwrote are kept
+// from the columns of the span before.
+__attribute__((target("avx2"))) void GatherAVX2Columns(const TFast& f, const std::uint8_t* src,
+                                                       std::uint8_t* dst, std::int64_t blocks) {
+    if (!ColumnsFit(f)) {
+        GatherAVX2(f, src, dst, blocks);
+        return;
+    }
+    const std::int64_t kMin = f.KMin;
+    const std::int64_t kSpan = std::int64_t{f.KMax} - f.KMin;
+    const std::int64_t carry = std::max<std::int64_t>(0, -kMin);
+    alignas(32) std::uint8_t column[16][ColumnSpan + ColumnReach];
+    // Where output lane r of the span's first row is found.
+    const std::uint8_t* lane[16];
+    for (int r = 0; r < 16; ++r)
+        lane[r] = column[f.L[r]] + (f.K[r] - kMin);
+    std::int64_t kept = 0; // rows at the front of the columns that are already there
+    for (std::int64_t q = 0; q < blocks;) {
+        const std::int64_t rows = std::min(ColumnSpan, blocks - q);
+        const std::int64_t need = rows + kSpan;
+        const std::uint8_t* base = src + 16 * (q + kMin);
+        std::int64_t i = kept;
+        for (; i + 32 <= need; i += 32) {
+            __m256i x[16];
+            for (int t = 0; t < 16; ++t)
+                x[t] = _mm256_inserti128_si256(
+                    _mm256_castsi128_si256(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * (i + t)))),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * (i + 16 + t))), 1);
+            Transpose16(x);
+            for (int c = 0; c < 16; ++c)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(column[c] + i), x[Reversed[c]]);
+        }
+        for (; i < need; ++i)
+            for (int c = 0; c < 16; ++c)
+                column[c][i] = base[16 * i + c];
+        std::int64_t o = 0;
+        for (; o + 32 <= rows; o += 32) {
+            __m256i x[16];
+            for (int r = 0; r < 16; ++r)
+                x[r] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lane[r] + o));
+            Transpose16(x);
+            std::uint8_t* out = dst + 16 * (q + o);
+            for (int t = 0; t < 16; ++t) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * t),
+                                 _mm256_castsi256_si128(x[Reversed[t]]));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * (t + 16)),
+                                 _mm256_extracti128_si256(x[Reversed[t]], 1));
+            }
+        }
+        for (; o < rows; ++o)
+            for (int r = 0; r < 16; ++r)
+                dst[16 * (q + o) + r] = lane[r][o];
+        q += rows;
+        kept = carry;
+        for (int c = 0; c < 16; ++c)
+            std::memmove(column[c], column[c] + rows, static_cast<std::size_t>(kept));
+    }
+}
 #endif
 
 using TGather = void (*)(const TFast&, const std::uint8_t*, std::uint8_t*, std::int64_t);
@@ -263,7 +369,7 @@ TGather ChooseGather() {
 #if defined(TESSARIN_HAVE_AVX2_PATH)
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2"))
-        return GatherAVX2;
+        return GatherAVX2Columns;
 #endif
 #if defined(__SSE2__)
     return GatherSSE2;
@@ -289,7 +395,7 @@ bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], co
     const std::int64_t kT = kA - 16 * (std::int64_t{f.Latency} + 1);
     const std::int64_t kB = W;
     const std::int64_t chunkPad = 16;
-    if (kT < kB + 16 || kT + W + f.EMax + 16 + chunkPad > n || kB + W + f.EMin < 0)
+    if (kT < kB + 16 || kT + W + f.EMax + 16 + chunkPad > n || kB + W + f.EMin - 16 < 0)
         return false;
 
     // The top end, step by step on positions: [kT, n) and the head that the wraps reach.
@@ -347,13 +453,22 @@ bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], co
     for (std::int64_t j = 0; j < kB + W; ++j)
         bottomBytes[j] = b[bottom[static_cast<std::size_t>(j)]];
 
+    const TGather gather = Gather();
+#if defined(TESSARIN_HAVE_AVX2_PATH)
+    // The column gather works in place and keeps what it overwrites itself.
+    if (gather == GatherAVX2Columns && ColumnsFit(f)) {
+        GatherAVX2Columns(f, b + kB + W, b + kB + W, (topFrom - kB - W) / 16);
+        std::memcpy(b + topFrom, topBytes.data(), topBytes.size());
+        std::memcpy(b, bottomBytes, sizeof bottomBytes);
+        return true;
+    }
+#endif
     // The middle, in place from the bottom up: a chunk is gathered from a copy of the bytes
     // it reads, the bytes below it that earlier chunks overwrote being kept from their copy.
     constexpr std::int64_t Chunk = 16 * 1024;
     const std::int64_t lo = std::min<std::int64_t>(f.EMin, 0);
     const std::int64_t hi = std::max<std::int64_t>(f.EMax, 0) + 16;
     std::vector<std::uint8_t> copy(static_cast<std::size_t>(Chunk - lo + hi));
-    const TGather gather = Gather();
     std::int64_t previous = 0;
     for (std::int64_t c = kB + W; c < topFrom; c += Chunk) {
         const std::int64_t length = std::min(Chunk, topFrom - c);
@@ -454,6 +569,15 @@ bool HScrambleKey::UseGather(TGatherKind kind) {
         if (!__builtin_cpu_supports("avx2"))
             return false;
         Gather() = GatherAVX2;
+        return true;
+#else
+        return false;
+#endif
+    case TGatherKind::AVX2Columns:
+#if defined(TESSARIN_HAVE_AVX2_PATH)
+        if (!__builtin_cpu_supports("avx2"))
+            return false;
+        Gather() = GatherAVX2Columns;
         return true;
 #else
         return false;
