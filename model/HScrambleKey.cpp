@@ -3,9 +3,11 @@
 #include "platform/Exception.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #if defined(__SSE2__) || defined(__x86_64__)
@@ -168,6 +170,46 @@ struct HScrambleKey::TFastPath {
         }
         KMin = *std::min_element(K, K + 16);
         KMax = *std::max_element(K, K + 16);
+        if (Valid)
+            for (int residue = 0; residue < 16; ++residue)
+                Ends[residue] = TopEnd(key, residue);
+    }
+
+    // The top end's exchanges, which wrap into the head, depend on the length only modulo
+    // 16; they are followed once per key on positions counted from the end of the payload
+    // (stored negative) or from its start (the head, stored as they are).
+    struct TEnd {
+        std::vector<std::int32_t> Top; // from the steady window's start to the end
+        std::int32_t Head[Window - 1] = {};
+    };
+    TEnd Ends[16];
+
+    TEnd TopEnd(const std::uint8_t (&key)[16], int residue) const {
+        const std::int32_t n = (std::int32_t{1} << 24) + residue;
+        const std::int32_t kA = (n - (Window - 1)) / 16 * 16;
+        const std::int32_t kT = kA - 16 * (Latency + 1);
+        TEnd end;
+        end.Top.resize(static_cast<std::size_t>(n - kT));
+        for (std::size_t i = 0; i < end.Top.size(); ++i)
+            end.Top[i] = kT + static_cast<std::int32_t>(i);
+        for (std::int32_t i = 0; i < Window - 1; ++i)
+            end.Head[i] = i;
+        const auto at = [&](std::int32_t x) -> std::int32_t& {
+            return x >= kT ? end.Top[static_cast<std::size_t>(x - kT)] : end.Head[x];
+        };
+        for (std::int32_t k = n - 1; k >= kT; --k) {
+            std::int32_t p = k + key[k & 15];
+            if (p >= n)
+                p -= n;
+            std::swap(at(k), at(p));
+        }
+        const auto relative = [&](std::int32_t& v) {
+            if (v >= Window - 1)
+                v -= n;
+        };
+        std::for_each(end.Top.begin(), end.Top.end(), relative);
+        std::for_each(end.Head, end.Head + Window - 1, relative);
+        return end;
     }
 
     // False if the key's map broke what the fast path relies on; it never should.
@@ -303,13 +345,9 @@ bool ColumnsFit(const TFast& f) {
 }
 
 // Also in place (src == dst): the rows below a span that earlier spans overwrote are kept
-// from the columns of the span before.
-__attribute__((target("avx2"))) void GatherAVX2Columns(const TFast& f, const std::uint8_t* src,
-                                                       std::uint8_t* dst, std::int64_t blocks) {
-    if (!ColumnsFit(f)) {
-        GatherAVX2(f, src, dst, blocks);
-        return;
-    }
+// from the columns of the span before. Needs ColumnsFit.
+__attribute__((target("avx2"), always_inline)) inline void
+ColumnsBody(const TFast& f, const std::uint8_t* src, std::uint8_t* dst, std::int64_t blocks) {
     const std::int64_t kMin = f.KMin;
     const std::int64_t kSpan = std::int64_t{f.KMax} - f.KMin;
     const std::int64_t carry = std::max<std::int64_t>(0, -kMin);
@@ -361,6 +399,25 @@ __attribute__((target("avx2"))) void GatherAVX2Columns(const TFast& f, const std
             std::memmove(column[c], column[c] + rows, static_cast<std::size_t>(kept));
     }
 }
+
+__attribute__((target("avx2"))) void GatherAVX2Columns(const TFast& f, const std::uint8_t* src,
+                                                       std::uint8_t* dst, std::int64_t blocks) {
+    if (ColumnsFit(f))
+        ColumnsBody(f, src, dst, blocks);
+    else
+        GatherAVX2(f, src, dst, blocks);
+}
+
+// The same where AVX-512 gives twice the registers, so that the tiles stay in them.
+__attribute__((target("avx2,avx512f,avx512vl,avx512bw"))) void
+GatherAVX512Columns(const TFast& f, const std::uint8_t* src, std::uint8_t* dst,
+                    std::int64_t blocks) {
+    if (ColumnsFit(f))
+        ColumnsBody(f, src, dst, blocks);
+    else
+        GatherAVX2(f, src, dst, blocks);
+}
+
 #endif
 
 using TGather = void (*)(const TFast&, const std::uint8_t*, std::uint8_t*, std::int64_t);
@@ -368,6 +425,8 @@ using TGather = void (*)(const TFast&, const std::uint8_t*, std::uint8_t*, std::
 TGather ChooseGather() {
 #if defined(TESSARIN_HAVE_AVX2_PATH)
     __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw"))
+        return GatherAVX512Columns;
     if (__builtin_cpu_supports("avx2"))
         return GatherAVX2Columns;
 #endif
@@ -398,33 +457,27 @@ bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], co
     if (kT < kB + 16 || kT + W + f.EMax + 16 + chunkPad > n || kB + W + f.EMin - 16 < 0)
         return false;
 
-    // The top end, step by step on positions: [kT, n) and the head that the wraps reach.
-    std::vector<std::int32_t> top(static_cast<std::size_t>(n - kT));
-    for (std::size_t i = 0; i < top.size(); ++i)
-        top[i] = static_cast<std::int32_t>(kT + static_cast<std::int64_t>(i));
-    std::int32_t head[W - 1];
-    for (std::int32_t i = 0; i < W - 1; ++i)
-        head[i] = i;
-    const auto at = [&](std::int64_t x) -> std::int32_t& {
-        return x >= kT ? top[static_cast<std::size_t>(x - kT)] : head[x];
+    // The top end, from the key's table for this length modulo 16.
+    const TFast::TEnd& end = f.Ends[n & 15];
+    if (static_cast<std::int64_t>(end.Top.size()) != n - kT)
+        return false;
+    const auto top = [&](std::int64_t i) -> std::int32_t {
+        const std::int32_t v = end.Top[static_cast<std::size_t>(i)];
+        return v < 0 ? static_cast<std::int32_t>(n + v) : v;
     };
-    for (std::int64_t k = n - 1; k >= kT; --k) {
-        std::int64_t p = k + key[k & 15];
-        if (p >= n)
-            p -= n;
-        std::swap(at(k), at(p));
-    }
+    std::int32_t head[W - 1];
+    for (int i = 0; i < W - 1; ++i)
+        head[i] = end.Head[i] < 0 ? static_cast<std::int32_t>(n + end.Head[i]) : end.Head[i];
     // The window at kT must be the steady one; anything else is not understood here.
     for (int s = 0; s < W; ++s)
-        if (!f.OnCycle[s] && top[static_cast<std::size_t>(s)] != kT + s + f.D[s])
+        if (!f.OnCycle[s] && top(s) != kT + s + f.D[s])
             return false;
 
     // The bottom end: the window at kB follows from the one at kT, then step by step.
     const std::int64_t blocks = (kT - kB) / 16;
-    std::vector<std::int32_t> bottom(static_cast<std::size_t>(kB + W));
+    std::int32_t bottom[kB + W];
     for (std::int64_t x = 0; x < kB + W; ++x)
-        bottom[static_cast<std::size_t>(x)] =
-            x < W - 1 ? head[x] : static_cast<std::int32_t>(x < kB ? x : x + f.D[x - kB]);
+        bottom[x] = x < W - 1 ? head[x] : static_cast<std::int32_t>(x < kB ? x : x + f.D[x - kB]);
     bool seen[W] = {};
     for (int s = 0; s < W; ++s) {
         if (!f.OnCycle[s] || seen[s])
@@ -437,27 +490,25 @@ bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], co
         }
         // After a block slot cycle[i] holds what cycle[i + 1] held.
         for (int i = 0; i < length; ++i)
-            bottom[static_cast<std::size_t>(kB + cycle[i])] =
-                top[static_cast<std::size_t>(cycle[(i + blocks) % length])];
+            bottom[kB + cycle[i]] = top(cycle[(i + blocks) % length]);
     }
     for (std::int64_t k = kB - 1; k >= 0; --k)
-        std::swap(bottom[static_cast<std::size_t>(k)],
-                  bottom[static_cast<std::size_t>(k + key[k & 15])]);
+        std::swap(bottom[k], bottom[k + key[k & 15]]);
 
     // Both ends read bytes from anywhere, so they are taken before anything is written.
     const std::int64_t topFrom = kT + W;
     std::vector<std::uint8_t> topBytes(static_cast<std::size_t>(n - topFrom));
     for (std::int64_t j = topFrom; j < n; ++j)
-        topBytes[static_cast<std::size_t>(j - topFrom)] = b[top[static_cast<std::size_t>(j - kT)]];
+        topBytes[static_cast<std::size_t>(j - topFrom)] = b[top(j - kT)];
     std::uint8_t bottomBytes[kB + W];
     for (std::int64_t j = 0; j < kB + W; ++j)
-        bottomBytes[j] = b[bottom[static_cast<std::size_t>(j)]];
+        bottomBytes[j] = b[bottom[j]];
 
     const TGather gather = Gather();
 #if defined(TESSARIN_HAVE_AVX2_PATH)
     // The column gather works in place and keeps what it overwrites itself.
-    if (gather == GatherAVX2Columns && ColumnsFit(f)) {
-        GatherAVX2Columns(f, b + kB + W, b + kB + W, (topFrom - kB - W) / 16);
+    if ((gather == GatherAVX2Columns || gather == GatherAVX512Columns) && ColumnsFit(f)) {
+        gather(f, b + kB + W, b + kB + W, (topFrom - kB - W) / 16);
         std::memcpy(b + topFrom, topBytes.data(), topBytes.size());
         std::memcpy(b, bottomBytes, sizeof bottomBytes);
         return true;
@@ -511,6 +562,24 @@ void Run(TStream& stream, const HScrambleKey& key, bool forward) {
     stream.SetPosition(0);
 }
 
+// What the fast path knows of a key is worked out once per key and shared: the loader makes
+// a holder for every file, and the files mostly share one key. Loaders may run in parallel.
+std::shared_ptr<const HScrambleKey::TFastPath> SharedFastPath(const std::uint8_t (&key)[16]) {
+    static std::mutex lock;
+    static std::vector<std::pair<std::array<std::uint8_t, 16>, std::shared_ptr<const TFast>>> known;
+    std::array<std::uint8_t, 16> bytes;
+    std::copy(key, key + 16, bytes.begin());
+    const std::lock_guard<std::mutex> guard(lock);
+    for (const auto& [k, fast] : known)
+        if (k == bytes)
+            return fast;
+    auto fast = std::make_shared<const TFast>(key);
+    if (known.size() >= 4)
+        known.erase(known.begin());
+    known.emplace_back(bytes, fast);
+    return fast;
+}
+
 } // namespace
 
 std::uint32_t HScrambleKey::StringToUnInt(const std::string& text) {
@@ -541,7 +610,7 @@ void HScrambleKey::SetKeyFromDigits(const std::string& digits) {
         for (std::size_t b = 0; b < 4; ++b)
             FKey[g * 4 + b] = static_cast<std::uint8_t>(values[g] >> (8 * b));
     FHasKey = true;
-    FFast = std::make_shared<const TFastPath>(FKey);
+    FFast = SharedFastPath(FKey);
 }
 
 void HScrambleKey::Unscramble(TStream& stream) const {
@@ -578,6 +647,15 @@ bool HScrambleKey::UseGather(TGatherKind kind) {
         if (!__builtin_cpu_supports("avx2"))
             return false;
         Gather() = GatherAVX2Columns;
+        return true;
+#else
+        return false;
+#endif
+    case TGatherKind::AVX512Columns:
+#if defined(TESSARIN_HAVE_AVX2_PATH)
+        if (!__builtin_cpu_supports("avx512vl") || !__builtin_cpu_supports("avx512bw"))
+            return false;
+        Gather() = GatherAVX512Columns;
         return true;
 #else
         return false;

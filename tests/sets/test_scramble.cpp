@@ -95,8 +95,9 @@ std::vector<std::int64_t> LengthsToCompare(std::mt19937& gen) {
 
 TEST(HScrambleKey, FastPathGivesExactlyThePlainExchanges) {
     std::vector<HScrambleKey::TGatherKind> kinds = {HScrambleKey::TGatherKind::Scalar};
-    for (const auto kind : {HScrambleKey::TGatherKind::SSE2, HScrambleKey::TGatherKind::AVX2,
-                            HScrambleKey::TGatherKind::AVX2Columns})
+    for (const auto kind :
+         {HScrambleKey::TGatherKind::SSE2, HScrambleKey::TGatherKind::AVX2,
+          HScrambleKey::TGatherKind::AVX2Columns, HScrambleKey::TGatherKind::AVX512Columns})
         if (HScrambleKey::UseGather(kind))
             kinds.push_back(kind);
     std::mt19937 gen(7);
