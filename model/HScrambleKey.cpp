@@ -181,6 +181,10 @@ struct HScrambleKey::TFastPath {
     struct TEnd {
         std::vector<std::int32_t> Top; // from the steady window's start to the end
         std::int32_t Head[Window - 1] = {};
+        // The bottom end as well, where no slot of the window is on a cycle (then it does
+        // not depend on how many blocks lie between the ends).
+        bool HasBottom = false;
+        std::int32_t Bottom[2 * Window] = {};
     };
     TEnd Ends[16];
 
@@ -209,6 +213,13 @@ struct HScrambleKey::TFastPath {
         };
         std::for_each(end.Top.begin(), end.Top.end(), relative);
         std::for_each(end.Head, end.Head + Window - 1, relative);
+        if (std::none_of(OnCycle, OnCycle + Window, [](bool c) { return c; })) {
+            for (int x = 0; x < 2 * Window; ++x)
+                end.Bottom[x] = x < Window - 1 ? end.Head[x] : x < Window ? x : x + D[x - Window];
+            for (int k = Window - 1; k >= 0; --k)
+                std::swap(end.Bottom[k], end.Bottom[k + key[k & 15]]);
+            end.HasBottom = true;
+        }
         return end;
     }
 
@@ -465,35 +476,10 @@ bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], co
         const std::int32_t v = end.Top[static_cast<std::size_t>(i)];
         return v < 0 ? static_cast<std::int32_t>(n + v) : v;
     };
-    std::int32_t head[W - 1];
-    for (int i = 0; i < W - 1; ++i)
-        head[i] = end.Head[i] < 0 ? static_cast<std::int32_t>(n + end.Head[i]) : end.Head[i];
     // The window at kT must be the steady one; anything else is not understood here.
     for (int s = 0; s < W; ++s)
         if (!f.OnCycle[s] && top(s) != kT + s + f.D[s])
             return false;
-
-    // The bottom end: the window at kB follows from the one at kT, then step by step.
-    const std::int64_t blocks = (kT - kB) / 16;
-    std::int32_t bottom[kB + W];
-    for (std::int64_t x = 0; x < kB + W; ++x)
-        bottom[x] = x < W - 1 ? head[x] : static_cast<std::int32_t>(x < kB ? x : x + f.D[x - kB]);
-    bool seen[W] = {};
-    for (int s = 0; s < W; ++s) {
-        if (!f.OnCycle[s] || seen[s])
-            continue;
-        int cycle[W];
-        int length = 0;
-        for (int t = s; !seen[t]; t = f.Back[t]) {
-            seen[t] = true;
-            cycle[length++] = t;
-        }
-        // After a block slot cycle[i] holds what cycle[i + 1] held.
-        for (int i = 0; i < length; ++i)
-            bottom[kB + cycle[i]] = top(cycle[(i + blocks) % length]);
-    }
-    for (std::int64_t k = kB - 1; k >= 0; --k)
-        std::swap(bottom[k], bottom[k + key[k & 15]]);
 
     // Both ends read bytes from anywhere, so they are taken before anything is written.
     const std::int64_t topFrom = kT + W;
@@ -501,8 +487,38 @@ bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], co
     for (std::int64_t j = topFrom; j < n; ++j)
         topBytes[static_cast<std::size_t>(j - topFrom)] = b[top(j - kT)];
     std::uint8_t bottomBytes[kB + W];
-    for (std::int64_t j = 0; j < kB + W; ++j)
-        bottomBytes[j] = b[bottom[j]];
+    if (end.HasBottom) {
+        for (std::int64_t j = 0; j < kB + W; ++j)
+            bottomBytes[j] = b[end.Bottom[j] < 0 ? n + end.Bottom[j] : end.Bottom[j]];
+    } else {
+        // The bottom end: the window at kB follows from the one at kT, then step by step.
+        std::int32_t head[W - 1];
+        for (int i = 0; i < W - 1; ++i)
+            head[i] = end.Head[i] < 0 ? static_cast<std::int32_t>(n + end.Head[i]) : end.Head[i];
+        const std::int64_t blocks = (kT - kB) / 16;
+        std::int32_t bottom[kB + W];
+        for (std::int64_t x = 0; x < kB + W; ++x)
+            bottom[x] =
+                x < W - 1 ? head[x] : static_cast<std::int32_t>(x < kB ? x : x + f.D[x - kB]);
+        bool seen[W] = {};
+        for (int s = 0; s < W; ++s) {
+            if (!f.OnCycle[s] || seen[s])
+                continue;
+            int cycle[W];
+            int length = 0;
+            for (int t = s; !seen[t]; t = f.Back[t]) {
+                seen[t] = true;
+                cycle[length++] = t;
+            }
+            // After a block slot cycle[i] holds what cycle[i + 1] held.
+            for (int i = 0; i < length; ++i)
+                bottom[kB + cycle[i]] = top(cycle[(i + blocks) % length]);
+        }
+        for (std::int64_t k = kB - 1; k >= 0; --k)
+            std::swap(bottom[k], bottom[k + key[k & 15]]);
+        for (std::int64_t j = 0; j < kB + W; ++j)
+            bottomBytes[j] = b[bottom[j]];
+    }
 
     const TGather gather = Gather();
 #if defined(TESSARIN_HAVE_AVX2_PATH)
