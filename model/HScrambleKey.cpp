@@ -346,7 +346,7 @@ __attribute__((target("avx2"))) inline void Transpose16(__m256i (&x)[16]) {
 
 // After Transpose16, column c is in register Reversed[c] (its four bits reversed).
 constexpr int Reversed[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
-constexpr std::int64_t ColumnSpan = 512;  // output rows per pass, a multiple of 32
+constexpr std::int64_t ColumnSpan = 1024; // output rows per pass, a multiple of 32
 constexpr std::int64_t ColumnReach = 256; // rows of K beyond the span that fit
 
 // Whether the columns of a span hold every row the key reaches; and a key whose lanes all
