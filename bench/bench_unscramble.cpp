@@ -32,13 +32,15 @@ double Percentile(std::vector<double> v, double p) {
     return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
-enum class EPath { Plain, Scalar, SSE2, AVX2 };
+enum class EPath { Plain, Scalar, SSE2, AVX2, AVX2Columns, AVX512Columns };
 
 void BM_UnscrambleOverMemcpy(benchmark::State& state, EPath path) {
     if (path != EPath::Plain) {
-        const auto kind = path == EPath::Scalar ? HScrambleKey::TGatherKind::Scalar
-                          : path == EPath::SSE2 ? HScrambleKey::TGatherKind::SSE2
-                                                : HScrambleKey::TGatherKind::AVX2;
+        const auto kind = path == EPath::Scalar        ? HScrambleKey::TGatherKind::Scalar
+                          : path == EPath::SSE2        ? HScrambleKey::TGatherKind::SSE2
+                          : path == EPath::AVX2        ? HScrambleKey::TGatherKind::AVX2
+                          : path == EPath::AVX2Columns ? HScrambleKey::TGatherKind::AVX2Columns
+                                                       : HScrambleKey::TGatherKind::AVX512Columns;
         if (!HScrambleKey::UseGather(kind)) {
             state.SkipWithError("not on this processor");
             return;
@@ -82,8 +84,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(BM_UnscrambleOverMemcpy, plain, EPath::Plain)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_UnscrambleOverMemcpy, scalar, EPath::Scalar)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_UnscrambleOverMemcpy, sse2, EPath::SSE2)->Apply(Sizes);
-// Last: the kind the game itself chooses on this machine stays chosen.
 BENCHMARK_CAPTURE(BM_UnscrambleOverMemcpy, avx2, EPath::AVX2)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_UnscrambleOverMemcpy, avx2columns, EPath::AVX2Columns)->Apply(Sizes);
+// Last: the kind the game itself chooses on this machine stays chosen.
+BENCHMARK_CAPTURE(BM_UnscrambleOverMemcpy, avx512columns, EPath::AVX512Columns)->Apply(Sizes);
 
 } // namespace
 

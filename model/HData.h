@@ -43,7 +43,7 @@ public:
     struct TFastPath;
     // How the fast path moves its bytes: the portable loop, or SIMD where the processor has
     // it (the best one is chosen at start). False, and nothing changed, when not available.
-    enum class TGatherKind { Scalar, SSE2, AVX2 };
+    enum class TGatherKind { Scalar, SSE2, AVX2, AVX2Columns, AVX512Columns };
     static bool UseGather(TGatherKind kind);
 
 private:

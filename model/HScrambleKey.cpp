@@ -3,9 +3,11 @@
 #include "platform/Exception.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #if defined(__SSE2__) || defined(__x86_64__)
@@ -89,6 +91,11 @@ struct HScrambleKey::TFastPath {
     int Groups = 0;
     std::int32_t GroupOffset[16] = {};
     alignas(32) std::uint8_t GroupMask[16][32] = {};
+    // The same as rows of 16: lane r reads row K[r] on (floored), at lane L[r].
+    std::int32_t K[16] = {};
+    std::int32_t L[16] = {};
+    std::int32_t KMin = 0;
+    std::int32_t KMax = 0;
 
     explicit TFastPath(const std::uint8_t (&key)[16]) {
         // After one block, ext slot e (position - (k - 16)) holds what ext slot From[e] held.
@@ -157,7 +164,63 @@ struct HScrambleKey::TFastPath {
             if (g == Groups)
                 GroupOffset[Groups++] = E[r];
             GroupMask[g][r] = GroupMask[g][r + 16] = 0xFF;
+            const int v = r + E[r];
+            K[r] = v >= 0 ? v / 16 : -((15 - v) / 16);
+            L[r] = v - 16 * K[r];
         }
+        KMin = *std::min_element(K, K + 16);
+        KMax = *std::max_element(K, K + 16);
+        if (Valid)
+            for (int residue = 0; residue < 16; ++residue)
+                Ends[residue] = TopEnd(key, residue);
+    }
+
+    // The top end's exchanges, which wrap into the head, depend on the length only modulo
+    // 16; they are followed once per key on positions counted from the end of the payload
+    // (stored negative) or from its start (the head, stored as they are).
+    struct TEnd {
+        std::vector<std::int32_t> Top; // from the steady window's start to the end
+        std::int32_t Head[Window - 1] = {};
+        // The bottom end as well, where no slot of the window is on a cycle (then it does
+        // not depend on how many blocks lie between the ends).
+        bool HasBottom = false;
+        std::int32_t Bottom[2 * Window] = {};
+    };
+    TEnd Ends[16];
+
+    TEnd TopEnd(const std::uint8_t (&key)[16], int residue) const {
+        const std::int32_t n = (std::int32_t{1} << 24) + residue;
+        const std::int32_t kA = (n - (Window - 1)) / 16 * 16;
+        const std::int32_t kT = kA - 16 * (Latency + 1);
+        TEnd end;
+        end.Top.resize(static_cast<std::size_t>(n - kT));
+        for (std::size_t i = 0; i < end.Top.size(); ++i)
+            end.Top[i] = kT + static_cast<std::int32_t>(i);
+        for (std::int32_t i = 0; i < Window - 1; ++i)
+            end.Head[i] = i;
+        const auto at = [&](std::int32_t x) -> std::int32_t& {
+            return x >= kT ? end.Top[static_cast<std::size_t>(x - kT)] : end.Head[x];
+        };
+        for (std::int32_t k = n - 1; k >= kT; --k) {
+            std::int32_t p = k + key[k & 15];
+            if (p >= n)
+                p -= n;
+            std::swap(at(k), at(p));
+        }
+        const auto relative = [&](std::int32_t& v) {
+            if (v >= Window - 1)
+                v -= n;
+        };
+        std::for_each(end.Top.begin(), end.Top.end(), relative);
+        std::for_each(end.Head, end.Head + Window - 1, relative);
+        if (std::none_of(OnCycle, OnCycle + Window, [](bool c) { return c; })) {
+            for (int x = 0; x < 2 * Window; ++x)
+                end.Bottom[x] = x < Window - 1 ? end.Head[x] : x < Window ? x : x + D[x - Window];
+            for (int k = Window - 1; k >= 0; --k)
+                std::swap(end.Bottom[k], end.Bottom[k + key[k & 15]]);
+            end.HasBottom = true;
+        }
+        return end;
     }
 
     // False if the key's map broke what the fast path relies on; it never should.
@@ -255,6 +318,117 @@ __attribute__((target("avx2"))) void GatherAVX2(const TFast& f, const std::uint8
     }
     GatherScalar(f, src, dst, blocks - q);
 }
+
+// The same by columns: each lane r of the output is column L[r] of the input moved down by
+// K[r] rows. A span of input rows is turned into 16 columns, each output lane is then one
+// plain load from its column, and the result is turned back into rows. Two 16 x 16 tiles
+// are turned at once, one in each half of the register. Whole rows are read, from up to 15
+// bytes below src + EMin.
+__attribute__((target("avx2"))) inline void Transpose16(__m256i (&x)[16]) {
+    __m256i a[16];
+    for (int i = 0; i < 8; ++i) {
+        a[i] = _mm256_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
+        a[i + 8] = _mm256_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm256_unpacklo_epi16(a[2 * i], a[2 * i + 1]);
+        x[i + 8] = _mm256_unpackhi_epi16(a[2 * i], a[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        a[i] = _mm256_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
+        a[i + 8] = _mm256_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm256_unpacklo_epi64(a[2 * i], a[2 * i + 1]);
+        x[i + 8] = _mm256_unpackhi_epi64(a[2 * i], a[2 * i + 1]);
+    }
+}
+
+// After Transpose16, column c is in register Reversed[c] (its four bits reversed).
+constexpr int Reversed[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+constexpr std::int64_t ColumnSpan = 1024; // output rows per pass, a multiple of 32
+constexpr std::int64_t ColumnReach = 256; // rows of K beyond the span that fit
+
+// Whether the columns of a span hold every row the key reaches; and a key whose lanes all
+// read from below is left to the other gathers.
+bool ColumnsFit(const TFast& f) {
+    return f.KMax >= 0 && std::int64_t{f.KMax} - f.KMin + 32 <= ColumnReach;
+}
+
+// Also in place (src == dst): the rows below a span that earlier spans overwrote are kept
+// from the columns of the span before. Needs ColumnsFit.
+__attribute__((target("avx2"), always_inline)) inline void
+ColumnsBody(const TFast& f, const std::uint8_t* src, std::uint8_t* dst, std::int64_t blocks) {
+    const std::int64_t kMin = f.KMin;
+    const std::int64_t kSpan = std::int64_t{f.KMax} - f.KMin;
+    const std::int64_t carry = std::max<std::int64_t>(0, -kMin);
+    alignas(32) std::uint8_t column[16][ColumnSpan + ColumnReach];
+    // Where output lane r of the span's first row is found.
+    const std::uint8_t* lane[16];
+    for (int r = 0; r < 16; ++r)
+        lane[r] = column[f.L[r]] + (f.K[r] - kMin);
+    std::int64_t kept = 0; // rows at the front of the columns that are already there
+    for (std::int64_t q = 0; q < blocks;) {
+        const std::int64_t rows = std::min(ColumnSpan, blocks - q);
+        const std::int64_t need = rows + kSpan;
+        const std::uint8_t* base = src + 16 * (q + kMin);
+        std::int64_t i = kept;
+        for (; i + 32 <= need; i += 32) {
+            __m256i x[16];
+            for (int t = 0; t < 16; ++t)
+                x[t] = _mm256_inserti128_si256(
+                    _mm256_castsi128_si256(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * (i + t)))),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * (i + 16 + t))), 1);
+            Transpose16(x);
+            for (int c = 0; c < 16; ++c)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(column[c] + i), x[Reversed[c]]);
+        }
+        for (; i < need; ++i)
+            for (int c = 0; c < 16; ++c)
+                column[c][i] = base[16 * i + c];
+        std::int64_t o = 0;
+        for (; o + 32 <= rows; o += 32) {
+            __m256i x[16];
+            for (int r = 0; r < 16; ++r)
+                x[r] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lane[r] + o));
+            Transpose16(x);
+            std::uint8_t* out = dst + 16 * (q + o);
+            for (int t = 0; t < 16; ++t) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * t),
+                                 _mm256_castsi256_si128(x[Reversed[t]]));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * (t + 16)),
+                                 _mm256_extracti128_si256(x[Reversed[t]], 1));
+            }
+        }
+        for (; o < rows; ++o)
+            for (int r = 0; r < 16; ++r)
+                dst[16 * (q + o) + r] = lane[r][o];
+        q += rows;
+        kept = carry;
+        for (int c = 0; c < 16; ++c)
+            std::memmove(column[c], column[c] + rows, static_cast<std::size_t>(kept));
+    }
+}
+
+__attribute__((target("avx2"))) void GatherAVX2Columns(const TFast& f, const std::uint8_t* src,
+                                                       std::uint8_t* dst, std::int64_t blocks) {
+    if (ColumnsFit(f))
+        ColumnsBody(f, src, dst, blocks);
+    else
+        GatherAVX2(f, src, dst, blocks);
+}
+
+// The same where AVX-512 gives twice the registers, so that the tiles stay in them.
+__attribute__((target("avx2,avx512f,avx512vl,avx512bw"))) void
+GatherAVX512Columns(const TFast& f, const std::uint8_t* src, std::uint8_t* dst,
+                    std::int64_t blocks) {
+    if (ColumnsFit(f))
+        ColumnsBody(f, src, dst, blocks);
+    else
+        GatherAVX2(f, src, dst, blocks);
+}
+
 #endif
 
 using TGather = void (*)(const TFast&, const std::uint8_t*, std::uint8_t*, std::int64_t);
@@ -262,8 +436,10 @@ using TGather = void (*)(const TFast&, const std::uint8_t*, std::uint8_t*, std::
 TGather ChooseGather() {
 #if defined(TESSARIN_HAVE_AVX2_PATH)
     __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw"))
+        return GatherAVX512Columns;
     if (__builtin_cpu_supports("avx2"))
-        return GatherAVX2;
+        return GatherAVX2Columns;
 #endif
 #if defined(__SSE2__)
     return GatherSSE2;
@@ -289,71 +465,77 @@ bool FastPath(std::uint8_t* b, std::int64_t n, const std::uint8_t (&key)[16], co
     const std::int64_t kT = kA - 16 * (std::int64_t{f.Latency} + 1);
     const std::int64_t kB = W;
     const std::int64_t chunkPad = 16;
-    if (kT < kB + 16 || kT + W + f.EMax + 16 + chunkPad > n || kB + W + f.EMin < 0)
+    if (kT < kB + 16 || kT + W + f.EMax + 16 + chunkPad > n || kB + W + f.EMin - 16 < 0)
         return false;
 
-    // The top end, step by step on positions: [kT, n) and the head that the wraps reach.
-    std::vector<std::int32_t> top(static_cast<std::size_t>(n - kT));
-    for (std::size_t i = 0; i < top.size(); ++i)
-        top[i] = static_cast<std::int32_t>(kT + static_cast<std::int64_t>(i));
-    std::int32_t head[W - 1];
-    for (std::int32_t i = 0; i < W - 1; ++i)
-        head[i] = i;
-    const auto at = [&](std::int64_t x) -> std::int32_t& {
-        return x >= kT ? top[static_cast<std::size_t>(x - kT)] : head[x];
+    // The top end, from the key's table for this length modulo 16.
+    const TFast::TEnd& end = f.Ends[n & 15];
+    if (static_cast<std::int64_t>(end.Top.size()) != n - kT)
+        return false;
+    const auto top = [&](std::int64_t i) -> std::int32_t {
+        const std::int32_t v = end.Top[static_cast<std::size_t>(i)];
+        return v < 0 ? static_cast<std::int32_t>(n + v) : v;
     };
-    for (std::int64_t k = n - 1; k >= kT; --k) {
-        std::int64_t p = k + key[k & 15];
-        if (p >= n)
-            p -= n;
-        std::swap(at(k), at(p));
-    }
     // The window at kT must be the steady one; anything else is not understood here.
     for (int s = 0; s < W; ++s)
-        if (!f.OnCycle[s] && top[static_cast<std::size_t>(s)] != kT + s + f.D[s])
+        if (!f.OnCycle[s] && top(s) != kT + s + f.D[s])
             return false;
-
-    // The bottom end: the window at kB follows from the one at kT, then step by step.
-    const std::int64_t blocks = (kT - kB) / 16;
-    std::vector<std::int32_t> bottom(static_cast<std::size_t>(kB + W));
-    for (std::int64_t x = 0; x < kB + W; ++x)
-        bottom[static_cast<std::size_t>(x)] =
-            x < W - 1 ? head[x] : static_cast<std::int32_t>(x < kB ? x : x + f.D[x - kB]);
-    bool seen[W] = {};
-    for (int s = 0; s < W; ++s) {
-        if (!f.OnCycle[s] || seen[s])
-            continue;
-        int cycle[W];
-        int length = 0;
-        for (int t = s; !seen[t]; t = f.Back[t]) {
-            seen[t] = true;
-            cycle[length++] = t;
-        }
-        // After a block slot cycle[i] holds what cycle[i + 1] held.
-        for (int i = 0; i < length; ++i)
-            bottom[static_cast<std::size_t>(kB + cycle[i])] =
-                top[static_cast<std::size_t>(cycle[(i + blocks) % length])];
-    }
-    for (std::int64_t k = kB - 1; k >= 0; --k)
-        std::swap(bottom[static_cast<std::size_t>(k)],
-                  bottom[static_cast<std::size_t>(k + key[k & 15])]);
 
     // Both ends read bytes from anywhere, so they are taken before anything is written.
     const std::int64_t topFrom = kT + W;
     std::vector<std::uint8_t> topBytes(static_cast<std::size_t>(n - topFrom));
     for (std::int64_t j = topFrom; j < n; ++j)
-        topBytes[static_cast<std::size_t>(j - topFrom)] = b[top[static_cast<std::size_t>(j - kT)]];
+        topBytes[static_cast<std::size_t>(j - topFrom)] = b[top(j - kT)];
     std::uint8_t bottomBytes[kB + W];
-    for (std::int64_t j = 0; j < kB + W; ++j)
-        bottomBytes[j] = b[bottom[static_cast<std::size_t>(j)]];
+    if (end.HasBottom) {
+        for (std::int64_t j = 0; j < kB + W; ++j)
+            bottomBytes[j] = b[end.Bottom[j] < 0 ? n + end.Bottom[j] : end.Bottom[j]];
+    } else {
+        // The bottom end: the window at kB follows from the one at kT, then step by step.
+        std::int32_t head[W - 1];
+        for (int i = 0; i < W - 1; ++i)
+            head[i] = end.Head[i] < 0 ? static_cast<std::int32_t>(n + end.Head[i]) : end.Head[i];
+        const std::int64_t blocks = (kT - kB) / 16;
+        std::int32_t bottom[kB + W];
+        for (std::int64_t x = 0; x < kB + W; ++x)
+            bottom[x] =
+                x < W - 1 ? head[x] : static_cast<std::int32_t>(x < kB ? x : x + f.D[x - kB]);
+        bool seen[W] = {};
+        for (int s = 0; s < W; ++s) {
+            if (!f.OnCycle[s] || seen[s])
+                continue;
+            int cycle[W];
+            int length = 0;
+            for (int t = s; !seen[t]; t = f.Back[t]) {
+                seen[t] = true;
+                cycle[length++] = t;
+            }
+            // After a block slot cycle[i] holds what cycle[i + 1] held.
+            for (int i = 0; i < length; ++i)
+                bottom[kB + cycle[i]] = top(cycle[(i + blocks) % length]);
+        }
+        for (std::int64_t k = kB - 1; k >= 0; --k)
+            std::swap(bottom[k], bottom[k + key[k & 15]]);
+        for (std::int64_t j = 0; j < kB + W; ++j)
+            bottomBytes[j] = b[bottom[j]];
+    }
 
+    const TGather gather = Gather();
+#if defined(TESSARIN_HAVE_AVX2_PATH)
+    // The column gather works in place and keeps what it overwrites itself.
+    if ((gather == GatherAVX2Columns || gather == GatherAVX512Columns) && ColumnsFit(f)) {
+        gather(f, b + kB + W, b + kB + W, (topFrom - kB - W) / 16);
+        std::memcpy(b + topFrom, topBytes.data(), topBytes.size());
+        std::memcpy(b, bottomBytes, sizeof bottomBytes);
+        return true;
+    }
+#endif
     // The middle, in place from the bottom up: a chunk is gathered from a copy of the bytes
     // it reads, the bytes below it that earlier chunks overwrote being kept from their copy.
     constexpr std::int64_t Chunk = 16 * 1024;
     const std::int64_t lo = std::min<std::int64_t>(f.EMin, 0);
     const std::int64_t hi = std::max<std::int64_t>(f.EMax, 0) + 16;
     std::vector<std::uint8_t> copy(static_cast<std::size_t>(Chunk - lo + hi));
-    const TGather gather = Gather();
     std::int64_t previous = 0;
     for (std::int64_t c = kB + W; c < topFrom; c += Chunk) {
         const std::int64_t length = std::min(Chunk, topFrom - c);
@@ -396,6 +578,24 @@ void Run(TStream& stream, const HScrambleKey& key, bool forward) {
     stream.SetPosition(0);
 }
 
+// What the fast path knows of a key is worked out once per key and shared: the loader makes
+// a holder for every file, and the files mostly share one key. Loaders may run in parallel.
+std::shared_ptr<const HScrambleKey::TFastPath> SharedFastPath(const std::uint8_t (&key)[16]) {
+    static std::mutex lock;
+    static std::vector<std::pair<std::array<std::uint8_t, 16>, std::shared_ptr<const TFast>>> known;
+    std::array<std::uint8_t, 16> bytes;
+    std::copy(key, key + 16, bytes.begin());
+    const std::lock_guard<std::mutex> guard(lock);
+    for (const auto& [k, fast] : known)
+        if (k == bytes)
+            return fast;
+    auto fast = std::make_shared<const TFast>(key);
+    if (known.size() >= 4)
+        known.erase(known.begin());
+    known.emplace_back(bytes, fast);
+    return fast;
+}
+
 } // namespace
 
 std::uint32_t HScrambleKey::StringToUnInt(const std::string& text) {
@@ -426,7 +626,7 @@ void HScrambleKey::SetKeyFromDigits(const std::string& digits) {
         for (std::size_t b = 0; b < 4; ++b)
             FKey[g * 4 + b] = static_cast<std::uint8_t>(values[g] >> (8 * b));
     FHasKey = true;
-    FFast = std::make_shared<const TFastPath>(FKey);
+    FFast = SharedFastPath(FKey);
 }
 
 void HScrambleKey::Unscramble(TStream& stream) const {
@@ -454,6 +654,24 @@ bool HScrambleKey::UseGather(TGatherKind kind) {
         if (!__builtin_cpu_supports("avx2"))
             return false;
         Gather() = GatherAVX2;
+        return true;
+#else
+        return false;
+#endif
+    case TGatherKind::AVX2Columns:
+#if defined(TESSARIN_HAVE_AVX2_PATH)
+        if (!__builtin_cpu_supports("avx2"))
+            return false;
+        Gather() = GatherAVX2Columns;
+        return true;
+#else
+        return false;
+#endif
+    case TGatherKind::AVX512Columns:
+#if defined(TESSARIN_HAVE_AVX2_PATH)
+        if (!__builtin_cpu_supports("avx512vl") || !__builtin_cpu_supports("avx512bw"))
+            return false;
+        Gather() = GatherAVX512Columns;
         return true;
 #else
         return false;

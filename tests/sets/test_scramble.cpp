@@ -95,7 +95,9 @@ std::vector<std::int64_t> LengthsToCompare(std::mt19937& gen) {
 
 TEST(HScrambleKey, FastPathGivesExactlyThePlainExchanges) {
     std::vector<HScrambleKey::TGatherKind> kinds = {HScrambleKey::TGatherKind::Scalar};
-    for (const auto kind : {HScrambleKey::TGatherKind::SSE2, HScrambleKey::TGatherKind::AVX2})
+    for (const auto kind :
+         {HScrambleKey::TGatherKind::SSE2, HScrambleKey::TGatherKind::AVX2,
+          HScrambleKey::TGatherKind::AVX2Columns, HScrambleKey::TGatherKind::AVX512Columns})
         if (HScrambleKey::UseGather(kind))
             kinds.push_back(kind);
     std::mt19937 gen(7);
@@ -132,8 +134,9 @@ TEST(HScrambleKey, FastPathGivesExactlyThePlainExchanges) {
 // Each kind of gather on its own, on lengths around its 16 and 32 byte steps.
 TEST(HScrambleKey, EveryGatherGivesTheSameBytes) {
     const HScrambleKey key = KeyOf(SomeKey);
-    for (const auto kind : {HScrambleKey::TGatherKind::Scalar, HScrambleKey::TGatherKind::SSE2,
-                            HScrambleKey::TGatherKind::AVX2}) {
+    for (const auto kind :
+         {HScrambleKey::TGatherKind::Scalar, HScrambleKey::TGatherKind::SSE2,
+          HScrambleKey::TGatherKind::AVX2, HScrambleKey::TGatherKind::AVX2Columns}) {
         if (!HScrambleKey::UseGather(kind))
             continue;
         for (std::int64_t n = 9000; n < 9000 + 64; ++n) {
