@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/CommandLine.h"
 #include "app/Look.h"
 #include "tessarin/Version.h"
 #include "translations/Language.h"
@@ -11,10 +12,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include <cstdio>
 #include <exception>
-#include <string>
-#include <vector>
 
 std::function<void(const QString&)> TApplication::ExceptionHook;
 
@@ -35,46 +33,10 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addOption(Language::Option(TApplication::Catalogue()));
 }
 
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
 } // namespace
 
 std::optional<int> TApplication::AnswerCommandLine(int argc, char** argv) {
-    // Nothing to answer: spares the start-up an application object of its own.
-    if (argc <= 1)
-        return std::nullopt;
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string name = CommandName;
-    if (arguments.empty())
-        arguments.push_back(name.data());
-    else
-        arguments[0] = name.data();
-    int count = static_cast<int>(arguments.size());
-    const QCoreApplication core(count, arguments.data());
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
-    QCommandLineParser parser;
-    DescribeOptions(parser);
-    // Qt's own options are still in the list: unknown ones are refused later. An option of ours
-    // without its value is refused here, where no display is needed to say so.
-    if (!parser.parse(QCoreApplication::arguments()) &&
-        parser.errorText().startsWith(QStringLiteral("Missing value"))) {
-        Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n")
-                          .arg(QLatin1String(CommandName), parser.errorText()));
-        return 2;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        Print(stdout, parser.helpText());
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(CommandName),
-                                                    QStringLiteral(TESSARIN_VERSION)));
-        return 0;
-    }
-    return std::nullopt;
+    return CommandLine::Answer(argc, argv, CommandName, DescribeOptions);
 }
 
 std::optional<int> TApplication::CheckCommandLine() const {
@@ -88,9 +50,7 @@ std::optional<int> TApplication::CheckCommandLine() const {
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
     if (error.isEmpty())
         return std::nullopt;
-    Print(stderr,
-          QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(QLatin1String(CommandName), error));
-    return 2;
+    return CommandLine::Refuse(CommandName, error);
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {

@@ -24,17 +24,5 @@ constexpr HPos CellOfPixel(std::int32_t x, std::int32_t y) {
 inline TRect ExactBounds(const HFigura& figure) {
     assert(figure.Count() > 0);
     const HPos& first = figure.Items(0);
-    TRect box{first.X, first.Y, first.X, first.Y};
-    for (std::int32_t k = 1; k < figure.Count(); ++k) {
-        const HPos& c = figure.Items(k);
-        if (c.X < box.Left)
-            box.Left = c.X;
-        if (c.Y < box.Top)
-            box.Top = c.Y;
-        if (c.X > box.Right)
-            box.Right = c.X;
-        if (c.Y > box.Bottom)
-            box.Bottom = c.Y;
-    }
-    return box;
+    return figure.BoundsFrom(TRect{first.X, first.Y, first.X, first.Y});
 }

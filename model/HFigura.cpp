@@ -16,7 +16,10 @@ void HFigura::Move(const HPos& offset) {
 }
 
 TRect HFigura::Bounds() const {
-    TRect box{BoardColumns - 1, BoardRows - 1, 0, 0};
+    return BoundsFrom(TRect{BoardColumns - 1, BoardRows - 1, 0, 0});
+}
+
+TRect HFigura::BoundsFrom(TRect box) const {
     for (std::int32_t i = 0; i < Count(); ++i) {
         const HPos& c = Items(i);
         if (c.X < box.Left)

@@ -64,6 +64,8 @@ public:
     void Move(const HPos& offset);
     // Inclusive bounding box, starting from the board's opposite corners.
     TRect Bounds() const;
+    // The box `start` grown to take in every cell.
+    TRect BoundsFrom(TRect start) const;
     static bool CellOutOfBoard(const HPos& cell);
     bool IsOutOfBoard() const;
     bool Overlaps(const HFigura& other) const;
