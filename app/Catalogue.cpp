@@ -1,3 +1,4 @@
+#include "app/BusyCursor.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 #include "app/PlayerSets.h"
@@ -19,15 +20,6 @@ constexpr int ThumbnailSize = 143;
 constexpr int ThumbnailPitch = 148;
 constexpr int FirstSet = 1000;
 constexpr int LastSet = 1011;
-
-// The busy cursor for the length of a scope, restored even when loading throws.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 // The thumbnail of entry i of the catalogue's files.
 QString ControlName(std::size_t i) {

@@ -7,6 +7,7 @@
 #include "app/BoardDrawing.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "bench/DragBoard.h"
 
 #include <QApplication>
 #include <QRegion>
@@ -21,15 +22,7 @@ TMainForm& LargestBoard(std::int32_t figures) {
         form = new TMainForm;
         form->MessageHook = [](const QString&, TMessageDialog&) {};
     }
-    HFigura pattern;
-    for (std::int32_t y = 1; y <= 15; ++y)
-        for (std::int32_t x = 1; x <= 13; ++x)
-            pattern.Add(HPos(x, y));
-    form->SampleFigures.Clear();
-    form->SampleFigures.Add(pattern);
-    form->SeedRandom(1);
-    form->EndDrag();
-    form->CutPattern(figures);
+    CutWholeArea(*form, figures);
     return *form;
 }
 

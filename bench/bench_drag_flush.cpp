@@ -8,6 +8,7 @@
 
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "bench/DragBoard.h"
 
 #include "bench/PairedRatio.h"
 
@@ -44,15 +45,7 @@ TMainForm& LargestBoard(std::int32_t figures) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         form->AreaImage->installEventFilter(&Counter);
     }
-    HFigura pattern;
-    for (std::int32_t y = 1; y <= 15; ++y)
-        for (std::int32_t x = 1; x <= 13; ++x)
-            pattern.Add(HPos(x, y));
-    form->SampleFigures.Clear();
-    form->SampleFigures.Add(pattern);
-    form->SeedRandom(1);
-    form->EndDrag();
-    form->CutPattern(figures);
+    CutWholeArea(*form, figures);
     form->AreaImage->setEnabled(true);
     form->DrawBoard(form->BoardFigures);
     QCoreApplication::processEvents();

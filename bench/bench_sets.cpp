@@ -3,6 +3,7 @@
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
 #include "setfile/SetWriter.h"
+#include "tests/support/Keys.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,15 +21,6 @@ TBytes RandomBytes(std::size_t n) {
     for (auto& x : b)
         x = static_cast<std::uint8_t>(gen());
     return b;
-}
-
-const HScrambleKey& ShippedKey() {
-    static const HScrambleKey key = [] {
-        HScrambleKey k;
-        k.SetKeyFromDigits(ContentKey());
-        return k;
-    }();
-    return key;
 }
 
 void BM_Unscramble(benchmark::State& state) {

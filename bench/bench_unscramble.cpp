@@ -4,6 +4,7 @@
 // percentiles), for the plain exchanges
 // and for the fast path with each kind of gather the machine has.
 #include "model/HData.h"
+#include "tests/support/Keys.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,15 +18,6 @@
 namespace {
 
 using TClock = std::chrono::steady_clock;
-
-const HScrambleKey& ShippedKey() {
-    static const HScrambleKey key = [] {
-        HScrambleKey k;
-        k.SetKeyFromDigits(ContentKey());
-        return k;
-    }();
-    return key;
-}
 
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());

@@ -1,5 +1,6 @@
 #include "editor/EditorForm.h"
 
+#include "app/BusyCursor.h"
 #include "app/PlayerSets.h"
 #include "editor/CropView.h"
 #include "editor/EditorBoard.h"
@@ -35,15 +36,6 @@
 #include <chrono>
 
 namespace {
-
-// The busy cursor for the length of a scope.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 QString SetFilter() {
     return TEditorForm::tr("Наборы Тессарина (*.p_g)");

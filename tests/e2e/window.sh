@@ -96,15 +96,8 @@ xdotool mousemove --sync $((X + 20)) $((Y + menu / 2)) click 1
 sleep 0.3
 shot menu
 xdotool key Up Return
-status=""
-for _ in $(seq 100); do
-  if ! kill -0 "$game" 2>/dev/null; then
-    status=0
-    wait "$game" || status=$?
-    break
-  fi
-  sleep 0.05
-done
+xvfb_wait_exit "$game"
+status=$xvfb_status
 [[ -n $status ]] || fail "the game did not end after Игра > Выход"
 game=""
 [[ $status == 0 ]] || fail "the game ended with exit code $status: $(cat "$shots/game.log")"

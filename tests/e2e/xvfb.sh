@@ -28,6 +28,21 @@ xvfb_cleanup() {
 }
 trap xvfb_cleanup EXIT
 
+# xvfb_wait_exit PID: waits up to 5 s for the program to end and leaves its exit code in
+# $xvfb_status, or nothing there when it is still running. Not in a subshell: only this shell
+# can wait for its own children.
+xvfb_wait_exit() {
+  xvfb_status=""
+  for _ in $(seq 100); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      xvfb_status=0
+      wait "$1" || xvfb_status=$?
+      return
+    fi
+    sleep 0.05
+  done
+}
+
 xvfb_try_start() {
   rm -f "$xvfb_runtime/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_runtime/display" >/dev/null 2>&1 &
