@@ -18,11 +18,22 @@ xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
 xvfb_start || exit 1
 
 cd "$run"
-./tessarin &
-game=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
-  { echo "FAIL: no window titled ТЕССАРИН appeared"; exit 1; }
-sleep 0.3
-python3 "$planner" "--$mode" "$wid" "$shots"
+# The deal follows the clock; a deal the planner cannot see through (exit 3) is dealt anew by
+# starting the game again, a second later so that its seed differs.
+for attempt in 1 2 3 4; do
+  ./tessarin &
+  game=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
+    { echo "FAIL: no window titled ТЕССАРИН appeared"; exit 1; }
+  sleep 0.3
+  status=0
+  python3 "$planner" "--$mode" "$wid" "$shots" || status=$?
+  [[ $status == 3 ]] || break
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  game=""
+  sleep 1
+done
+[[ $status == 0 ]] || { echo "FAIL: the planned play-through failed (attempt $attempt)"; exit 1; }
 kill -0 "$game" || { echo "FAIL: the game ended"; exit 1; }
 echo "screenshots in $shots"

@@ -23,6 +23,10 @@ def fail(message):
     sys.exit(1)
 
 
+# Exit code for a deal this simple planner finds no way through: no fault of the game's.
+NO_PLAN = 3
+
+
 def run(*args, check=True):
     return subprocess.run(args, check=check, capture_output=True, text=True).stdout
 
@@ -295,7 +299,8 @@ for step in range(6 * n + 6):
     blockers = [j for j in range(n) if j not in placed
                 and any(where[j] & plan[i][1] for i in range(n) if i not in placed and i != j)]
     if not blockers or not park(blockers[0]):
-        fail("no room to clear the way")
+        print("no room to clear the way in this deal")
+        sys.exit(NO_PLAN)
 if not won:
     fail("the level was not finished")
 
