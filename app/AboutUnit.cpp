@@ -1,7 +1,7 @@
 #include "app/AboutUnit.h"
 
-#include "app/Look.h"
 #include "app/MessageForm.h"
+#include "boardview/Look.h"
 #include "tessarin/Version.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
-#include "app/CommandLine.h"
-#include "app/Look.h"
+#include "boardview/Look.h"
+#include "desktop/CommandLine.h"
+#include "desktop/Language.h"
 #include "tessarin/Version.h"
-#include "translations/Language.h"
 
 #include <QCommandLineParser>
 #include <QLayout>

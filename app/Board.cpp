@@ -1,7 +1,7 @@
-#include "app/BoardDrawing.h"
-#include "app/ChipTiles.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "boardview/BoardDrawing.h"
+#include "boardview/ChipTiles.h"
 
 #include <QPainter>
 

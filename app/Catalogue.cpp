@@ -1,8 +1,8 @@
-#include "app/BusyCursor.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
-#include "app/PlayerSets.h"
 #include "app/SetLoader.h"
+#include "desktop/BusyCursor.h"
+#include "desktop/PlayerSets.h"
 
 #include <QApplication>
 #include <QFile>

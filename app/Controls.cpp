@@ -1,8 +1,8 @@
 #include "app/Controls.h"
 
 #include "app/Application.h"
-#include "app/BoardDrawing.h"
 #include "app/Pictures.h"
+#include "boardview/BoardDrawing.h"
 
 #include <QChildEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 #include "app/MainUnit.h"
-#include "translations/Language.h"
+#include "desktop/Language.h"
 
 #include "app/Application.h"
 

@@ -1,10 +1,10 @@
 #include "app/MainUnit.h"
 #include "app/AboutUnit.h"
 #include "app/Application.h"
-#include "app/ChipTiles.h"
 #include "app/Controls.h"
-#include "app/Look.h"
 #include "app/SetLoader.h"
+#include "boardview/ChipTiles.h"
+#include "boardview/Look.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "app/MessageForm.h"
 
-#include "app/Look.h"
+#include "boardview/Look.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -3,7 +3,7 @@
 
 #include "app/QuitWhenShown.h"
 #include "app/SetLoader.h"
-#include "translations/Language.h"
+#include "desktop/Language.h"
 
 #include <exception>
 #include <memory>

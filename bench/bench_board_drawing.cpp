@@ -2,9 +2,9 @@
 // pattern cut into one figure per cell, into 15 one-row bars, or left whole (the sample).
 // Compared with one 60 Hz frame (frame_ratio 1 = the whole frame).
 
-#include "app/BoardDrawing.h"
-#include "app/ChipTiles.h"
 #include "app/MainUnit.h"
+#include "boardview/BoardDrawing.h"
+#include "boardview/ChipTiles.h"
 
 #include <QApplication>
 

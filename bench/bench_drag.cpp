@@ -4,10 +4,10 @@
 // same boxes painted with every figure from the one blue strip and none of the window's
 // bookkeeping of what to repaint.
 
-#include "app/BoardDrawing.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 #include "bench/DragBoard.h"
+#include "boardview/BoardDrawing.h"
 
 #include <QApplication>
 #include <QRegion>

@@ -1,7 +1,7 @@
 #include "editor/EditorBoard.h"
 
-#include "app/BoardDrawing.h"
-#include "app/ChipTiles.h"
+#include "boardview/BoardDrawing.h"
+#include "boardview/ChipTiles.h"
 #include "editor/SetDocument.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "editor/EditorForm.h"
 
-#include "app/BusyCursor.h"
-#include "app/PlayerSets.h"
+#include "desktop/BusyCursor.h"
+#include "desktop/PlayerSets.h"
 #include "editor/CropView.h"
 #include "editor/EditorBoard.h"
 #include "editor/EditorLook.h"

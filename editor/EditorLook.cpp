@@ -1,7 +1,7 @@
 #include "editor/EditorLook.h"
 
-#include "app/ChipTiles.h"
-#include "app/IconDrawing.h"
+#include "boardview/ChipTiles.h"
+#include "boardview/IconDrawing.h"
 
 #include <QPainter>
 #include <QPainterPath>

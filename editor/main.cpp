@@ -1,9 +1,9 @@
 // tessarin-editor: the set workshop, where players make picture sets from their own photos.
-#include "app/CommandLine.h"
+#include "desktop/CommandLine.h"
+#include "desktop/Language.h"
 #include "editor/EditorApplication.h"
 #include "editor/EditorForm.h"
 #include "tessarin/Version.h"
-#include "translations/Language.h"
 
 #include <QCommandLineParser>
 #include <QScreen>

@@ -2,7 +2,7 @@
 //   make-editor-icons FOLDER NAME
 // FOLDER/hicolor/NxN/apps/NAME.png for every size the game's icon comes in.
 
-#include "app/IconDrawing.h"
+#include "boardview/IconDrawing.h"
 #include "editor/EditorLook.h"
 
 #include <QDir>

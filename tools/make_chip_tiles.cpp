@@ -4,8 +4,8 @@
 // chip-tiles-x8.png      the strip enlarged eight times, tiles set apart by a gap
 // chip-tiles-board.png   a few figures on a piece of board, enlarged four times
 
-#include "app/BoardDrawing.h"
-#include "app/ChipTiles.h"
+#include "boardview/BoardDrawing.h"
+#include "boardview/ChipTiles.h"
 #include "model/HFigura.h"
 
 #include <QDir>

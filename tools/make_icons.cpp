@@ -2,7 +2,7 @@
 //   make-icons FOLDER NAME
 // FOLDER/hicolor/NxN/apps/NAME.png for every listed size, FOLDER/hicolor/scalable/apps/NAME.svg.
 
-#include "app/IconDrawing.h"
+#include "boardview/IconDrawing.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 
 #include "AppTestMain.h"
 
-#include "app/BoardDrawing.h"
-#include "app/ChipTiles.h"
 #include "app/Controls.h"
-#include "app/Look.h"
+#include "boardview/BoardDrawing.h"
+#include "boardview/ChipTiles.h"
+#include "boardview/Look.h"
 
 #include <QPainter>
 

@@ -3,9 +3,9 @@
 
 #include "AppTestMain.h"
 
-#include "app/BoardDrawing.h"
-#include "app/ChipTiles.h"
 #include "app/Controls.h"
+#include "boardview/BoardDrawing.h"
+#include "boardview/ChipTiles.h"
 #include "tests/support/Patterns.h"
 
 #include <QPaintEvent>

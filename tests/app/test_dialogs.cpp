@@ -5,8 +5,8 @@
 
 #include "app/AboutUnit.h"
 #include "app/Controls.h"
-#include "app/Look.h"
 #include "app/MessageForm.h"
+#include "boardview/Look.h"
 #include "platform/Exception.h"
 #include "tessarin/Version.h"
 

@@ -1,8 +1,8 @@
 // The game's icon: the pictures of every size, the SVG document and the window icon come from
 // one drawing that looks like three chips of the board.
 #include "AppTestMain.h"
-#include "app/ChipTiles.h"
-#include "app/IconDrawing.h"
+#include "boardview/ChipTiles.h"
+#include "boardview/IconDrawing.h"
 
 #include <QColor>
 #include <QPainter>

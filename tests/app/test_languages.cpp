@@ -8,9 +8,9 @@
 #include "app/Controls.h"
 #include "app/MessageForm.h"
 #include "app/Pictures.h"
+#include "desktop/Language.h"
 #include "setfile/SetWriter.h"
 #include "tests/support/Fixtures.h"
-#include "translations/Language.h"
 
 #include <QAction>
 #include <QDesktopServices>

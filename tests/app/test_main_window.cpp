@@ -3,8 +3,8 @@
 #include "AppTestMain.h"
 
 #include "app/Controls.h"
-#include "app/Look.h"
 #include "app/MainUnit.h"
+#include "boardview/Look.h"
 
 #include <QAction>
 #include <QFrame>

@@ -4,11 +4,11 @@
 
 #include "AppTestMain.h"
 
-#include "app/BoardDrawing.h"
-#include "app/ChipTiles.h"
 #include "app/Controls.h"
-#include "app/Look.h"
 #include "app/Pictures.h"
+#include "boardview/BoardDrawing.h"
+#include "boardview/ChipTiles.h"
+#include "boardview/Look.h"
 #include "setfile/SetWriter.h"
 #include "tests/support/Figures.h"
 #include "tests/support/Fixtures.h"

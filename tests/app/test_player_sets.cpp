@@ -4,7 +4,7 @@
 #include "AppTestMain.h"
 
 #include "app/Controls.h"
-#include "app/PlayerSets.h"
+#include "desktop/PlayerSets.h"
 #include "setfile/SetWriter.h"
 #include "tests/support/Fixtures.h"
 

@@ -1,12 +1,12 @@
 // The editor's window on the offscreen platform: its commands, shortcuts and refusals.
-#include "app/PlayerSets.h"
+#include "desktop/Language.h"
+#include "desktop/PlayerSets.h"
 #include "editor/CropView.h"
 #include "editor/EditorApplication.h"
 #include "editor/EditorBoard.h"
 #include "editor/EditorForm.h"
 #include "editor/SetDocument.h"
 #include "tests/editor/Pictures.h"
-#include "translations/Language.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // and the assembly check can work with.
 #include "game/GameBoard.h"
 #include "model/HData.h"
-#include "tests/sets/SetBytes.h"
+#include "tests/setfile/SetBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/PlayerSets.h"
+#include "desktop/PlayerSets.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "app/ChipTiles.h"
+#include "boardview/ChipTiles.h"
 
 #include <algorithm>
 

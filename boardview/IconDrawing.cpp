@@ -1,6 +1,6 @@
-#include "app/IconDrawing.h"
+#include "boardview/IconDrawing.h"
 
-#include "app/ChipTiles.h"
+#include "boardview/ChipTiles.h"
 
 #include <QColor>
 #include <QLinearGradient>

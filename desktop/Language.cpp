@@ -1,4 +1,4 @@
-#include "translations/Language.h"
+#include "desktop/Language.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>

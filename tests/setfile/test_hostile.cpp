@@ -1,7 +1,7 @@
 // Hostile counts and lengths must fail before anything is sized by them. This program
 // replaces the global allocator to watch the largest single request.
 #include "model/HData.h"
-#include "tests/sets/SetBytes.h"
+#include "tests/setfile/SetBytes.h"
 
 #include <gtest/gtest.h>
 

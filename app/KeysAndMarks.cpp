@@ -2,10 +2,10 @@
 // selected figure, the refused drop's moment, the hint, undo and redo, and the keyboard.
 
 #include "app/Application.h"
-#include "app/BoardDrawing.h"
-#include "app/ChipTiles.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "boardview/BoardDrawing.h"
+#include "boardview/ChipTiles.h"
 
 #include <QAction>
 #include <QKeyEvent>

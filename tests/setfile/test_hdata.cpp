@@ -1,6 +1,6 @@
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
-#include "tests/sets/SetBytes.h"
+#include "tests/setfile/SetBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the load answers as the format makes certain.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
-#include "tests/sets/SetBytes.h"
+#include "tests/setfile/SetBytes.h"
 
 #include <gtest/gtest.h>
 

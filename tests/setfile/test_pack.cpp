@@ -4,7 +4,7 @@
 #include "setfile/PackError.h"
 #include "setfile/PatternText.h"
 #include "tests/editor/Pictures.h"
-#include "tests/sets/SetBytes.h"
+#include "tests/setfile/SetBytes.h"
 
 #include <gtest/gtest.h>
 

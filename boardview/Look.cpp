@@ -1,6 +1,6 @@
-#include "app/Look.h"
+#include "boardview/Look.h"
 
-#include "app/IconDrawing.h"
+#include "boardview/IconDrawing.h"
 
 #include <QPixmap>
 #include <QWidget>

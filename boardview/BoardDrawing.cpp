@@ -1,6 +1,6 @@
-#include "app/BoardDrawing.h"
+#include "boardview/BoardDrawing.h"
 
-#include "app/Look.h"
+#include "boardview/Look.h"
 #include "model/HFigura.h"
 
 #include <QPainter>

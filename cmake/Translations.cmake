@@ -9,7 +9,9 @@
 # that are complete: a language with an unfinished text is not shipped.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
-set(TESSARIN_TRANSLATIONS_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(TESSARIN_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/translations)
+# The code that every windowed program shares, which may have texts of its own.
+set(TESSARIN_SHARED_TEXT_DIR ${PROJECT_SOURCE_DIR}/desktop)
 
 function(tessarin_add_translations target)
   cmake_parse_arguments(arg "" "CATALOGUE" "LANGUAGES;SOURCE_DIRS" ${ARGN})
@@ -17,8 +19,7 @@ function(tessarin_add_translations target)
   foreach(language IN LISTS arg_LANGUAGES)
     list(APPEND ts_files ${TESSARIN_TRANSLATIONS_DIR}/${arg_CATALOGUE}_${language}.ts)
   endforeach()
-  # Shared code in this folder may have texts of its own.
-  set(dirs ${arg_SOURCE_DIRS} ${TESSARIN_TRANSLATIONS_DIR})
+  set(dirs ${arg_SOURCE_DIRS} ${TESSARIN_SHARED_TEXT_DIR})
   set(sources)
   foreach(dir IN LISTS dirs)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -41,7 +42,7 @@ function(tessarin_add_translations target)
     list(JOIN lupdate_options " " joined_options)
     list(JOIN dirs " " joined_dirs)
     add_test(NAME translations-${arg_CATALOGUE}
-      COMMAND ${TESSARIN_TRANSLATIONS_DIR}/check-translations.sh
+      COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check-translations.sh
               $<TARGET_FILE:Qt6::lupdate> $<TARGET_FILE:Qt6::lrelease>
               "${joined_options} -extensions cpp,h ${joined_dirs}" ${ts_files})
   endif()
