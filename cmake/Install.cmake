@@ -77,6 +77,18 @@ if(TARGET tessarin)
   tessarin_install_data_file(${PROJECT_SOURCE_DIR}/assets/tessarin.metainfo.xml.in metainfo
                              ${TESSARIN_APP_ID}.metainfo.xml)
   install(DIRECTORY ${TESSARIN_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  # The type of set files, for file managers, with the game's icon as theirs.
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/mime/tessarin-set.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${TESSARIN_APP_ID}.xml)
+  foreach(size 16x16 32x32 48x48 64x64 128x128 256x256 scalable)
+    set(extension png)
+    if(size STREQUAL scalable)
+      set(extension svg)
+    endif()
+    install(FILES ${TESSARIN_ICON_DIR}/hicolor/${size}/apps/${TESSARIN_APP_ID}.${extension}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/mimetypes
+            RENAME application-x-tessarin-set.${extension})
+  endforeach()
   tessarin_install_man_page(${PROJECT_SOURCE_DIR}/assets/man/tessarin.6.in 6)
 endif()
 

@@ -22,6 +22,7 @@ expected=(
   "$man/man1/tessarin-editor.1"
   "$share/applications/$id.desktop" "$share/metainfo/$id.metainfo.xml"
   "$share/icons/hicolor/scalable/apps/$id.svg"
+  "$share/mime/packages/$id.xml" "$share/icons/hicolor/scalable/mimetypes/application-x-tessarin-set.svg"
   "$man/man1/tessarin-pack.1" "$man/man6/tessarin.6"
   "$data/CREDITS.md" "$data/credits.html" "$data/rules.htm"
   "$data/rules.en.htm" "$data/rules.de.htm" "$data/rules.uk.htm"
@@ -29,6 +30,7 @@ expected=(
 for size in 16 32 48 64 128 256; do
   expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png")
   expected+=("$share/icons/hicolor/${size}x$size/apps/$editor.png")
+  expected+=("$share/icons/hicolor/${size}x$size/mimetypes/application-x-tessarin-set.png")
 done
 for n in $(seq 1000 1011); do expected+=("$data/$n.p_g"); done
 for licence in CC-BY-4.0 CC-BY-SA-3.0 CC-BY-SA-4.0 CC0-1.0 GPL-2.0; do
