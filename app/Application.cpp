@@ -22,10 +22,11 @@ namespace {
 const char* const CommandName = "tessarin";
 
 void DescribeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("A puzzle game: put the figures back together into the pattern and\n"
-                       "earn the photos of a picture set. The picture sets and the rules page\n"
-                       "are read from the working directory."));
+    parser.setApplicationDescription(QStringLiteral(
+        "A puzzle game: put the pieces back together into the pattern and\n"
+        "earn the photos of a picture set. The picture sets and the rules page\n"
+        "are read from the working directory. A set file SET.p_g named on the\n"
+        "command line joins the catalogue for this run and opens at its first level."));
     // Not Qt's own help option: its --help-all would need the window system to list Qt's options.
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));

@@ -97,13 +97,13 @@ QString Requested(const QStringList& arguments) {
     return {};
 }
 
-QCommandLineOption Option(const QString& catalogue) {
+QCommandLineOption Option(const QString& catalogue, const QString& subject) {
     // In English, as the rest of the command line's help.
     return QCommandLineOption(
         QStringLiteral("language"),
-        QStringLiteral("The language to play in: %1. Without it, the session's language; "
+        QStringLiteral("%1: %2. Without it, the session's language; "
                        "Russian for the C locale and for languages without a translation.")
-            .arg(Shipped(catalogue).join(QStringLiteral(", "))),
+            .arg(subject, Shipped(catalogue).join(QStringLiteral(", "))),
         QStringLiteral("CODE"));
 }
 

@@ -36,8 +36,10 @@ QString ChooseForSession(const QString& messagesLocale, const QStringList& prefe
 // read before the command line proper, so that its help can be shown in that language.
 QString Requested(const QStringList& arguments);
 
-// The --language option for a program's command line parser, naming the catalogue's languages.
-QCommandLineOption Option(const QString& catalogue);
+// The --language option for a program's command line parser, naming the catalogue's languages;
+// its help begins with what the language is for.
+QCommandLineOption Option(const QString& catalogue,
+                          const QString& subject = QStringLiteral("The language to play in"));
 
 // Chooses the language from the arguments or else the session's locale, and installs the
 // catalogue and Qt's own translation for it. Returns the language chosen. A language asked

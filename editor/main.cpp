@@ -24,7 +24,7 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));
     parser.addVersionOption();
-    parser.addOption(Language::Option(Catalogue));
+    parser.addOption(Language::Option(Catalogue, QStringLiteral("The language of the workshop")));
     parser.addPositionalArgument(QStringLiteral("set"), QStringLiteral("A set file to open."),
                                  QStringLiteral("[SET.p_g]"));
 }

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>это не картинка, или её формат не читается</source>
-        <translation>kein Bild, oder sein Format ist nicht lesbar</translation>
+        <translation>kein Bild oder ein nicht lesbares Format</translation>
     </message>
     <message>
         <source>файл картинки повреждён</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Число частей &amp;по умолчанию</source>
-        <translation>&amp;Standard-Teilezahlen</translation>
+        <translation>Standard-&amp;Teilezahlen</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>&amp;Где лежат наборы</source>
-        <translation>&amp;Wo die Sammlungen liegen</translation>
+        <translation>Wo die Sammlungen &amp;gespeichert werden</translation>
     </message>
     <message>
         <source>&amp;О программе</source>
-        <translation>&amp;Über</translation>
+        <translation>Über die &amp;Werkstatt</translation>
     </message>
     <message>
         <source>&amp;Файл</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Главная</source>
-        <translation>Haupt</translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Узор</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Картинка значка:</source>
-        <translation>Bild des Vorschaubilds:</translation>
+        <translation>Bild für das Vorschaubild:</translation>
     </message>
     <message>
         <source>Своя картинка…</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Jedes Foto ist eine Runde. Das erste wird zu Beginn der Sammlung gezeigt, ein Sieg auf einer Runde deckt das nächste auf. Je mehr Teile, desto schwerer die Runde.</translation>
+        <translation>Jedes Foto ist eine Runde. Das erste wird zu Beginn der Sammlung gezeigt, ein Sieg in einer Runde deckt das nächste auf. Je mehr Teile, desto schwerer die Runde.</translation>
     </message>
     <message>
         <source>Уровень</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Картинка значка</source>
-        <translation>Bild des Vorschaubilds</translation>
+        <translation>Bild für das Vorschaubild</translation>
     </message>
     <message>
         <source>Новый набор</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>полную победу</source>
-        <translation>den vollen Sieg</translation>
+        <translation>den Gesamtsieg</translation>
     </message>
     <message>
         <source>фотографию %1: %2</source>
@@ -375,11 +375,11 @@
     </message>
     <message>
         <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Mehr als das Muster Felder hat (%1)</translation>
+        <translation>Mehr Teile, als das Muster Felder hat (%1)</translation>
     </message>
     <message>
         <source>Задано автором</source>
-        <translation>Vom Autor gesetzt</translation>
+        <translation>Vom Autor festgelegt</translation>
     </message>
     <message>
         <source>По умолчанию: растёт от уровня к уровню</source>
@@ -395,7 +395,7 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     </message>
     <message>
         <source>О программе</source>
-        <translation>Über</translation>
+        <translation>Über die Werkstatt</translation>
     </message>
     <message>
         <source>&lt;b&gt;Мастерская наборов&lt;/b&gt;&lt;br&gt;Наборы фотографий для игры «Тессарин»: узор, фотографии, значок и число частей каждого уровня.</source>

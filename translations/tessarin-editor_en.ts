@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Проба</source>
-        <translation>&amp;Trial</translation>
+        <translation>Try &amp;out</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Шифровать &amp;запасным ключом</source>
-        <translation>Scramble with the &amp;alternate key</translation>
+        <translation>Scramble with the alternate &amp;key</translation>
     </message>
     <message>
         <source>Набор откроется в игре только с тем же ключом в TESSARIN_ALTERNATE_KEY</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Своя картинка &amp;значка…</source>
-        <translation>Own &amp;thumbnail picture…</translation>
+        <translation>Custom thumbnail &amp;picture…</translation>
     </message>
     <message>
         <source>Число частей &amp;по умолчанию</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>&amp;Где лежат наборы</source>
-        <translation>&amp;Where sets go</translation>
+        <translation>&amp;Where sets are saved</translation>
     </message>
     <message>
         <source>&amp;О программе</source>
@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>&amp;Узор</source>
-        <translation>Pa&amp;ttern</translation>
+        <translation>P&amp;attern</translation>
     </message>
     <message>
         <source>Фот&amp;ографии</source>
-        <translation>P&amp;hotos</translation>
+        <translation>Photo&amp;s</translation>
     </message>
     <message>
         <source>&amp;Справка</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Главная</source>
-        <translation>Main</translation>
+        <translation>Main toolbar</translation>
     </message>
     <message>
         <source>Узор</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Своя картинка…</source>
-        <translation>Own picture…</translation>
+        <translation>Custom picture…</translation>
     </message>
     <message>
         <source>В каталоге игры:</source>
@@ -299,11 +299,11 @@
     </message>
     <message>
         <source>Уровень %1: частей %2, а можно от 1 до %3.</source>
-        <translation>Level %1: %2 pieces, but 1 to %3 are possible.</translation>
+        <translation>Level %1 has %2 pieces; it can have 1 to %3.</translation>
     </message>
     <message>
         <source>Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).</source>
-        <translation>Level %1: the pattern of %2 cells is cut into %3 pieces (%4 asked for).</translation>
+        <translation>Level %1: the pattern of %2 cells is cut into %3 pieces (%4 requested).</translation>
     </message>
     <message>
         <source>%1[*] — Мастерская наборов</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Своя картинка: %1</source>
-        <translation>Own picture: %1</translation>
+        <translation>Custom picture: %1</translation>
     </message>
     <message>
         <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>The thumbnail is a square of the first photo or of a picture of its own.</translation>
+        <translation>The thumbnail is a square of the first photo or of a custom picture.</translation>
     </message>
     <message>
         <source>полную победу</source>
-        <translation>full victory</translation>
+        <translation>“Set complete!”</translation>
     </message>
     <message>
         <source>фотографию %1: %2</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>More than the cells of the pattern (%1)</translation>
+        <translation>More pieces than the pattern has cells (%1)</translation>
     </message>
     <message>
         <source>Задано автором</source>
@@ -422,7 +422,7 @@ after its own twelve, in the order of their file names. New sets are saved there
     </message>
     <message>
         <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
-        <translation>Level %1: %2 pieces, but 1 to %3 (the cells of the pattern) are possible.</translation>
+        <translation>Level %1 has %2 pieces; it can have 1 to %3 (the cells of the pattern).</translation>
     </message>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
@@ -442,7 +442,7 @@ after its own twelve, in the order of their file names. New sets are saved there
     </message>
     <message>
         <source>Файл «%1» не читается как набор: %2</source>
-        <translation>The file “%1” does not read as a set: %2</translation>
+        <translation>The file “%1” cannot be read as a set: %2</translation>
     </message>
     <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>это не картинка, или её формат не читается</source>
-        <translation>це не зображення, або його формат не читається</translation>
+        <translation>це не зображення або його формат не вдається прочитати</translation>
     </message>
     <message>
         <source>файл картинки повреждён</source>
@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>&amp;Фотографии</source>
-        <translation>&amp;Фотографії</translation>
+        <translation>Фо&amp;тографії</translation>
     </message>
     <message>
         <source>&amp;Значок</source>
-        <translation>&amp;Значок</translation>
+        <translation>&amp;Мініатюра</translation>
     </message>
     <message>
         <source>&amp;Уровни</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Шифровать &amp;запасным ключом</source>
-        <translation>Шифрувати &amp;запасним ключем</translation>
+        <translation>Шифрувати запасним &amp;ключем</translation>
     </message>
     <message>
         <source>Набор откроется в игре только с тем же ключом в TESSARIN_ALTERNATE_KEY</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>В&amp;ыход</source>
-        <translation>&amp;Вихід</translation>
+        <translation>Ви&amp;хід</translation>
     </message>
     <message>
         <source>&amp;Очистить узор</source>
@@ -119,15 +119,15 @@
     </message>
     <message>
         <source>&amp;Позже</source>
-        <translation>&amp;Пізніше</translation>
+        <translation>Пі&amp;зніше</translation>
     </message>
     <message>
         <source>Своя картинка &amp;значка…</source>
-        <translation>Власне зображення &amp;значка…</translation>
+        <translation>Власне зображення &amp;мініатюри…</translation>
     </message>
     <message>
         <source>Число частей &amp;по умолчанию</source>
-        <translation>Кількість частин за &amp;замовчуванням</translation>
+        <translation>&amp;Типова кількість частин</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>&amp;Где лежат наборы</source>
-        <translation>&amp;Де лежать набори</translation>
+        <translation>&amp;Де зберігаються набори</translation>
     </message>
     <message>
         <source>&amp;О программе</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Главная</source>
-        <translation>Головна</translation>
+        <translation>Головна панель</translation>
     </message>
     <message>
         <source>Узор</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Картинка значка:</source>
-        <translation>Зображення значка:</translation>
+        <translation>Зображення мініатюри:</translation>
     </message>
     <message>
         <source>Своя картинка…</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Картинка значка</source>
-        <translation>Зображення значка</translation>
+        <translation>Зображення мініатюри</translation>
     </message>
     <message>
         <source>Новый набор</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>Значком стане квадрат із першої фотографії або з власного зображення.</translation>
+        <translation>Мініатюрою стане квадрат із першої фотографії або з власного зображення.</translation>
     </message>
     <message>
         <source>полную победу</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>За замовчуванням: зростає від рівня до рівня</translation>
+        <translation>Типово: зростає від рівня до рівня</translation>
     </message>
     <message>
         <source>Игра показывает наборы из папки
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Мастерская наборов&lt;/b&gt;&lt;br&gt;Наборы фотографий для игры «Тессарин»: узор, фотографии, значок и число частей каждого уровня.</source>
-        <translation>&lt;b&gt;Майстерня наборів&lt;/b&gt;&lt;br&gt;Набори фотографій для гри «Тессарін»: візерунок, фотографії, значок і кількість частин кожного рівня.</translation>
+        <translation>&lt;b&gt;Майстерня наборів&lt;/b&gt;&lt;br&gt;Набори фотографій для гри «Тессарін»: візерунок, фотографії, мініатюра і кількість частин кожного рівня.</translation>
     </message>
     <message>
         <source>Версия %1. Сделано командой Тессарина.</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Для значка немає зображення: додайте фотографію або виберіть зображення.</translation>
+        <translation>Для мініатюри немає зображення: додайте фотографію або виберіть зображення.</translation>
     </message>
     <message>
         <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Файл «%1» не читається як набір: %2</translation>
+        <translation>Файл «%1» не вдається прочитати як набір: %2</translation>
     </message>
     <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>%1, значок</source>
-        <translation>%1, значок</translation>
+        <translation>%1, мініатюра</translation>
     </message>
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Подсказка</source>
-        <translation>Tipp</translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 </TS>

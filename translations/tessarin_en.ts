@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Полная победа!</source>
-        <translation>Full victory!</translation>
+        <translation>Set complete!</translation>
     </message>
     <message>
         <source>Повезет в другой раз!</source>

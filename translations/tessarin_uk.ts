@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Вернуть ход</source>
-        <translation>Повернути хід</translation>
+        <translation>Повторити хід</translation>
     </message>
     <message>
         <source>Подсказка</source>

@@ -486,10 +486,10 @@ private slots:
         const Page pages[] = {
             {"en", {"Undo move", "Redo move", "Hint", "Wheel", "<kbd>Ctrl</kbd>+<kbd>Y</kbd>"}},
             {"de",
-             {"Zug rückgängig", "Zug wiederholen", "Tipp", "Mausrad",
+             {"Zug rückgängig", "Zug wiederholen", "Hinweis", "Mausrad",
               "<kbd>Strg</kbd>+<kbd>Y</kbd>"}},
             {"uk",
-             {"Скасувати хід", "Повернути хід", "Підказка", "Коліщатко",
+             {"Скасувати хід", "Повторити хід", "Підказка", "Коліщатко",
               "<kbd>Ctrl</kbd>+<kbd>Y</kbd>"}},
         };
         for (const Page& p : pages) {

@@ -2,7 +2,7 @@
 # Plays the English game under Xvfb with xdotool, started with LANG=en_US.UTF-8, through a
 # whole set of a test's own: a set of two photos whose pattern is one cell, so that putting
 # the one figure down wins. Clicks the thumbnail, answers "Shall we start?", wins ("You
-# won!", "Shall we go on?"), wins the last level ("Full victory!"), gives a level up, opens
+# won!", "Shall we go on?"), wins the last level ("Set complete!"), gives a level up, opens
 # the menus and quits with Game > Quit; then --language en in the C locale. Screenshots of
 # each step stay in SHOT_DIR.
 #   play-en.sh RUN_DIR PACK SOURCE_DIR [SHOT_DIR]

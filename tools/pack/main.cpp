@@ -27,7 +27,7 @@ const char* const Usage =
     "       (TESSARIN_CONTENT_KEY or the built-in one), or with --alternate key selector 1\n"
     "       scrambled with TESSARIN_ALTERNATE_KEY.\n"
     "       PATTERN.txt: 18 lines of 16 characters, '#' a cell, '.' none, ';' a comment line.\n"
-    "       COUNTS.txt: the figure count of each level, in level order.\n"
+    "       COUNTS.txt: the number of pieces of each level, in level order.\n"
     "       Without --fit the thumbnail and the photos are JPEG files stored as they are;\n"
     "       with --fit they may be any picture (JPEG, PNG, WebP, BMP, TIFF...), turned as their\n"
     "       EXIF orientation says, centre-cropped and scaled to 301 x 450 (the thumbnail to\n"
