@@ -291,11 +291,11 @@
     </message>
     <message>
         <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Nichts auszuteilen: das Muster hat keine Felder.</translation>
+        <translation>Nichts auszuteilen: Das Muster hat keine Felder.</translation>
     </message>
     <message>
         <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Keine Runden: jedes Foto einer Sammlung ist eine Runde. Fügen Sie ein Foto hinzu.</translation>
+        <translation>Keine Runden: Jedes Foto einer Sammlung ist eine Runde. Fügen Sie ein Foto hinzu.</translation>
     </message>
     <message>
         <source>Уровень %1: частей %2, а можно от 1 до %3.</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).</source>
-        <translation>Runde %1: das Muster aus %2 Feldern ist in %3 Teile geschnitten (%4 verlangt).</translation>
+        <translation>Runde %1: Das Muster aus %2 Feldern ist in %3 Teile geschnitten (%4 verlangt).</translation>
     </message>
     <message>
         <source>%1[*] — Мастерская наборов</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Клеток: %1. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
-        <translation>Felder: %1. &lt;b&gt;Das Muster ist nicht zusammenhängend&lt;/b&gt;: seine Teile berühren sich nicht an den Seiten. Das ist erlaubt, aber schwerer zu legen.</translation>
+        <translation>Felder: %1. &lt;b&gt;Das Muster ist nicht zusammenhängend&lt;/b&gt;: Seine Teile berühren sich nicht an den Seiten. Das ist erlaubt, aber schwerer zu legen.</translation>
     </message>
     <message>
         <source>Клеток: %1. Узор связный.</source>
@@ -410,15 +410,15 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <name>TSetDocument</name>
     <message>
         <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>Das Muster hat keine Felder: malen Sie es auf das Spielfeld.</translation>
+        <translation>Das Muster hat keine Felder: Malen Sie es auf das Spielfeld.</translation>
     </message>
     <message>
         <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>Die Sammlung hat keine Fotos: fügen Sie mindestens eines hinzu.</translation>
+        <translation>Die Sammlung hat keine Fotos: Fügen Sie mindestens eines hinzu.</translation>
     </message>
     <message>
         <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Für das Vorschaubild fehlt ein Bild: fügen Sie ein Foto hinzu oder wählen Sie ein Bild.</translation>
+        <translation>Für das Vorschaubild fehlt ein Bild: Fügen Sie ein Foto hinzu oder wählen Sie ein Bild.</translation>
     </message>
     <message>
         <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
@@ -426,7 +426,7 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     </message>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
-        <translation>Der Ersatzschlüssel ist nicht gesetzt: setzen Sie TESSARIN_ALTERNATE_KEY oder speichern Sie die Sammlung mit dem Hauptschlüssel.</translation>
+        <translation>Der Ersatzschlüssel ist nicht gesetzt: Setzen Sie TESSARIN_ALTERNATE_KEY oder speichern Sie die Sammlung mit dem Hauptschlüssel.</translation>
     </message>
     <message>
         <source>Фотографию не удалось прочитать снова: %1</source>

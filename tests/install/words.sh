@@ -57,6 +57,7 @@ cases=$(cat <<'EOF'
 - translations/tessarin-editor_en.ts         asked for
 - translations/tessarin-editor_en.ts         <translation>Main</translation>
 - translations/tessarin-editor_en.ts         full victory
+- editor/tessarin-editor.1.in                a picture of its own
 + assets/rules.en.htm                        Redoes an undone move. A new move discards the undone ones.
 - assets/rules.en.htm                        forgets the moves
 - assets/rules.en.htm                        full victory
@@ -75,6 +76,9 @@ cases=$(cat <<'EOF'
 - translations/tessarin-editor_de.ts         Vom Autor gesetzt
 - translations/tessarin-editor_de.ts         <translation>&amp;Über</translation>
 - translations/tessarin-editor_de.ts         den vollen Sieg
++ translations/tessarin-editor_de.ts         Nichts auszuteilen: Das Muster hat keine Felder.
+- translations/tessarin-editor_de.ts         : malen Sie
+- translations/tessarin-editor_de.ts         : fügen Sie
 + assets/rules.de.htm                        wird es abgelegt
 + assets/rules.de.htm                        verbreitbaren
 + assets/rules.de.htm                        <span class="cmd">Hinweis</span>
@@ -91,6 +95,7 @@ cases=$(cat <<'EOF'
 - translations/tessarin-editor_uk.ts         Значк
 - translations/tessarin-editor_uk.ts         замовчуванням
 - translations/tessarin-editor_uk.ts         не читається
+- translations/tessarin-editor_uk.ts         Візерунок не зв’язний
 + assets/rules.uk.htm                        <span class="cmd">Повторити хід</span>
 + assets/rules.uk.htm                        Ходи зберігаються лише до кінця рівня. Після нового ходу
 + assets/rules.uk.htm                        скасовані ходи повторити не можна.
