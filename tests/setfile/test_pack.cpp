@@ -5,6 +5,7 @@
 #include "setfile/PatternText.h"
 #include "setfile/SetWriter.h"
 #include "tests/editor/Pictures.h"
+#include "tests/platform/JPEGMaker.h"
 #include "tests/setfile/SetBytes.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +346,32 @@ TEST_F(PackToolTest, WritesThroughSymbolicLinksAndKeepsPermissions) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir / "sets"),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+// Sampling factors TurboJPEG cannot name, stored as they are and fitted; a thumbnail with a
+// hundred thousand empty markers is read in one go.
+TEST_F(PackToolTest, TakesEverySamplingAndManyMarkers) {
+    WriteFile(Dir / "a.jpg", SampledJPEG(301, 450, {{{4, 2}, {1, 1}, {1, 1}}}, false));
+    WriteFile(Dir / "b.jpg", SampledJPEG(40, 30, {{{2, 1}, {1, 2}, {1, 1}}}, true));
+    const QByteArray thumb = JPEGOf(MarkedPicture(16, 16));
+    WriteFile(Dir / "thumb.jpg", WithMarkers(TBytes(thumb.begin(), thumb.end()), 100'000));
+    const TRun plain = Pack(BuildArgs(), NoKeys);
+    ASSERT_EQ(plain.Status, 0) << plain.Output;
+    HData d;
+    ASSERT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Photos.Items(0))->Data(), ReadWholeFile(Dir / "a.jpg"));
+    EXPECT_FALSE(dynamic_cast<TJPEGImage*>(d.Photos.Items(1))->Damaged());
+
+    WriteFile(Dir / "b.jpg", SampledJPEG(600, 500, {{{3, 1}, {1, 1}, {1, 1}}}, false));
+    const TRun fitted = Pack(BuildArgs("--fit"), NoKeys);
+    ASSERT_EQ(fitted.Status, 0) << fitted.Output;
+    HData f;
+    ASSERT_TRUE(f.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    // The 301 x 450 photo is stored as it is; the others are fitted.
+    EXPECT_EQ(dynamic_cast<TJPEGImage*>(f.Photos.Items(0))->Data(), ReadWholeFile(Dir / "a.jpg"));
+    EXPECT_EQ(f.Photos.Items(1)->Width(), 301);
+    EXPECT_EQ(f.Thumbnail->Width(), 143);
+    EXPECT_FALSE(dynamic_cast<TJPEGImage*>(f.Thumbnail)->Damaged());
 }
 
 // The game falls back to its built-in key on a malformed one; the set maker makes a set with
