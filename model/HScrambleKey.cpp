@@ -7,6 +7,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -212,7 +213,7 @@ struct HScrambleKey::TFastPath {
                 v -= n;
         };
         std::for_each(end.Top.begin(), end.Top.end(), relative);
-        std::for_each(end.Head, end.Head + Window - 1, relative);
+        std::for_each(std::begin(end.Head), std::end(end.Head), relative);
         if (std::none_of(OnCycle, OnCycle + Window, [](bool c) { return c; })) {
             for (int x = 0; x < 2 * Window; ++x)
                 end.Bottom[x] = x < Window - 1 ? end.Head[x] : x < Window ? x : x + D[x - Window];

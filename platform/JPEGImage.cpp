@@ -1,87 +1,13 @@
 #include "platform/JPEGImage.h"
 
 #include "platform/Exception.h"
+#include "platform/JPEGDecoder.h"
 
 #include <algorithm>
-#include <bit>
-#include <csetjmp>
 #include <cstddef>
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <turbojpeg.h>
-
-#include <jpeglib.h>
-
-#include <jerror.h>
 
 namespace {
-
-class TDecompressor {
-public:
-    TDecompressor() : FHandle(tjInitDecompress()) {
-        if (FHandle == nullptr)
-            throw Exception("JPEG error: cannot start the decoder");
-    }
-    ~TDecompressor() { tjDestroy(FHandle); }
-    TDecompressor(const TDecompressor&) = delete;
-    TDecompressor& operator=(const TDecompressor&) = delete;
-    tjhandle Handle() const { return FHandle; }
-
-private:
-    tjhandle FHandle;
-};
-
-// Adobe's APP14 marker means CMYK is stored inverted (Photoshop's convention).
-bool HasAdobeMarker(const std::vector<std::uint8_t>& d) {
-    std::size_t i = 2;
-    while (i + 4 <= d.size() && d[i] == 0xFF) {
-        const std::uint8_t marker = d[i + 1];
-        if (marker == 0xFF) {
-            ++i; // fill byte
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
-            i += 2;
-            continue;
-        }
-        if (marker == 0xDA || marker == 0xD9)
-            break;
-        const std::size_t length = (std::size_t{d[i + 2]} << 8) | d[i + 3];
-        if (marker == 0xEE && length >= 14 && i + 9 <= d.size() && d[i + 4] == 'A' &&
-            d[i + 5] == 'd' && d[i + 6] == 'o' && d[i + 7] == 'b' && d[i + 8] == 'e')
-            return true;
-        i += 2 + length;
-    }
-    return false;
-}
-
-std::uint8_t Times(unsigned a, unsigned b) {
-    return static_cast<std::uint8_t>((a * b + 127) / 255);
-}
-
-// What the decoder may hold at once; a progressive picture keeps all its coefficients.
-// Far above what any picture of the whole-picture limits needs.
-constexpr long MaxDecoderMemory = 256L << 20;
-// More scans than this stops a progressive file with an endless run of them.
-constexpr int MaxScans = 500;
-
-struct TErrorManager {
-    jpeg_error_mgr Pub;
-    std::jmp_buf Jump;
-    bool Warned;
-    bool Shortened; // the rest of each scan is skipped on purpose
-};
-
-[[noreturn]] void ErrorExit(j_common_ptr cinfo) {
-    std::longjmp(reinterpret_cast<TErrorManager*>(cinfo->err)->Jump, 1);
-}
-
-void EmitMessage(j_common_ptr cinfo, int level) {
-    auto* errors = reinterpret_cast<TErrorManager*>(cinfo->err);
-    if (level < 0 && !(errors->Shortened && cinfo->err->msg_code == JWRN_EXTRANEOUS_DATA))
-        errors->Warned = true;
-}
 
 // Rows decoded below the last one kept: the upsampling and the smoothing of progressive
 // blocks look a few block rows down, and must see there what the whole picture has.
@@ -111,69 +37,11 @@ std::size_t HeightOffset(const std::vector<std::uint8_t>& d) {
     return 0;
 }
 
-void OutputMessage(j_common_ptr) {}
-
-void ProgressMonitor(j_common_ptr cinfo) {
-    if (cinfo->is_decompressor &&
-        reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxScans)
-        ErrorExit(cinfo);
+// The rows the decoder is told the picture has, when rows of it are seen: far taller than
+// what is seen, it is told it is only a little taller (see DecodeRGB32).
+std::int32_t ToldRows(std::int32_t height, std::int32_t rows, bool heightFound) {
+    return heightFound && height - rows > RowsBelow ? rows + RowsBelow : height;
 }
-
-// Decodes the top left columns x rows of the picture in the given colour space, pixelBytes
-// a pixel, into out, rows outStride bytes apart. Reading stops after the last row needed,
-// and columns far to the right are not reconstructed. The rows it does not reach stay as
-// they were. False when the data was damaged. Nothing here may need a destructor: the
-// decoder leaves by longjmp.
-bool DecodeCorner(const std::uint8_t* data, std::size_t size, bool shortened, J_COLOR_SPACE space,
-                  JDIMENSION columns, JDIMENSION rows, std::uint8_t* out, std::size_t outStride,
-                  std::size_t pixelBytes) {
-    jpeg_decompress_struct cinfo;
-    std::memset(&cinfo, 0, sizeof cinfo);
-    TErrorManager errors;
-    jpeg_progress_mgr progress;
-    std::memset(&progress, 0, sizeof progress);
-    cinfo.err = jpeg_std_error(&errors.Pub);
-    errors.Pub.error_exit = ErrorExit;
-    errors.Pub.emit_message = EmitMessage;
-    errors.Pub.output_message = OutputMessage;
-    errors.Warned = false;
-    errors.Shortened = shortened;
-    if (setjmp(errors.Jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    cinfo.mem->max_memory_to_use = MaxDecoderMemory;
-    progress.progress_monitor = ProgressMonitor;
-    cinfo.progress = &progress;
-    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = space;
-    jpeg_start_decompress(&cinfo);
-    // The upsampling of the last column of a cropped row treats it as the picture's edge, so
-    // the crop reaches well beyond the columns kept; they come out as from the whole row.
-    const JDIMENSION reach = columns + 32;
-    if (reach < cinfo.output_width) {
-        JDIMENSION x = 0;
-        JDIMENSION width = reach;
-        jpeg_crop_scanline(&cinfo, &x, &width);
-    }
-    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                cinfo.output_width * pixelBytes, 1);
-    while (cinfo.output_scanline < rows) {
-        std::uint8_t* target = out + std::size_t{cinfo.output_scanline} * outStride;
-        if (jpeg_read_scanlines(&cinfo, row, 1) != 1)
-            break;
-        std::memcpy(target, row[0], std::size_t{columns} * pixelBytes);
-    }
-    const bool clean = !errors.Warned;
-    jpeg_destroy_decompress(&cinfo);
-    return clean;
-}
-
-// 32-bit 0xFFRRGGBB words, byte by byte in this machine's order.
-constexpr J_COLOR_SPACE WordSpace =
-    std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 } // namespace
 
@@ -194,14 +62,14 @@ void TJPEGImage::LoadFromStream(TStream& stream) {
     if (data.size() < 4 || data[0] != 0xFF || data[1] != 0xD8)
         throw Exception("JPEG error: not a JPEG image");
 
-    TDecompressor decoder;
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colorspace = 0;
-    if (tjDecompressHeader3(decoder.Handle(), data.data(), data.size(), &width, &height,
-                            &subsampling, &colorspace) != 0)
-        throw Exception(std::string("JPEG error: ") + tjGetErrorStr2(decoder.Handle()));
+    JPEGDecoder::THeader header;
+    try {
+        header = JPEGDecoder::ReadHeader(data.data(), data.size());
+    } catch (const Exception& e) {
+        throw Exception("JPEG error: " + e.Message());
+    }
+    const std::int32_t width = header.Width;
+    const std::int32_t height = header.Height;
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (width <= 0 || height <= 0)
         throw Exception("JPEG error: picture of " + size + " is too large");
@@ -216,14 +84,24 @@ void TJPEGImage::LoadFromStream(TStream& stream) {
         if (blocks > static_cast<std::int64_t>(data.size()) * 8)
             throw Exception("JPEG error: picture of " + size + " is larger than its file can hold");
     }
-    if (colorspace < TJCS_RGB || colorspace > TJCS_YCCK)
+    if (!header.KnownColours)
         throw Exception("JPEG error: unknown colour space");
+    if (FVisibleHeight > 0) {
+        // A progressive picture keeps the coefficients of every row it is told it has.
+        const std::int32_t rows = std::min(height, FVisibleHeight);
+        const std::int64_t bytes =
+            header.CoefficientBytes(ToldRows(height, rows, HeightOffset(data) != 0));
+        if (bytes > JPEGDecoder::MaxCoefficientBytes)
+            throw Exception("JPEG error: picture of " + size + " needs " +
+                            std::to_string(bytes >> 20) + " MiB to decode, more than " +
+                            std::to_string(JPEGDecoder::MaxCoefficientBytes >> 20) + " MiB");
+    }
 
-    FAdobe = HasAdobeMarker(data);
+    FAdobe = JPEGDecoder::HasAdobeMarker(data.data(), data.size());
     FData = std::move(data);
     FWidth = width;
     FHeight = height;
-    FColorspace = colorspace;
+    FInks = header.Inks;
     FDamaged = -1;
 }
 
@@ -234,51 +112,46 @@ bool TJPEGImage::DecodeRGB32(std::uint32_t* pixels, std::size_t stride) const {
         std::fill_n(pixels + static_cast<std::size_t>(y) * stride, width, 0xFF000000u);
     if (width <= 0 || height <= 0)
         return true;
-    const auto columns = static_cast<JDIMENSION>(width);
-    const auto rows = static_cast<JDIMENSION>(height);
+    const auto columns = static_cast<std::uint32_t>(width);
+    const auto rows = static_cast<std::uint32_t>(height);
     // Far taller than what is seen, the picture is told to the decoder as only a little
     // taller: the width, and with it the order of the blocks in every scan, stays, so the top
     // rows come out the same, while the rest of every scan is skipped instead of decoded. A
     // progressive picture with hundreds of scans would otherwise be decoded whole each time.
     std::vector<std::uint8_t> shortenedData;
     const std::size_t heightAt = HeightOffset(FData);
-    const bool shortened = heightAt != 0 && FHeight - height > RowsBelow;
+    const std::int32_t told = ToldRows(FHeight, height, heightAt != 0);
+    const bool shortened = told != FHeight;
     if (shortened) {
         shortenedData = FData;
-        const std::int32_t told = height + RowsBelow;
         shortenedData[heightAt] = static_cast<std::uint8_t>(told >> 8);
         shortenedData[heightAt + 1] = static_cast<std::uint8_t>(told);
     }
     const std::vector<std::uint8_t>& data = shortened ? shortenedData : FData;
-    if (FColorspace != TJCS_CMYK && FColorspace != TJCS_YCCK) {
-        const bool clean =
-            DecodeCorner(data.data(), data.size(), shortened, WordSpace, columns, rows,
-                         reinterpret_cast<std::uint8_t*>(pixels), stride * 4, 4);
+    JPEGDecoder::TRequest request;
+    request.Data = data.data();
+    request.Size = data.size();
+    request.Columns = columns;
+    request.Rows = rows;
+    request.Shortened = shortened;
+    if (!FInks) {
+        request.Pixels = JPEGDecoder::TPixels::Words;
+        request.Out = reinterpret_cast<std::uint8_t*>(pixels);
+        request.Stride = stride * 4;
+        const bool clean = JPEGDecoder::Decode(request);
         FDamaged = clean ? 0 : 1;
         return clean;
     }
     // Inks the decoder does not reach are 0, as they always were.
     const std::size_t count = std::size_t{columns} * rows;
     std::vector<std::uint8_t> inks(count * 4, 0);
-    const bool clean = DecodeCorner(data.data(), data.size(), shortened, JCS_CMYK, columns, rows,
-                                    inks.data(), std::size_t{columns} * 4, 4);
-    for (std::size_t y = 0; y < rows; ++y) {
-        for (std::size_t x = 0; x < columns; ++x) {
-            const std::uint8_t* s = &inks[(y * columns + x) * 4];
-            unsigned r, g, b;
-            if (FAdobe) {
-                // Stored values are 255 - ink: they already are the light that passes.
-                r = Times(s[0], s[3]);
-                g = Times(s[1], s[3]);
-                b = Times(s[2], s[3]);
-            } else {
-                r = Times(255u - s[0], 255u - s[3]);
-                g = Times(255u - s[1], 255u - s[3]);
-                b = Times(255u - s[2], 255u - s[3]);
-            }
-            pixels[y * stride + x] = 0xFF000000u | r << 16 | g << 8 | b;
-        }
-    }
+    request.Pixels = JPEGDecoder::TPixels::Inks;
+    request.Out = inks.data();
+    request.Stride = std::size_t{columns} * 4;
+    const bool clean = JPEGDecoder::Decode(request);
+    for (std::size_t y = 0; y < rows; ++y)
+        for (std::size_t x = 0; x < columns; ++x)
+            pixels[y * stride + x] = JPEGDecoder::InkColour(&inks[(y * columns + x) * 4], FAdobe);
     FDamaged = clean ? 0 : 1;
     return clean;
 }

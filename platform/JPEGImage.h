@@ -51,7 +51,7 @@ private:
     std::int32_t FVisibleHeight = 0;
     std::int32_t FWidth = 0;
     std::int32_t FHeight = 0;
-    int FColorspace = 0;
+    bool FInks = false; // CMYK or YCCK
     bool FAdobe = false;
     mutable int FDamaged = -1; // not known yet
 };

@@ -1,5 +1,7 @@
 #include "setfile/PhotoFit.h"
 
+#include "platform/JPEGDecoder.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <turbojpeg.h>
+#include <vector>
 
 namespace PhotoFit {
 
@@ -61,33 +64,86 @@ int ReductionFor(double share) {
     return denominator;
 }
 
-// A JPEG through libjpeg-turbo, which reports every damage, even the slightest; null for
-// colour spaces it leaves to Qt. The picture comes reduced by the denominator.
-QImage DecodeTurbo(const QByteArray& bytes, double share, int* denominator) {
-    TTurboHandle decoder(tjInitDecompress());
-    if (decoder.Handle == nullptr)
-        Refuse(TRefusal::Unreadable, "cannot start the JPEG decoder");
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto size = static_cast<unsigned long>(bytes.size());
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(decoder.Handle, data, size, &width, &height, &subsampling,
-                            &colorspace) != 0)
-        Refuse(TRefusal::Damaged,
-               std::string("the JPEG header is damaged: ") + tjGetErrorStr2(decoder.Handle));
-    CheckSize(QSize(width, height));
-    if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK)
-        return {};
+// The turn an EXIF orientation asks for.
+QImageIOHandler::Transformations TurnOf(int orientation) {
+    using T = QImageIOHandler;
+    switch (orientation) {
+    case 2:
+        return T::TransformationMirror;
+    case 3:
+        return T::TransformationRotate180;
+    case 4:
+        return T::TransformationFlip;
+    case 5:
+        return T::TransformationFlipAndRotate90;
+    case 6:
+        return T::TransformationRotate90;
+    case 7:
+        return T::TransformationMirrorAndRotate90;
+    case 8:
+        return T::TransformationRotate270;
+    default:
+        return T::TransformationNone;
+    }
+}
+
+const std::uint8_t* DataOf(const QByteArray& bytes) {
+    return reinterpret_cast<const std::uint8_t*>(bytes.constData());
+}
+
+JPEGDecoder::THeader JPEGHeader(const QByteArray& bytes) {
+    try {
+        return JPEGDecoder::ReadHeader(DataOf(bytes), static_cast<std::size_t>(bytes.size()));
+    } catch (const Exception& e) {
+        Refuse(TRefusal::Damaged, "the JPEG header is damaged: " + e.Message());
+    }
+}
+
+// A JPEG through the game's own decoder, which reports every damage, even the slightest, and
+// reads every marker once. The picture comes reduced by the denominator, not yet turned.
+QImage DecodeJPEG(const QByteArray& bytes, const JPEGDecoder::THeader& header, double share,
+                  int* denominator) {
     *denominator = ReductionFor(share);
-    const tjscalingfactor factor{1, *denominator};
-    const int w = TJSCALED(width, factor);
-    const int h = TJSCALED(height, factor);
+    const int d = *denominator;
+    const int w = (header.Width + d - 1) / d;
+    const int h = (header.Height + d - 1) / d;
     QImage image(w, h, QImage::Format_RGB888);
     if (image.isNull())
         Refuse(TRefusal::TooLarge, "not enough memory for the picture");
-    if (tjDecompress2(decoder.Handle, data, size, image.bits(), w,
-                      static_cast<int>(image.bytesPerLine()), h, TJPF_RGB, TJFLAG_LIMITSCANS) != 0)
-        Refuse(TRefusal::Damaged,
-               std::string("the JPEG data is damaged: ") + tjGetErrorStr2(decoder.Handle));
+    JPEGDecoder::TRequest request;
+    request.Data = DataOf(bytes);
+    request.Size = static_cast<std::size_t>(bytes.size());
+    request.Columns = static_cast<std::uint32_t>(w);
+    request.Rows = static_cast<std::uint32_t>(h);
+    request.Denominator = d;
+    std::string problem;
+    bool clean = false;
+    if (!header.Inks) {
+        request.Pixels = JPEGDecoder::TPixels::RGB;
+        request.Out = image.bits();
+        request.Stride = static_cast<std::size_t>(image.bytesPerLine());
+        clean = JPEGDecoder::Decode(request, &problem);
+    } else {
+        std::vector<std::uint8_t> inks(std::size_t(w) * std::size_t(h) * 4, 0);
+        request.Pixels = JPEGDecoder::TPixels::Inks;
+        request.Out = inks.data();
+        request.Stride = std::size_t(w) * 4;
+        clean = JPEGDecoder::Decode(request, &problem);
+        const bool adobe =
+            JPEGDecoder::HasAdobeMarker(DataOf(bytes), static_cast<std::size_t>(bytes.size()));
+        for (int y = 0; y < h; ++y) {
+            uchar* line = image.scanLine(y);
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t c =
+                    JPEGDecoder::InkColour(&inks[(std::size_t(y) * w + x) * 4], adobe);
+                line[3 * x] = static_cast<uchar>(c >> 16);
+                line[3 * x + 1] = static_cast<uchar>(c >> 8);
+                line[3 * x + 2] = static_cast<uchar>(c);
+            }
+        }
+    }
+    if (!clean)
+        Refuse(TRefusal::Damaged, "the JPEG data is damaged: " + problem);
     return image;
 }
 
@@ -101,26 +157,26 @@ struct TDecoded {
 // share: the part of the full size the caller needs at least (1 for every pixel).
 TDecoded DecodeBytes(const QByteArray& bytes, double share = 1.0) {
     TDecoded decoded;
+    if (IsJPEG(bytes)) {
+        const JPEGDecoder::THeader header = JPEGHeader(bytes);
+        const QSize stored(header.Width, header.Height);
+        CheckSize(stored);
+        const QImageIOHandler::Transformations turn =
+            TurnOf(JPEGDecoder::Orientation(DataOf(bytes), static_cast<std::size_t>(bytes.size())));
+        QImage image = DecodeJPEG(bytes, header, share, &decoded.Denominator);
+        decoded.PlainJPEG = turn == QImageIOHandler::TransformationNone && !header.Inks;
+        decoded.Image = Oriented(std::move(image), turn);
+        decoded.FullSize =
+            turn.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+        return decoded;
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (!reader.canRead())
         Refuse(TRefusal::Unreadable, "not a picture in a known format");
-    const QSize stored = reader.size();
-    CheckSize(stored);
-    if (IsJPEG(bytes)) {
-        const QImageIOHandler::Transformations turn = reader.transformation();
-        QImage image = DecodeTurbo(bytes, share, &decoded.Denominator);
-        if (!image.isNull()) {
-            decoded.PlainJPEG = turn == QImageIOHandler::TransformationNone;
-            decoded.Image = Oriented(std::move(image), turn);
-            decoded.FullSize = turn.testFlag(QImageIOHandler::TransformationRotate90)
-                                   ? stored.transposed()
-                                   : stored;
-            return decoded;
-        }
-    }
+    CheckSize(reader.size());
     reader.setAutoTransform(true);
     reader.setAllocationLimit(static_cast<int>(MaxSourcePixels * 4 / (1024 * 1024) + 1));
     QImage image = reader.read();
@@ -153,10 +209,16 @@ TSource ReadSource(const QByteArray& bytes, QImage* preview) {
     // Only a preview is kept, so the decoder may reduce a large photo right away.
     double share = 1.0;
     if (preview != nullptr) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const QSize size = QImageReader(&buffer).size();
+        QSize size;
+        if (IsJPEG(bytes)) {
+            const JPEGDecoder::THeader header = JPEGHeader(bytes);
+            size = QSize(header.Width, header.Height);
+        } else {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            size = QImageReader(&buffer).size();
+        }
         if (size.isValid() && std::max(size.width(), size.height()) > PreviewSide)
             share = double(PreviewSide) / std::max(size.width(), size.height());
     }

@@ -310,3 +310,91 @@ TEST(TJPEGImageCorner, TallProgressivePicturesGiveTheSameCorner) {
 }
 
 } // namespace
+
+namespace {
+
+// The top left columns x rows of a whole RGB picture `width` wide.
+std::vector<std::uint8_t> CornerOf(const std::vector<std::uint8_t>& rgb, int width, int columns,
+                                   int rows) {
+    std::vector<std::uint8_t> corner;
+    for (int y = 0; y < rows; ++y)
+        corner.insert(corner.end(), rgb.begin() + std::ptrdiff_t(y) * width * 3,
+                      rgb.begin() + (std::ptrdiff_t(y) * width + columns) * 3);
+    return corner;
+}
+
+} // namespace
+
+// Sampling factors that TurboJPEG cannot name decode as libjpeg (and djpeg) decodes them,
+// whole and in part.
+TEST(TJPEGImage, DecodesEverySamplingLibjpegDecodes) {
+    struct Case {
+        const char* name;
+        std::array<std::pair<int, int>, 3> sampling;
+    };
+    const Case cases[] = {
+        {"4x2", {{{4, 2}, {1, 1}, {1, 1}}}},         {"3x1", {{{3, 1}, {1, 1}, {1, 1}}}},
+        {"1x4", {{{1, 4}, {1, 1}, {1, 1}}}},         {"2x1 1x2 1x1", {{{2, 1}, {1, 2}, {1, 1}}}},
+        {"1x1 2x2 1x1", {{{1, 1}, {2, 2}, {1, 1}}}},
+    };
+    for (const Case& c : cases)
+        for (const bool progressive : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (progressive ? " progressive" : ""));
+            const TBytes bytes = SampledJPEG(150, 70, c.sampling, progressive);
+            const std::vector<std::uint8_t> expected = ClassicRGB(bytes);
+            const TJPEGImage whole = Load(bytes);
+            EXPECT_EQ(whole.Width(), 150);
+            EXPECT_EQ(whole.Height(), 70);
+            EXPECT_EQ(whole.RGBPixels(), expected);
+            EXPECT_FALSE(whole.Damaged());
+            const TJPEGImage corner = LoadCorner(bytes, 40, 30);
+            EXPECT_EQ(corner.RGBPixels(), CornerOf(expected, 150, 40, 30));
+            EXPECT_FALSE(corner.Damaged());
+        }
+}
+
+// A picture whose coefficients are all held while it decodes (progressive, or sequential with
+// a scan for each component) is refused at load when they would pass 64 MiB for the rows the
+// decoder is told; one decoded row by row is not. Whole pictures keep their own limits.
+TEST(TJPEGImageCorner, RefusesPicturesWhoseCoefficientsPassTheLimit) {
+    // Large enough to hold a bit for every block of 65500 x 578.
+    const auto padded = [](const TBytes& jpeg, int width, int height) {
+        return WithMarkers(WithDeclaredSize(jpeg, width, height), 2, 0xFE, 60000);
+    };
+    const TBytes separate = SampledJPEG(16, 16, {{{1, 1}, {1, 1}, {1, 1}}}, false, false);
+    ASSERT_EQ(ScansIn(separate), 3);
+    const TBytes progressive420 = MakeJPEG(16, 16, TJSAMP_420, true);
+    struct Case {
+        const char* name;
+        TBytes bytes;
+        int seenWidth, seenHeight;
+        std::string error; // "" when it loads
+    };
+    const std::string over = " needs 101 MiB to decode, more than 64 MiB";
+    const Case cases[] = {
+        // 8188 x 34 blocks of each of three components: rows 0 to 271 are decoded.
+        {"progressive 4:4:4", padded(Fixture("progressive.jpg"), 65500, 578), 143, 143,
+         "JPEG error: picture of 65500 x 578" + over},
+        {"separate scans 4:4:4", padded(separate, 65500, 578), 143, 143,
+         "JPEG error: picture of 65500 x 578" + over},
+        {"progressive 4:4:4 photo", padded(Fixture("progressive.jpg"), 30000, 600), 301, 450,
+         "JPEG error: picture of 30000 x 600 needs 100 MiB to decode, more than 64 MiB"},
+        {"progressive 4:4:4, shorter", padded(Fixture("progressive.jpg"), 65500, 150), 143, 143,
+         ""},
+        {"progressive 4:2:0", padded(progressive420, 65500, 578), 143, 143, ""},
+        {"baseline 4:2:0", padded(Fixture("baseline.jpg"), 65500, 578), 143, 143, ""},
+        {"progressive 4:4:4 photo, narrower", padded(Fixture("progressive.jpg"), 15000, 600), 301,
+         450, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMemoryStream s = StreamOf(c.bytes);
+        TJPEGImage image(c.seenWidth, c.seenHeight);
+        try {
+            image.LoadFromStream(s);
+            EXPECT_EQ(c.error, "");
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.error);
+        }
+    }
+}
