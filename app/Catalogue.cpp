@@ -3,12 +3,15 @@
 #include "app/SetLoader.h"
 #include "desktop/BusyCursor.h"
 #include "desktop/PlayerSets.h"
+#include "platform/Exception.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollArea>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -59,38 +62,76 @@ void TMainForm::LoadCatalogue() {
     if (!PendingSets)
         StartLoadingCatalogue();
     const std::unique_ptr<TSetLoader> loader = std::move(PendingSets);
-    const std::vector<std::optional<HData>> loaded = loader->Take();
+    std::vector<std::optional<HData>> loaded = loader->Take();
 
-    QWidget* shelf = IntroBox->widget();
+    auto* shelf = static_cast<TScrollContent*>(IntroBox->widget());
+    constexpr std::size_t designed = LastSet - FirstSet + 1;
+    std::size_t designedLoaded = 0;
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         if (!loaded[i])
             continue;
-        const HData& set = *loaded[i];
+        if (i < designed)
+            ++designedLoaded;
+        HData& set = *loaded[i];
         const std::int32_t k = Thumbnails.Count();
         auto* thumbnail = new TImage(shelf);
         thumbnail->setObjectName(ControlName(i));
         thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
                                ThumbnailSize, ThumbnailSize);
         thumbnail->setCursor(Qt::PointingHandCursor);
-        thumbnail->SetPicture(set.Thumbnail);
+        // Only the thumbnails the player scrolls to are ever decoded.
+        thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown);
+        thumbnail->setToolTip(i < designed ? DesignedSetTip(set) : PlayerSetTip(set));
         connect(thumbnail, &TImage::Clicked, this, [this, thumbnail] { IntroClick(thumbnail); });
         thumbnail->show();
         Thumbnails.Add(thumbnail);
-        Sets.Add(set);
+        Sets.AddMoved(std::move(set));
     }
+    if (designedLoaded == 0 && !ContentKeyDigits().empty())
+        ReportNoDesignedSets();
 
     // Columns of three, left to right: the shelf grows sideways and the box scrolls.
     const std::int32_t count = Thumbnails.Count();
     const int columns = (count + 2) / 3;
     const QSize visible = IntroBox->viewport()->size();
+    shelf->FitChildren();
     shelf->resize(std::max(visible.width(), columns * ThumbnailPitch + 5),
                   std::max(visible.height(), std::min<int>(count, 3) * ThumbnailPitch + 5));
 }
 
+QString TMainForm::DesignedSetTip(const HData& set) {
+    //: The tooltip of a shipped set's thumbnail: its number of photos, and the size of its
+    //: pattern in board cells.
+    return tr("Фотографий: %1, клеток в узоре: %2").arg(set.PhotoCount()).arg(set.Pattern.Count());
+}
+
+QString TMainForm::PlayerSetTip(const HData& set) {
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+}
+
+void TMainForm::ReportNoDesignedSets() {
+    // A well-formed key that is not the one the sets were made with reads every set as
+    // damaged; without a word, they would simply be missing.
+    std::fprintf(stderr, "tessarin: none of the game's own sets loads with the key in "
+                         "TESSARIN_CONTENT_KEY; is it the right one?\n");
+}
+
 void TMainForm::IntroClick(QObject* sender) {
+    const std::int32_t chosen = Thumbnails.IndexOf(sender);
+    HData& set = Sets.Items(chosen);
+    // The photos are read now, before anything changes: a file that is no longer what the
+    // catalogue read is refused, and the catalogue stays as it is.
+    try {
+        set.LoadPhotos(AlternateKey);
+    } catch (const Exception& e) {
+        const QString file =
+            QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+        throw Exception(tr("Набор %1 не читается: %2")
+                            .arg(file, QString::fromStdString(e.Message()))
+                            .toStdString());
+    }
     IntroBox->hide();
-    CurrentSet = Thumbnails.IndexOf(sender);
-    HData& set = Sets.Items(CurrentSet);
+    CurrentSet = chosen;
     set.PhotoIndex = 0;
     set.Level = 0;
     SampleFigures.Add(set.Pattern);

@@ -85,6 +85,10 @@ public:
     void StartLoadingCatalogue();
     void LoadCatalogue();
     void IntroClick(QObject* sender);
+    // A thumbnail's tooltip: a shipped set's photos and pattern size, a player's set's file.
+    static QString DesignedSetTip(const HData& set);
+    static QString PlayerSetTip(const HData& set);
+    static void ReportNoDesignedSets();
 
     // Level flow (LevelFlow.cpp; the sample, Sample.cpp).
     void NNewGameClick(QObject* sender);

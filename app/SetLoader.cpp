@@ -1,8 +1,11 @@
 #include "app/SetLoader.h"
 
 #include "app/Pictures.h"
+#include "platform/JPEGImage.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -11,6 +14,18 @@ namespace {
 // more threads only pay when there are many sets. Each worker takes about this many files.
 constexpr unsigned MaxWorkers = 8;
 constexpr std::size_t FilesPerWorker = 4;
+
+// What decoding the thumbnail may take at most: the decoder keeps the coefficients of the
+// rows it reaches (a few rows below what is seen) of the whole width, 2 bytes a sample, and
+// one decode is bounded far below the start-up budget.
+constexpr std::int64_t MaxDecodeBytes = std::int64_t{64} << 20;
+std::int64_t DecodeBytes(const TGraphic* picture) {
+    const auto* jpeg = dynamic_cast<const TJPEGImage*>(picture);
+    if (!jpeg)
+        return 0;
+    const std::int64_t rows = std::min<std::int64_t>(jpeg->Height(), ThumbnailVisibleHeight + 128);
+    return std::min(MaxDecodeBytes, std::int64_t{jpeg->Width()} * rows * 4 * 2);
+}
 
 } // namespace
 
@@ -33,22 +48,54 @@ TSetLoader::~TSetLoader() {
     Join();
 }
 
+void TSetLoader::Reserve(std::int64_t bytes) {
+    std::unique_lock<std::mutex> lock(FBudgetLock);
+    // Alone, anything goes: a large file waits only for the others to finish.
+    FBudgetFreed.wait(lock, [&] { return FHeld == 0 || FHeld + bytes <= MemoryBudget; });
+    FHeld += bytes;
+}
+
+void TSetLoader::Release(std::int64_t bytes) noexcept {
+    {
+        const std::lock_guard<std::mutex> lock(FBudgetLock);
+        FHeld -= bytes;
+    }
+    FBudgetFreed.notify_all();
+}
+
 void TSetLoader::Work() noexcept {
     for (;;) {
         const std::size_t i = FNext.fetch_add(1);
         if (i >= FFileNames.size())
             return;
+        std::int64_t held = 0;
         try {
-            // Loaded in its place: a set is copied once more anyway, into the catalogue.
+            // The file is read whole once (its payload to be checked), so it is what a load
+            // holds; files over the payload limit are refused before they are read.
+            std::error_code error;
+            const auto size = std::filesystem::file_size(FFileNames[i], error);
+            held = error
+                       ? 0
+                       : static_cast<std::int64_t>(std::min<std::uintmax_t>(size, MaxPayloadBytes));
+            Reserve(held);
             HData& set = FSets[i].emplace();
-            if (!set.LoadFromFile(FFileNames[i], FAlternateKey)) {
+            std::string reason;
+            if (!set.LoadFromFile(FFileNames[i], FAlternateKey, reason, HData::TPhotos::Later) ||
+                !set.UnplayableReason().empty()) {
                 FSets[i].reset();
+                Release(std::exchange(held, 0));
                 continue;
             }
+            Release(std::exchange(held, 0));
             // The thumbnail is shown at once; decoded here, it costs the window nothing.
+            held = DecodeBytes(set.Thumbnail);
+            Reserve(held);
             ImageOf(set.Thumbnail);
+            Release(std::exchange(held, 0));
         } catch (...) {
             FSets[i].reset();
+            if (held)
+                Release(held);
         }
     }
 }

@@ -33,9 +33,9 @@ private:
 };
 
 // Adobe's APP14 marker means CMYK is stored inverted (Photoshop's convention).
-bool HasAdobeMarker(const std::vector<std::uint8_t>& d) {
+bool HasAdobeMarker(const std::uint8_t* d, std::size_t size) {
     std::size_t i = 2;
-    while (i + 4 <= d.size() && d[i] == 0xFF) {
+    while (i + 4 <= size && d[i] == 0xFF) {
         const std::uint8_t marker = d[i + 1];
         if (marker == 0xFF) {
             ++i; // fill byte
@@ -48,8 +48,8 @@ bool HasAdobeMarker(const std::vector<std::uint8_t>& d) {
         if (marker == 0xDA || marker == 0xD9)
             break;
         const std::size_t length = (std::size_t{d[i + 2]} << 8) | d[i + 3];
-        if (marker == 0xEE && length >= 14 && i + 9 <= d.size() && d[i + 4] == 'A' &&
-            d[i + 5] == 'd' && d[i + 6] == 'o' && d[i + 7] == 'b' && d[i + 8] == 'e')
+        if (marker == 0xEE && length >= 14 && i + 9 <= size && d[i + 4] == 'A' && d[i + 5] == 'd' &&
+            d[i + 6] == 'o' && d[i + 7] == 'b' && d[i + 8] == 'e')
             return true;
         i += 2 + length;
     }
@@ -88,9 +88,9 @@ void EmitMessage(j_common_ptr cinfo, int level) {
 constexpr std::int32_t RowsBelow = 128;
 
 // Where the frame header's height lies, or 0.
-std::size_t HeightOffset(const std::vector<std::uint8_t>& d) {
+std::size_t HeightOffset(const std::uint8_t* d, std::size_t size) {
     std::size_t i = 2;
-    while (i + 4 <= d.size() && d[i] == 0xFF) {
+    while (i + 4 <= size && d[i] == 0xFF) {
         const std::uint8_t marker = d[i + 1];
         if (marker == 0xFF) {
             ++i;
@@ -105,7 +105,7 @@ std::size_t HeightOffset(const std::vector<std::uint8_t>& d) {
         const bool frame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame)
-            return i + 8 <= d.size() ? i + 5 : 0;
+            return i + 8 <= size ? i + 5 : 0;
         i += 2 + ((std::size_t{d[i + 2]} << 8) | d[i + 3]);
     }
     return 0;
@@ -189,9 +189,16 @@ std::int32_t TJPEGImage::VisibleHeight() const {
 }
 
 void TJPEGImage::LoadFromStream(TStream& stream) {
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.Remaining()));
-    stream.ReadBuffer(data.data(), static_cast<std::int64_t>(data.size()));
-    if (data.size() < 4 || data[0] != 0xFF || data[1] != 0xD8)
+    const auto size = static_cast<std::size_t>(stream.Remaining());
+    std::shared_ptr<std::uint8_t[]> data(new std::uint8_t[std::max<std::size_t>(size, 1)]);
+    stream.ReadBuffer(data.get(), static_cast<std::int64_t>(size));
+    const std::uint8_t* bytes = data.get();
+    LoadFromMemory(std::move(data), bytes, size);
+}
+
+void TJPEGImage::LoadFromMemory(std::shared_ptr<const std::uint8_t[]> owner,
+                                const std::uint8_t* data, std::size_t size) {
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
         throw Exception("JPEG error: not a JPEG image");
 
     TDecompressor decoder;
@@ -199,12 +206,12 @@ void TJPEGImage::LoadFromStream(TStream& stream) {
     int height = 0;
     int subsampling = 0;
     int colorspace = 0;
-    if (tjDecompressHeader3(decoder.Handle(), data.data(), data.size(), &width, &height,
-                            &subsampling, &colorspace) != 0)
+    if (tjDecompressHeader3(decoder.Handle(), data, size, &width, &height, &subsampling,
+                            &colorspace) != 0)
         throw Exception(std::string("JPEG error: ") + tjGetErrorStr2(decoder.Handle()));
-    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    const std::string pictureSize = std::to_string(width) + " x " + std::to_string(height);
     if (width <= 0 || height <= 0)
-        throw Exception("JPEG error: picture of " + size + " is too large");
+        throw Exception("JPEG error: picture of " + pictureSize + " is too large");
     if (width > MaxSide || height > MaxSide || std::int64_t{width} * height > MaxPixels) {
         // Only a corner is decoded, so size costs nothing; but the scan data spends at least
         // a bit on every 8 x 8 block, and a header that claims more blocks than the file has
@@ -212,15 +219,18 @@ void TJPEGImage::LoadFromStream(TStream& stream) {
         const std::int64_t blocks =
             (std::int64_t{width} + 7) / 8 * ((std::int64_t{height} + 7) / 8);
         if (FVisibleWidth == 0)
-            throw Exception("JPEG error: picture of " + size + " is too large");
-        if (blocks > static_cast<std::int64_t>(data.size()) * 8)
-            throw Exception("JPEG error: picture of " + size + " is larger than its file can hold");
+            throw Exception("JPEG error: picture of " + pictureSize + " is too large");
+        if (blocks > static_cast<std::int64_t>(size) * 8)
+            throw Exception("JPEG error: picture of " + pictureSize +
+                            " is larger than its file can hold");
     }
     if (colorspace < TJCS_RGB || colorspace > TJCS_YCCK)
         throw Exception("JPEG error: unknown colour space");
 
-    FAdobe = HasAdobeMarker(data);
-    FData = std::move(data);
+    FAdobe = HasAdobeMarker(data, size);
+    FOwner = std::move(owner);
+    FBytes = data;
+    FSize = size;
     FWidth = width;
     FHeight = height;
     FColorspace = colorspace;
@@ -241,27 +251,26 @@ bool TJPEGImage::DecodeRGB32(std::uint32_t* pixels, std::size_t stride) const {
     // rows come out the same, while the rest of every scan is skipped instead of decoded. A
     // progressive picture with hundreds of scans would otherwise be decoded whole each time.
     std::vector<std::uint8_t> shortenedData;
-    const std::size_t heightAt = HeightOffset(FData);
+    const std::size_t heightAt = HeightOffset(FBytes, FSize);
     const bool shortened = heightAt != 0 && FHeight - height > RowsBelow;
     if (shortened) {
-        shortenedData = FData;
+        shortenedData.assign(FBytes, FBytes + FSize);
         const std::int32_t told = height + RowsBelow;
         shortenedData[heightAt] = static_cast<std::uint8_t>(told >> 8);
         shortenedData[heightAt + 1] = static_cast<std::uint8_t>(told);
     }
-    const std::vector<std::uint8_t>& data = shortened ? shortenedData : FData;
+    const std::uint8_t* data = shortened ? shortenedData.data() : FBytes;
     if (FColorspace != TJCS_CMYK && FColorspace != TJCS_YCCK) {
-        const bool clean =
-            DecodeCorner(data.data(), data.size(), shortened, WordSpace, columns, rows,
-                         reinterpret_cast<std::uint8_t*>(pixels), stride * 4, 4);
+        const bool clean = DecodeCorner(data, FSize, shortened, WordSpace, columns, rows,
+                                        reinterpret_cast<std::uint8_t*>(pixels), stride * 4, 4);
         FDamaged = clean ? 0 : 1;
         return clean;
     }
     // Inks the decoder does not reach are 0, as they always were.
     const std::size_t count = std::size_t{columns} * rows;
     std::vector<std::uint8_t> inks(count * 4, 0);
-    const bool clean = DecodeCorner(data.data(), data.size(), shortened, JCS_CMYK, columns, rows,
-                                    inks.data(), std::size_t{columns} * 4, 4);
+    const bool clean = DecodeCorner(data, FSize, shortened, JCS_CMYK, columns, rows, inks.data(),
+                                    std::size_t{columns} * 4, 4);
     for (std::size_t y = 0; y < rows; ++y) {
         for (std::size_t x = 0; x < columns; ++x) {
             const std::uint8_t* s = &inks[(y * columns + x) * 4];
