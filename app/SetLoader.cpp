@@ -14,6 +14,9 @@ namespace {
 // more threads only pay when there are many sets. Each worker takes about this many files.
 constexpr unsigned MaxWorkers = 8;
 constexpr std::size_t FilesPerWorker = 4;
+// The catalogue shows two columns of three and a bit of the third; this many files make sure
+// of those even when some of the first do not load.
+constexpr std::size_t DecodedAtOnce = 24;
 
 // What decoding the thumbnail may take at most: the decoder keeps the coefficients of the
 // rows it reaches (a few rows below what is seen) of the whole width, 2 bytes a sample, and
@@ -87,7 +90,10 @@ void TSetLoader::Work() noexcept {
                 continue;
             }
             Release(std::exchange(held, 0));
-            // The thumbnail is shown at once; decoded here, it costs the window nothing.
+            // The first thumbnails are shown at once; decoded here, they cost the window
+            // nothing. The others are decoded when the player scrolls to them.
+            if (i >= DecodedAtOnce)
+                continue;
             held = DecodeBytes(set.Thumbnail);
             Reserve(held);
             ImageOf(set.Thumbnail);
