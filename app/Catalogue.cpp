@@ -38,8 +38,8 @@ std::vector<std::string> TMainForm::CatalogueFiles() {
     std::vector<std::string> files;
     for (int n = FirstSet; n <= LastSet; ++n)
         files.push_back(std::to_string(n) + ".p_g");
-    for (const QString& file : PlayerSets::Files())
-        files.push_back(QFile::encodeName(file).toStdString());
+    for (std::string& file : PlayerSets::FileNames())
+        files.push_back(std::move(file));
     return files;
 }
 
@@ -87,7 +87,7 @@ void TMainForm::LoadCatalogue() {
         Thumbnails.Add(thumbnail);
         Sets.AddMoved(std::move(set));
     }
-    if (designedLoaded == 0 && !ContentKeyDigits().empty())
+    if (designedLoaded == 0 && IsWellFormedKey(ContentKeyDigits()))
         ReportNoDesignedSets();
 
     // Columns of three, left to right: the shelf grows sideways and the box scrolls.

@@ -142,17 +142,19 @@ void TScrollContent::FitChildren() {
 void TSidewaysScrollArea::wheelEvent(QWheelEvent* event) {
     QScrollBar* across = horizontalScrollBar();
     const QScrollBar* down = verticalScrollBar();
-    const QPoint delta = event->pixelDelta().isNull() ? event->angleDelta() : event->pixelDelta();
     const bool pixels = !event->pixelDelta().isNull();
-    // Up and down with nowhere to go up or down: the content lies sideways, so go there.
+    const QPoint delta = pixels ? event->pixelDelta() : event->angleDelta();
+    // A notch (120 eighths of a degree) moves as far as the desktop's wheel setting says.
+    const int notch = QApplication::wheelScrollLines() * down->singleStep();
+    // Up and down with less than a notch to go up or down: the content lies sideways, so
+    // go there.
     int sideways = delta.x();
-    if (down->maximum() <= down->minimum() && sideways == 0)
+    if (down->maximum() - down->minimum() < notch && sideways == 0)
         sideways = delta.y();
     if (sideways == 0 || across->maximum() <= across->minimum()) {
         QScrollArea::wheelEvent(event);
         return;
     }
-    // A notch (120 eighths of a degree) moves as far as the desktop's wheel setting says.
     const int step = pixels
                          ? sideways
                          : sideways * QApplication::wheelScrollLines() * across->singleStep() / 120;

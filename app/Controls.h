@@ -65,7 +65,8 @@ private:
 };
 
 // A scroll box whose wheel also scrolls sideways: a wheel turned, or a touchpad swiped,
-// where there is nothing to scroll up or down moves the content left or right.
+// where there is less than a notch of the wheel to scroll up or down moves the content left
+// or right.
 class TSidewaysScrollArea : public QScrollArea {
     Q_OBJECT
 
