@@ -64,7 +64,6 @@ void TMainForm::LoadCatalogue() {
     const std::unique_ptr<TSetLoader> loader = std::move(PendingSets);
     std::vector<std::optional<HData>> loaded = loader->Take();
 
-    auto* shelf = static_cast<TScrollContent*>(IntroBox->widget());
     constexpr std::size_t designed = LastSet - FirstSet + 1;
     std::size_t designedLoaded = 0;
     for (std::size_t i = 0; i < loaded.size(); ++i) {
@@ -72,25 +71,35 @@ void TMainForm::LoadCatalogue() {
             continue;
         if (i < designed)
             ++designedLoaded;
-        HData& set = *loaded[i];
-        const std::int32_t k = Thumbnails.Count();
-        auto* thumbnail = new TImage(shelf);
-        thumbnail->setObjectName(ControlName(i));
-        thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
-                               ThumbnailSize, ThumbnailSize);
-        thumbnail->setCursor(Qt::PointingHandCursor);
-        // Only the thumbnails the player scrolls to are ever decoded.
-        thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown);
-        thumbnail->setToolTip(i < designed ? DesignedSetTip(set) : PlayerSetTip(set));
-        connect(thumbnail, &TImage::Clicked, this, [this, thumbnail] { IntroClick(thumbnail); });
-        thumbnail->show();
-        Thumbnails.Add(thumbnail);
-        Sets.AddMoved(std::move(set));
+        const QString tip = i < designed ? DesignedSetTip(*loaded[i]) : PlayerSetTip(*loaded[i]);
+        AddThumbnail(std::move(*loaded[i]), ControlName(i), tip);
     }
     if (designedLoaded == 0 && IsWellFormedKey(ContentKeyDigits()))
         ReportNoDesignedSets();
 
+    FitCatalogue();
+}
+
+TImage* TMainForm::AddThumbnail(HData&& set, const QString& name, const QString& tip) {
+    const std::int32_t k = Thumbnails.Count();
+    auto* thumbnail = new TImage(IntroBox->widget());
+    thumbnail->setObjectName(name);
+    thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
+                           ThumbnailSize, ThumbnailSize);
+    thumbnail->setCursor(Qt::PointingHandCursor);
+    // Only the thumbnails the player scrolls to are ever decoded.
+    thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown);
+    thumbnail->setToolTip(tip);
+    connect(thumbnail, &TImage::Clicked, this, [this, thumbnail] { IntroClick(thumbnail); });
+    thumbnail->show();
+    Thumbnails.Add(thumbnail);
+    Sets.AddMoved(std::move(set));
+    return thumbnail;
+}
+
+void TMainForm::FitCatalogue() {
     // Columns of three, left to right: the shelf grows sideways and the box scrolls.
+    auto* shelf = static_cast<TScrollContent*>(IntroBox->widget());
     const std::int32_t count = Thumbnails.Count();
     const int columns = (count + 2) / 3;
     const QSize visible = IntroBox->viewport()->size();
@@ -114,6 +123,28 @@ void TMainForm::ReportNoDesignedSets() {
     // damaged; without a word, they would simply be missing.
     std::fprintf(stderr, "tessarin: none of the game's own sets loads with the key in "
                          "TESSARIN_CONTENT_KEY; is it the right one?\n");
+}
+
+void TMainForm::OpenSetFile(const std::string& fileName) {
+    const QString file =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName();
+    HData set;
+    std::string reason;
+    if (!set.LoadFromFile(fileName, AlternateKey, reason, HData::TPhotos::Later))
+        throw Exception(
+            tr("Набор %1 не читается: %2").arg(file, QString::fromStdString(reason)).toStdString());
+    if (const std::string unplayable = set.UnplayableReason(); !unplayable.empty())
+        throw Exception(tr("Набор %1 не читается: %2")
+                            .arg(file, QString::fromStdString(unplayable))
+                            .toStdString());
+    const QString tip = PlayerSetTip(set);
+    TImage* thumbnail = AddThumbnail(std::move(set), QStringLiteral("CommandLineThumbnail"), tip);
+    FitCatalogue();
+    IntroBox->ensureWidgetVisible(thumbnail, 5, 5);
+    // As a click on it: from the catalogue, wherever the game was.
+    if (!IntroBox->isVisible())
+        NNewGameClick(this);
+    IntroClick(thumbnail);
 }
 
 void TMainForm::IntroClick(QObject* sender) {

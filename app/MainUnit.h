@@ -89,6 +89,14 @@ public:
     static QString DesignedSetTip(const HData& set);
     static QString PlayerSetTip(const HData& set);
     static void ReportNoDesignedSets();
+    // One more thumbnail, last in the catalogue, for the set moved in; FitCatalogue makes
+    // room for the thumbnails added.
+    TImage* AddThumbnail(HData&& set, const QString& name, const QString& tip);
+    void FitCatalogue();
+    // A set file named on the command line: added to the catalogue for this run, after the
+    // player's sets, and opened at its first level as a click on its thumbnail would. A file
+    // that does not load raises, with the loader's reason, for the error box.
+    void OpenSetFile(const std::string& fileName);
 
     // Level flow (LevelFlow.cpp; the sample, Sample.cpp).
     void NNewGameClick(QObject* sender);

@@ -277,6 +277,58 @@ private slots:
         qunsetenv("TESSARIN_CONTENT_KEY");
     }
 
+    // A set file named on the command line: last in the catalogue, after the player's sets,
+    // and opened as a click on its thumbnail would; one that does not load, refused with the
+    // loader's reason and the catalogue as it was.
+    void aSetFileFromTheCommandLineIsAddedAndOpened() {
+        const std::string folder = MakeFreshFolders();
+        WriteFile("1000.p_g", SetWithCells(2));
+        WriteFile(folder + "/a.p_g", SetWithCells(3));
+        std::filesystem::create_directories("elsewhere");
+        WriteFile("elsewhere/friend.p_g", SetWithCells(6));
+        WriteFile("elsewhere/broken.p_g", TBytes(40, 0));
+        HScrambleKey key;
+        key.SetKeyFromDigits(ContentKey());
+        HFigura bar;
+        bar.Add(HPos(1, 1));
+        WriteFile("elsewhere/empty.p_g", MakeSetFile(0, Fixture("grey.jpg"), {1}, bar, {}, key));
+        auto form = ShownMainForm();
+        QStringList messages;
+        form->MessageHook = [&](const QString& text, TMessageDialog&) { messages << text; };
+        QCOMPARE(form->Sets.Count(), 2);
+
+        const struct {
+            const char* file;
+            const char* reason;
+        } refused[] = {
+            {"elsewhere/broken.p_g", "Набор broken.p_g не читается: "},
+            {"elsewhere/empty.p_g", "Набор empty.p_g не читается: the set has no photos"},
+            {"elsewhere/none.p_g", "Набор none.p_g не читается: "}};
+        for (const auto& r : refused) {
+            try {
+                form->OpenSetFile(r.file);
+                QFAIL(r.file);
+            } catch (const Exception& e) {
+                QVERIFY2(
+                    QString::fromStdString(e.Message()).startsWith(QString::fromUtf8(r.reason)),
+                    e.what());
+            }
+            QCOMPARE(form->Sets.Count(), 2);
+            QVERIFY(form->IntroBox->isVisible());
+        }
+        QCOMPARE(messages, QStringList());
+
+        form->OpenSetFile("elsewhere/friend.p_g");
+        QCOMPARE(form->Sets.Count(), 3);
+        QCOMPARE(form->CurrentSet, 2);
+        QCOMPARE(form->Sets.Items(2).Pattern.Count(), 6);
+        QCOMPARE(ThumbnailOf(*form, 2)->pos(), QPoint(5, 301));
+        QCOMPARE(ThumbnailOf(*form, 2)->toolTip(), QStringLiteral("friend.p_g"));
+        QCOMPARE(messages, QStringList{QStringLiteral("Начнем игру?")});
+        QVERIFY(form->IntroBox->isHidden());
+        QVERIFY(form->AreaImage->isEnabled());
+    }
+
     void noPlayerFolderIsNoPlayerSet() {
         for (const auto& entry : std::filesystem::directory_iterator("."))
             std::filesystem::remove_all(entry.path());
