@@ -14,9 +14,9 @@ namespace {
 // more threads only pay when there are many sets. Each worker takes about this many files.
 constexpr unsigned MaxWorkers = 8;
 constexpr std::size_t FilesPerWorker = 4;
-// The catalogue shows two columns of three and a bit of the third; this many files make sure
-// of those even when some of the first do not load.
-constexpr std::size_t DecodedAtOnce = 24;
+// The catalogue shows two columns of three at first; a column more makes sure of those when
+// one of the first files does not load. Any other is decoded when first painted.
+constexpr std::size_t DecodedAtOnce = 9;
 
 // What decoding the thumbnail may take at most: the decoder keeps the coefficients of the
 // rows it reaches (a few rows below what is seen) of the whole width, 2 bytes a sample, and
