@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,26 +59,48 @@ void TMainForm::LoadCatalogue() {
     Thumbnails.Clear();
     Sets.Clear();
 
-    // The files are read on other threads, started early by the constructor.
+    // The files are read on other threads, started early by the constructor. The window
+    // waits for the first of them only: the rest join the catalogue while it runs.
     if (!PendingSets)
         StartLoadingCatalogue();
-    const std::unique_ptr<TSetLoader> loader = std::move(PendingSets);
-    std::vector<std::optional<HData>> loaded = loader->Take();
+    CatalogueNext = 0;
+    CatalogueDesignedLoaded = 0;
+    AddLoadedSets(ShownAtOnce);
+    if (PendingSets) {
+        if (!CatalogueTimer) {
+            CatalogueTimer = new QTimer(this);
+            CatalogueTimer->setInterval(10);
+            connect(CatalogueTimer, &QTimer::timeout, this, [this] { AddLoadedSets(0); });
+        }
+        CatalogueTimer->start();
+    }
+}
 
+void TMainForm::AddLoadedSets(std::size_t waitFor) {
+    if (!PendingSets)
+        return;
     constexpr std::size_t designed = LastSet - FirstSet + 1;
-    std::size_t designedLoaded = 0;
-    for (std::size_t i = 0; i < loaded.size(); ++i) {
-        if (!loaded[i])
+    const std::size_t first = CatalogueNext;
+    std::vector<std::optional<HData>> loaded = PendingSets->TakeReady(CatalogueNext, waitFor);
+    for (std::size_t j = 0; j < loaded.size(); ++j) {
+        const std::size_t i = first + j;
+        if (!loaded[j])
             continue;
         if (i < designed)
-            ++designedLoaded;
-        const QString tip = i < designed ? DesignedSetTip(*loaded[i]) : PlayerSetTip(*loaded[i]);
-        AddThumbnail(std::move(*loaded[i]), ControlName(i), tip);
+            ++CatalogueDesignedLoaded;
+        const QString tip = i < designed ? DesignedSetTip(*loaded[j]) : PlayerSetTip(*loaded[j]);
+        AddThumbnail(std::move(*loaded[j]), ControlName(i), tip);
     }
-    if (designedLoaded == 0 && IsWellFormedKey(ContentKeyDigits()))
+    if (first < designed && CatalogueNext >= designed && CatalogueDesignedLoaded == 0 &&
+        IsWellFormedKey(ContentKeyDigits()))
         ReportNoDesignedSets();
-
-    FitCatalogue();
+    if (!loaded.empty())
+        FitCatalogue();
+    if (CatalogueNext == PendingSets->Count()) {
+        PendingSets.reset();
+        if (CatalogueTimer)
+            CatalogueTimer->stop();
+    }
 }
 
 TImage* TMainForm::AddThumbnail(HData&& set, const QString& name, const QString& tip) {
@@ -126,6 +149,9 @@ void TMainForm::ReportNoDesignedSets() {
 }
 
 void TMainForm::OpenSetFile(const std::string& fileName) {
+    // After every set of the folders.
+    while (PendingSets)
+        AddLoadedSets(PendingSets->Count());
     const QString file =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName();
     HData set;

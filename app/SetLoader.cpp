@@ -33,7 +33,10 @@ std::int64_t DecodeBytes(const TGraphic* picture) {
 } // namespace
 
 TSetLoader::TSetLoader(std::vector<std::string> fileNames, const HScrambleKey& alternateKey)
-    : FFileNames(std::move(fileNames)), FAlternateKey(alternateKey), FSets(FFileNames.size()) {
+    : FFileNames(std::move(fileNames)), FAlternateKey(alternateKey), FSets(FFileNames.size()),
+      FDone(new std::atomic<bool>[FFileNames.size()]) {
+    for (std::size_t i = 0; i < FFileNames.size(); ++i)
+        FDone[i] = false;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t wanted = (FFileNames.size() + FilesPerWorker - 1) / FilesPerWorker;
     const std::size_t workers = std::min<std::size_t>({wanted, cores, MaxWorkers});
@@ -71,6 +74,18 @@ void TSetLoader::Work() noexcept {
         const std::size_t i = FNext.fetch_add(1);
         if (i >= FFileNames.size())
             return;
+        // Whatever happens to it, the file is done when this goes.
+        struct TDone {
+            TSetLoader& Loader;
+            std::size_t Index;
+            ~TDone() {
+                {
+                    const std::lock_guard<std::mutex> lock(Loader.FDoneLock);
+                    Loader.FDone[Index] = true;
+                }
+                Loader.FDoneSignal.notify_all();
+            }
+        } done{*this, i};
         std::int64_t held = 0;
         try {
             // The file is read whole once (its payload to be checked), so it is what a load
@@ -110,6 +125,25 @@ void TSetLoader::Join() noexcept {
     for (std::thread& worker : FWorkers)
         if (worker.joinable())
             worker.join();
+}
+
+std::vector<std::optional<HData>> TSetLoader::TakeReady(std::size_t& next, std::size_t count) {
+    count = std::min(count, FFileNames.size());
+    if (count > 0) {
+        std::unique_lock<std::mutex> lock(FDoneLock);
+        FDoneSignal.wait(lock, [&] {
+            for (std::size_t i = next; i < count; ++i)
+                if (!FDone[i])
+                    return false;
+            return true;
+        });
+    }
+    std::vector<std::optional<HData>> ready;
+    while (next < FFileNames.size() && FDone[next])
+        ready.push_back(std::move(FSets[next++]));
+    if (next == FFileNames.size())
+        Join();
+    return ready;
 }
 
 std::vector<std::optional<HData>> TSetLoader::Take() {

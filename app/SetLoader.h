@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,6 +30,12 @@ public:
     // Once only.
     std::vector<std::optional<HData>> Take();
 
+    // The same a part at a time, in the order of the names: waits until the first `count`
+    // files are done, then moves out the sets from entry `next` on that are done, advancing
+    // `next`. All are taken when `next` reaches Count().
+    std::vector<std::optional<HData>> TakeReady(std::size_t& next, std::size_t count = 0);
+    std::size_t Count() const { return FFileNames.size(); }
+
     // What the workers may hold at once: files being read and thumbnails being decoded. A
     // file larger than this is read alone.
     static constexpr std::int64_t MemoryBudget = std::int64_t{256} << 20;
@@ -43,7 +50,10 @@ private:
     const std::vector<std::string> FFileNames;
     const HScrambleKey FAlternateKey;
     std::vector<std::optional<HData>> FSets;
+    std::unique_ptr<std::atomic<bool>[]> FDone;
     std::atomic<std::size_t> FNext{0};
+    std::mutex FDoneLock;
+    std::condition_variable FDoneSignal;
     std::mutex FBudgetLock;
     std::condition_variable FBudgetFreed;
     std::int64_t FHeld = 0;

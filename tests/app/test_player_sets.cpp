@@ -329,6 +329,36 @@ private slots:
         QVERIFY(form->AreaImage->isEnabled());
     }
 
+    // Many sets: the window shows once the first are read, and the others join the catalogue
+    // in its order while the game runs.
+    void manySetsJoinTheCatalogueInOrderWhileTheGameRuns() {
+        const std::string folder = MakeFreshFolders();
+        WriteFile("1000.p_g", SetWithCells(1));
+        const int players = static_cast<int>(TMainForm::ShownAtOnce) + 40;
+        std::vector<TBytes> kinds;
+        for (int c = 1; c <= 7; ++c)
+            kinds.push_back(SetWithCells(c));
+        for (int i = 0; i < players; ++i)
+            WriteFile(folder + "/p" + std::to_string(1000 + i) + ".p_g",
+                      i == 130 ? TBytes(40, 0) : kinds[std::size_t(i % 7)]);
+        auto form = ShownMainForm();
+        QVERIFY(form->Sets.Count() >= static_cast<std::int32_t>(TMainForm::ShownAtOnce) - 11 - 1);
+        QTRY_VERIFY(!form->CatalogueLoading());
+        QCOMPARE(form->Sets.Count(), 1 + players - 1);
+        for (std::int32_t k = 1; k < form->Sets.Count(); ++k) {
+            const int i = k - 1 < 130 ? k - 1 : k; // the broken one is left out
+            QCOMPARE(form->Sets.Items(k).Pattern.Count(), 1 + i % 7);
+            QCOMPARE(ThumbnailOf(*form, k)->pos(), QPoint((k / 3) * 148 + 5, (k % 3) * 148 + 5));
+            QCOMPARE(ThumbnailOf(*form, k)->toolTip(), QStringLiteral("p%1.p_g").arg(1000 + i));
+        }
+        const QWidget* shelf = form->IntroBox->widget();
+        QVERIFY(shelf->width() >= ThumbnailOf(*form, form->Sets.Count() - 1)->geometry().right());
+        QStringList messages;
+        form->MessageHook = [&](const QString& text, TMessageDialog&) { messages << text; };
+        QTest::mouseClick(ThumbnailOf(*form, form->Sets.Count() - 1), Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QStringLiteral("Начнем игру?")});
+    }
+
     void noPlayerFolderIsNoPlayerSet() {
         for (const auto& entry : std::filesystem::directory_iterator("."))
             std::filesystem::remove_all(entry.path());
