@@ -81,7 +81,10 @@ void TMainForm::AddLoadedSets(std::size_t waitFor) {
         return;
     constexpr std::size_t designed = LastSet - FirstSet + 1;
     const std::size_t first = CatalogueNext;
-    std::vector<std::optional<HData>> loaded = PendingSets->TakeReady(CatalogueNext, waitFor);
+    // A few hundred at a time keeps the game answering while the rest are read.
+    constexpr std::size_t perTurn = 300;
+    std::vector<std::optional<HData>> loaded =
+        PendingSets->TakeReady(CatalogueNext, waitFor, std::max(waitFor, perTurn));
     for (std::size_t j = 0; j < loaded.size(); ++j) {
         const std::size_t i = first + j;
         if (!loaded[j])

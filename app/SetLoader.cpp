@@ -127,7 +127,8 @@ void TSetLoader::Join() noexcept {
             worker.join();
 }
 
-std::vector<std::optional<HData>> TSetLoader::TakeReady(std::size_t& next, std::size_t count) {
+std::vector<std::optional<HData>> TSetLoader::TakeReady(std::size_t& next, std::size_t count,
+                                                        std::size_t most) {
     count = std::min(count, FFileNames.size());
     if (count > 0) {
         std::unique_lock<std::mutex> lock(FDoneLock);
@@ -138,9 +139,15 @@ std::vector<std::optional<HData>> TSetLoader::TakeReady(std::size_t& next, std::
             return true;
         });
     }
+    // Reserved first: a set moved into a growing vector would be copied, as its move may
+    // allocate.
+    std::size_t end = next;
+    while (end < FFileNames.size() && end - next < most && FDone[end])
+        ++end;
     std::vector<std::optional<HData>> ready;
-    while (next < FFileNames.size() && FDone[next])
-        ready.push_back(std::move(FSets[next++]));
+    ready.reserve(end - next);
+    for (; next < end; ++next)
+        ready.push_back(std::move(FSets[next]));
     if (next == FFileNames.size())
         Join();
     return ready;

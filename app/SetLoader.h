@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -31,9 +32,10 @@ public:
     std::vector<std::optional<HData>> Take();
 
     // The same a part at a time, in the order of the names: waits until the first `count`
-    // files are done, then moves out the sets from entry `next` on that are done, advancing
-    // `next`. All are taken when `next` reaches Count().
-    std::vector<std::optional<HData>> TakeReady(std::size_t& next, std::size_t count = 0);
+    // files are done, then moves out up to `most` sets from entry `next` on that are done,
+    // advancing `next`. All are taken when `next` reaches Count().
+    std::vector<std::optional<HData>> TakeReady(std::size_t& next, std::size_t count = 0,
+                                                std::size_t most = SIZE_MAX);
     std::size_t Count() const { return FFileNames.size(); }
 
     // What the workers may hold at once: files being read and thumbnails being decoded. A

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <turbojpeg.h>
 
@@ -201,14 +202,21 @@ void TJPEGImage::LoadFromMemory(std::shared_ptr<const std::uint8_t[]> owner,
     if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
         throw Exception("JPEG error: not a JPEG image");
 
-    TDecompressor decoder;
+    // One decoder a thread: making one costs more than reading a header. A header that fails
+    // leaves the decoder halfway, so it is made anew after that.
+    thread_local std::unique_ptr<TDecompressor> decoder;
+    if (!decoder)
+        decoder = std::make_unique<TDecompressor>();
     int width = 0;
     int height = 0;
     int subsampling = 0;
     int colorspace = 0;
-    if (tjDecompressHeader3(decoder.Handle(), data, size, &width, &height, &subsampling,
-                            &colorspace) != 0)
-        throw Exception(std::string("JPEG error: ") + tjGetErrorStr2(decoder.Handle()));
+    if (tjDecompressHeader3(decoder->Handle(), data, size, &width, &height, &subsampling,
+                            &colorspace) != 0) {
+        const std::string error = tjGetErrorStr2(decoder->Handle());
+        decoder.reset();
+        throw Exception("JPEG error: " + error);
+    }
     const std::string pictureSize = std::to_string(width) + " x " + std::to_string(height);
     if (width <= 0 || height <= 0)
         throw Exception("JPEG error: picture of " + pictureSize + " is too large");
