@@ -45,11 +45,12 @@ std::vector<std::string> TMainForm::CatalogueFiles() {
 }
 
 std::unique_ptr<TSetLoader> TMainForm::ReadCatalogueFiles() {
-    return std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKeyFromEnvironment());
+    return std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKeyFromEnvironment(),
+                                        ShownAtOnce);
 }
 
 void TMainForm::StartLoadingCatalogue() {
-    PendingSets = std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKey);
+    PendingSets = std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKey, ShownAtOnce);
 }
 
 void TMainForm::LoadCatalogue() {
@@ -79,6 +80,9 @@ void TMainForm::LoadCatalogue() {
 void TMainForm::AddLoadedSets(std::size_t waitFor) {
     if (!PendingSets)
         return;
+    // From the event loop, once the window is up: the rest are read while the game runs.
+    if (waitFor == 0)
+        PendingSets->Resume();
     constexpr std::size_t designed = LastSet - FirstSet + 1;
     const std::size_t first = CatalogueNext;
     // A few hundred at a time keeps the game answering while the rest are read.
@@ -103,6 +107,14 @@ void TMainForm::AddLoadedSets(std::size_t waitFor) {
         PendingSets.reset();
         if (CatalogueTimer)
             CatalogueTimer->stop();
+        // For measuring the memory of the whole catalogue (bench/startup.sh): with
+        // TESSARIN_QUIT_WHEN_LOADED=1 the game quits once every set is in and painted.
+        if (qEnvironmentVariable("TESSARIN_QUIT_WHEN_LOADED") == QLatin1String("1"))
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    repaint();
+                QCoreApplication::quit();
+            });
     }
 }
 

@@ -32,9 +32,10 @@ std::int64_t DecodeBytes(const TGraphic* picture) {
 
 } // namespace
 
-TSetLoader::TSetLoader(std::vector<std::string> fileNames, const HScrambleKey& alternateKey)
+TSetLoader::TSetLoader(std::vector<std::string> fileNames, const HScrambleKey& alternateKey,
+                       std::size_t heldAfter)
     : FFileNames(std::move(fileNames)), FAlternateKey(alternateKey), FSets(FFileNames.size()),
-      FDone(new std::atomic<bool>[FFileNames.size()]) {
+      FDone(new std::atomic<bool>[FFileNames.size()]), FHeldAfter(heldAfter) {
     for (std::size_t i = 0; i < FFileNames.size(); ++i)
         FDone[i] = false;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -51,7 +52,16 @@ TSetLoader::TSetLoader(std::vector<std::string> fileNames, const HScrambleKey& a
 TSetLoader::~TSetLoader() {
     // Tell any worker not yet started on a file to stop, then wait for those that are.
     FNext = FFileNames.size();
+    Resume();
     Join();
+}
+
+void TSetLoader::Resume() {
+    {
+        const std::lock_guard<std::mutex> lock(FDoneLock);
+        FResumed = true;
+    }
+    FDoneSignal.notify_all();
 }
 
 void TSetLoader::Reserve(std::int64_t bytes) {
@@ -71,6 +81,10 @@ void TSetLoader::Release(std::int64_t bytes) noexcept {
 
 void TSetLoader::Work() noexcept {
     for (;;) {
+        if (FNext >= FHeldAfter) {
+            std::unique_lock<std::mutex> lock(FDoneLock);
+            FDoneSignal.wait(lock, [this] { return FResumed; });
+        }
         const std::size_t i = FNext.fetch_add(1);
         if (i >= FFileNames.size())
             return;
@@ -130,6 +144,8 @@ void TSetLoader::Join() noexcept {
 std::vector<std::optional<HData>> TSetLoader::TakeReady(std::size_t& next, std::size_t count,
                                                         std::size_t most) {
     count = std::min(count, FFileNames.size());
+    if (count > FHeldAfter)
+        Resume();
     if (count > 0) {
         std::unique_lock<std::mutex> lock(FDoneLock);
         FDoneSignal.wait(lock, [&] {

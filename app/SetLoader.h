@@ -21,7 +21,10 @@
 // as a file that does not load. So does a set that loads but cannot be played.
 class TSetLoader {
 public:
-    TSetLoader(std::vector<std::string> fileNames, const HScrambleKey& alternateKey);
+    // The files from heldAfter on wait for Resume (or for a Take that needs them): the
+    // first are read while nothing else runs beside them.
+    TSetLoader(std::vector<std::string> fileNames, const HScrambleKey& alternateKey,
+               std::size_t heldAfter = SIZE_MAX);
     // Waits for the workers.
     ~TSetLoader();
     TSetLoader(const TSetLoader&) = delete;
@@ -37,6 +40,7 @@ public:
     std::vector<std::optional<HData>> TakeReady(std::size_t& next, std::size_t count = 0,
                                                 std::size_t most = SIZE_MAX);
     std::size_t Count() const { return FFileNames.size(); }
+    void Resume();
 
     // What the workers may hold at once: files being read and thumbnails being decoded. A
     // file larger than this is read alone.
@@ -56,6 +60,8 @@ private:
     std::atomic<std::size_t> FNext{0};
     std::mutex FDoneLock;
     std::condition_variable FDoneSignal;
+    std::size_t FHeldAfter;
+    bool FResumed = false;
     std::mutex FBudgetLock;
     std::condition_variable FBudgetFreed;
     std::int64_t FHeld = 0;

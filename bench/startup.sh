@@ -8,7 +8,8 @@
 # player set folder of a private XDG_DATA_HOME), every other round in the opposite order.
 # Each round gives a ratio to the bare window for each count, and the cost of one player set
 # as the slope of the round's times over the counts (least squares). Printed are medians with
-# quartiles and extremes. The peak RSS comes from /usr/bin/time, in a few rounds of its own.
+# quartiles and extremes. The peak RSS comes from /usr/bin/time, in a few rounds of its own,
+# the game's with every set read (TESSARIN_QUIT_WHEN_LOADED=1).
 # Under Xvfb when it is installed, otherwise offscreen.
 #   bench/startup.sh [BUILD_DIR] [ROUNDS] [COUNTS...]     (counts by default 100 1000 10000)
 set -euo pipefail
@@ -62,10 +63,12 @@ time_to_paint() {
   [[ -n $started && -n $painted ]] || { echo "FAIL: $program did not report its first frame" >&2; exit 1; }
   echo $(((painted - started) / 1000))
 }
-# Peak RSS in KiB.
+# Peak RSS in KiB: the bare window once painted, the game once every set is in its catalogue
+# (the window shows before the last of many sets are read).
 peak_rss() {
-  local data=$1 program=$2
-  XDG_DATA_HOME=$data TESSARIN_QUIT_WHEN_SHOWN=1 /usr/bin/time -f 'rss %M' "$program" 2>&1 >/dev/null |
+  local data=$1 program=$2 quit=TESSARIN_QUIT_WHEN_SHOWN
+  [[ $program == "$game" ]] && quit=TESSARIN_QUIT_WHEN_LOADED
+  env XDG_DATA_HOME="$data" "$quit=1" /usr/bin/time -f 'rss %M' "$program" 2>&1 >/dev/null |
     awk '$1 == "rss" {print $2}'
 }
 
