@@ -6,6 +6,7 @@
 #include "tessarin/Version.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
@@ -32,6 +33,11 @@ void DescribeOptions(QCommandLineParser& parser) {
                                         QStringLiteral("Displays this help.")));
     parser.addVersionOption();
     parser.addOption(Language::Option(TApplication::Catalogue()));
+    parser.addPositionalArgument(QStringLiteral("SET.p_g"),
+                                 QStringLiteral("A set file to play: added to the catalogue for "
+                                                "this run, after the player's sets, and opened "
+                                                "at its first level."),
+                                 QStringLiteral("[SET.p_g]"));
 }
 
 } // namespace
@@ -46,12 +52,24 @@ std::optional<int> TApplication::CheckCommandLine() const {
     QString error;
     if (!parser.parse(arguments()))
         error = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        error =
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+    else if (parser.positionalArguments().size() > 1)
+        error = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(1));
     if (error.isEmpty())
         return std::nullopt;
     return CommandLine::Refuse(CommandName, error);
+}
+
+std::string TApplication::SetFileArgument(int argc, char** argv) const {
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    if (!parser.parse(arguments()) || parser.positionalArguments().isEmpty())
+        return {};
+    const QString file = parser.positionalArguments().first();
+    // The name as the system gave it: file names are bytes, and need not survive a QString.
+    for (int i = argc - 1; i > 0; --i)
+        if (QFile::decodeName(argv[i]) == file)
+            return argv[i];
+    return QFile::encodeName(file).toStdString();
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {

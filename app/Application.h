@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -33,6 +34,8 @@ public:
     // Refuses options and arguments the game does not know, once Qt has taken its own
     // (-style, -platform...) out of the command line.
     std::optional<int> CheckCommandLine() const;
+    // The set file named on the command line, empty for none; argc and argv as Qt left them.
+    std::string SetFileArgument(int argc, char** argv) const;
 
     // Shows the message in the standard error box, titled with the application's title.
     static void ShowException(const QString& message);

@@ -3,12 +3,16 @@
 #include "app/SetLoader.h"
 #include "desktop/BusyCursor.h"
 #include "desktop/PlayerSets.h"
+#include "platform/Exception.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,17 +39,18 @@ std::vector<std::string> TMainForm::CatalogueFiles() {
     std::vector<std::string> files;
     for (int n = FirstSet; n <= LastSet; ++n)
         files.push_back(std::to_string(n) + ".p_g");
-    for (const QString& file : PlayerSets::Files())
-        files.push_back(QFile::encodeName(file).toStdString());
+    for (std::string& file : PlayerSets::FileNames())
+        files.push_back(std::move(file));
     return files;
 }
 
 std::unique_ptr<TSetLoader> TMainForm::ReadCatalogueFiles() {
-    return std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKeyFromEnvironment());
+    return std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKeyFromEnvironment(),
+                                        ShownAtOnce);
 }
 
 void TMainForm::StartLoadingCatalogue() {
-    PendingSets = std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKey);
+    PendingSets = std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKey, ShownAtOnce);
 }
 
 void TMainForm::LoadCatalogue() {
@@ -55,42 +60,150 @@ void TMainForm::LoadCatalogue() {
     Thumbnails.Clear();
     Sets.Clear();
 
-    // The files are read on other threads, started early by the constructor.
+    // The files are read on other threads, started early by the constructor. The window
+    // waits for the first of them only: the rest join the catalogue while it runs.
     if (!PendingSets)
         StartLoadingCatalogue();
-    const std::unique_ptr<TSetLoader> loader = std::move(PendingSets);
-    const std::vector<std::optional<HData>> loaded = loader->Take();
-
-    QWidget* shelf = IntroBox->widget();
-    for (std::size_t i = 0; i < loaded.size(); ++i) {
-        if (!loaded[i])
-            continue;
-        const HData& set = *loaded[i];
-        const std::int32_t k = Thumbnails.Count();
-        auto* thumbnail = new TImage(shelf);
-        thumbnail->setObjectName(ControlName(i));
-        thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
-                               ThumbnailSize, ThumbnailSize);
-        thumbnail->setCursor(Qt::PointingHandCursor);
-        thumbnail->SetPicture(set.Thumbnail);
-        connect(thumbnail, &TImage::Clicked, this, [this, thumbnail] { IntroClick(thumbnail); });
-        thumbnail->show();
-        Thumbnails.Add(thumbnail);
-        Sets.Add(set);
+    CatalogueNext = 0;
+    CatalogueDesignedLoaded = 0;
+    AddLoadedSets(ShownAtOnce);
+    if (PendingSets) {
+        if (!CatalogueTimer) {
+            CatalogueTimer = new QTimer(this);
+            CatalogueTimer->setInterval(10);
+            connect(CatalogueTimer, &QTimer::timeout, this, [this] { AddLoadedSets(0); });
+        }
+        CatalogueTimer->start();
     }
+}
 
+void TMainForm::AddLoadedSets(std::size_t waitFor) {
+    if (!PendingSets)
+        return;
+    // From the event loop, once the window is up: the rest are read while the game runs.
+    if (waitFor == 0)
+        PendingSets->Resume();
+    constexpr std::size_t designed = LastSet - FirstSet + 1;
+    const std::size_t first = CatalogueNext;
+    // A few hundred at a time keeps the game answering while the rest are read.
+    constexpr std::size_t perTurn = 300;
+    std::vector<std::optional<HData>> loaded =
+        PendingSets->TakeReady(CatalogueNext, waitFor, std::max(waitFor, perTurn));
+    for (std::size_t j = 0; j < loaded.size(); ++j) {
+        const std::size_t i = first + j;
+        if (!loaded[j])
+            continue;
+        if (i < designed)
+            ++CatalogueDesignedLoaded;
+        const QString tip = i < designed ? DesignedSetTip(*loaded[j]) : PlayerSetTip(*loaded[j]);
+        AddThumbnail(std::move(*loaded[j]), ControlName(i), tip);
+    }
+    if (first < designed && CatalogueNext >= designed && CatalogueDesignedLoaded == 0 &&
+        IsWellFormedKey(ContentKeyDigits()))
+        ReportNoDesignedSets();
+    if (!loaded.empty())
+        FitCatalogue();
+    if (CatalogueNext == PendingSets->Count()) {
+        PendingSets.reset();
+        if (CatalogueTimer)
+            CatalogueTimer->stop();
+        // For measuring the memory of the whole catalogue (bench/startup.sh): with
+        // TESSARIN_QUIT_WHEN_LOADED=1 the game quits once every set is in and painted.
+        if (qEnvironmentVariable("TESSARIN_QUIT_WHEN_LOADED") == QLatin1String("1"))
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    repaint();
+                QCoreApplication::quit();
+            });
+    }
+}
+
+TImage* TMainForm::AddThumbnail(HData&& set, const QString& name, const QString& tip) {
+    const std::int32_t k = Thumbnails.Count();
+    auto* thumbnail = new TImage(IntroBox->widget());
+    thumbnail->setObjectName(name);
+    thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
+                           ThumbnailSize, ThumbnailSize);
+    thumbnail->setCursor(Qt::PointingHandCursor);
+    // Only the thumbnails the player scrolls to are ever decoded.
+    thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown);
+    thumbnail->setToolTip(tip);
+    connect(thumbnail, &TImage::Clicked, this, [this, thumbnail] { IntroClick(thumbnail); });
+    thumbnail->show();
+    Thumbnails.Add(thumbnail);
+    Sets.AddMoved(std::move(set));
+    return thumbnail;
+}
+
+void TMainForm::FitCatalogue() {
     // Columns of three, left to right: the shelf grows sideways and the box scrolls.
+    auto* shelf = static_cast<TScrollContent*>(IntroBox->widget());
     const std::int32_t count = Thumbnails.Count();
     const int columns = (count + 2) / 3;
     const QSize visible = IntroBox->viewport()->size();
+    shelf->FitChildren();
     shelf->resize(std::max(visible.width(), columns * ThumbnailPitch + 5),
                   std::max(visible.height(), std::min<int>(count, 3) * ThumbnailPitch + 5));
 }
 
+QString TMainForm::DesignedSetTip(const HData& set) {
+    //: The tooltip of a shipped set's thumbnail: its number of photos, and the size of its
+    //: pattern in board cells.
+    return tr("Фотографий: %1, клеток в узоре: %2").arg(set.PhotoCount()).arg(set.Pattern.Count());
+}
+
+QString TMainForm::PlayerSetTip(const HData& set) {
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+}
+
+void TMainForm::ReportNoDesignedSets() {
+    // A well-formed key that is not the one the sets were made with reads every set as
+    // damaged; without a word, they would simply be missing.
+    std::fprintf(stderr, "tessarin: none of the game's own sets loads with the key in "
+                         "TESSARIN_CONTENT_KEY; is it the right one?\n");
+}
+
+void TMainForm::OpenSetFile(const std::string& fileName) {
+    // After every set of the folders.
+    while (PendingSets)
+        AddLoadedSets(PendingSets->Count());
+    const QString file =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName();
+    HData set;
+    std::string reason;
+    if (!set.LoadFromFile(fileName, AlternateKey, reason, HData::TPhotos::Later))
+        throw Exception(
+            tr("Набор %1 не читается: %2").arg(file, QString::fromStdString(reason)).toStdString());
+    if (const std::string unplayable = set.UnplayableReason(); !unplayable.empty())
+        throw Exception(tr("Набор %1 не читается: %2")
+                            .arg(file, QString::fromStdString(unplayable))
+                            .toStdString());
+    const QString tip = PlayerSetTip(set);
+    TImage* thumbnail = AddThumbnail(std::move(set), QStringLiteral("CommandLineThumbnail"), tip);
+    FitCatalogue();
+    IntroBox->ensureWidgetVisible(thumbnail, 5, 5);
+    // As a click on it: from the catalogue, wherever the game was.
+    if (!IntroBox->isVisible())
+        NNewGameClick(this);
+    IntroClick(thumbnail);
+}
+
 void TMainForm::IntroClick(QObject* sender) {
+    const std::int32_t chosen = Thumbnails.IndexOf(sender);
+    HData& set = Sets.Items(chosen);
+    // The photos are read now, before anything changes: a file that is no longer what the
+    // catalogue read is refused, and the catalogue stays as it is.
+    try {
+        set.LoadPhotos(AlternateKey);
+    } catch (const Exception& e) {
+        const QString file =
+            QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+        throw Exception(tr("Набор %1 не читается: %2")
+                            .arg(file, QString::fromStdString(e.Message()))
+                            .toStdString());
+    }
     IntroBox->hide();
-    CurrentSet = Thumbnails.IndexOf(sender);
-    HData& set = Sets.Items(CurrentSet);
+    CurrentSet = chosen;
     set.PhotoIndex = 0;
     set.Level = 0;
     SampleFigures.Add(set.Pattern);

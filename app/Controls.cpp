@@ -4,10 +4,12 @@
 #include "app/Pictures.h"
 #include "boardview/BoardDrawing.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -17,16 +19,26 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TImage::SetPicture(const TGraphic* picture) {
+void TImage::SetPicture(const TGraphic* picture, TDecode decode) {
     FPicture = picture;
-    FImage = ImageOf(picture);
+    FDecodePending = decode == TDecode::WhenShown;
+    FImage = FDecodePending ? QImage() : ImageOf(picture);
     update();
 }
 
 void TImage::SetImage(const QImage& image) {
     FPicture = nullptr;
+    FDecodePending = false;
     FImage = image;
     update();
+}
+
+const QImage& TImage::Image() const {
+    if (FDecodePending) {
+        FDecodePending = false;
+        FImage = ImageOf(FPicture);
+    }
+    return FImage;
 }
 
 void TImage::SetFramed(bool framed) {
@@ -38,7 +50,7 @@ void TImage::SetFramed(bool framed) {
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!FImage.isNull())
+    if (!Image().isNull())
         painter.drawImage(QPoint(0, 0), FImage);
     if (!FFramed)
         return;
@@ -80,7 +92,7 @@ bool TScrollContent::event(QEvent* event) {
         auto* child = static_cast<QChildEvent*>(event)->child();
         if (event->type() == QEvent::ChildAdded && child->isWidgetType())
             child->installEventFilter(this);
-        FitChildren();
+        ScheduleFit();
     }
     return QWidget::event(event);
 }
@@ -91,7 +103,7 @@ bool TScrollContent::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        FitChildren();
+        ScheduleFit();
         break;
     default:
         break;
@@ -99,7 +111,21 @@ bool TScrollContent::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TScrollContent::ScheduleFit() {
+    if (FFitPending)
+        return;
+    FFitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (FFitPending)
+                FitChildren();
+        },
+        Qt::QueuedConnection);
+}
+
 void TScrollContent::FitChildren() {
+    FFitPending = false;
     int right = 0;
     int bottom = 0;
     for (QObject* object : children()) {
@@ -111,6 +137,29 @@ void TScrollContent::FitChildren() {
     }
     if (size() != QSize(right, bottom))
         resize(right, bottom);
+}
+
+void TSidewaysScrollArea::wheelEvent(QWheelEvent* event) {
+    QScrollBar* across = horizontalScrollBar();
+    const QScrollBar* down = verticalScrollBar();
+    const bool pixels = !event->pixelDelta().isNull();
+    const QPoint delta = pixels ? event->pixelDelta() : event->angleDelta();
+    // A notch (120 eighths of a degree) moves as far as the desktop's wheel setting says.
+    const int notch = QApplication::wheelScrollLines() * down->singleStep();
+    // Up and down with less than a notch to go up or down: the content lies sideways, so
+    // go there.
+    int sideways = delta.x();
+    if (down->maximum() - down->minimum() < notch && sideways == 0)
+        sideways = delta.y();
+    if (sideways == 0 || across->maximum() <= across->minimum()) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    const int step = pixels
+                         ? sideways
+                         : sideways * QApplication::wheelScrollLines() * across->singleStep() / 120;
+    across->setValue(across->value() - step);
+    event->accept();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QScrollArea>
 #include <QWidget>
 
 class TGraphic;
@@ -13,12 +14,15 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    void SetPicture(const TGraphic* picture);
+    // Decoded at once, or first when it is painted or asked for: of very many thumbnails only
+    // those the player scrolls to are ever decoded.
+    enum class TDecode { Now, WhenShown };
+    void SetPicture(const TGraphic* picture, TDecode decode = TDecode::Now);
     const TGraphic* Picture() const { return FPicture; }
 
     // A picture made by the program itself rather than loaded from a set.
     void SetImage(const QImage& image);
-    const QImage& Image() const { return FImage; }
+    const QImage& Image() const;
 
     // The keyboard's focus frame over the picture.
     void SetFramed(bool framed);
@@ -34,25 +38,43 @@ protected:
 
 private:
     const TGraphic* FPicture = nullptr;
-    QImage FImage;
+    mutable QImage FImage;
+    mutable bool FDecodePending = false;
     bool FPressed = false;
     bool FFramed = false;
 };
 
 // The content of a scroll box: always just large enough to hold its child controls, so the
-// box shows scroll bars when they reach beyond its visible part, whoever places them.
+// box shows scroll bars when they reach beyond its visible part, whoever places them. The
+// fitting waits for the event loop, so that placing many children costs one fit, not one per
+// child; FitChildren fits at once.
 class TScrollContent : public QWidget {
     Q_OBJECT
 
 public:
     explicit TScrollContent(QWidget* parent = nullptr);
+    void FitChildren();
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FitChildren();
+    void ScheduleFit();
+    bool FFitPending = false;
+};
+
+// A scroll box whose wheel also scrolls sideways: a wheel turned, or a touchpad swiped,
+// where there is less than a notch of the wheel to scroll up or down moves the content left
+// or right.
+class TSidewaysScrollArea : public QScrollArea {
+    Q_OBJECT
+
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // The board: shows the canvas that the board drawing paints and reports the mouse as

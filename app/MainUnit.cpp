@@ -145,7 +145,7 @@ void TMainForm::CreateDesignedForm() {
     GirlImage->setGeometry(2, 2, 301, 450);
 
     // Lies over the photo panel, in the same place, and hides it while visible.
-    IntroBox = new QScrollArea(client);
+    IntroBox = new TSidewaysScrollArea(client);
     IntroBox->setObjectName(QStringLiteral("IntroBox"));
     IntroBox->setGeometry(411, 0, 305, 454);
     IntroBox->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

@@ -85,6 +85,26 @@ public:
     void StartLoadingCatalogue();
     void LoadCatalogue();
     void IntroClick(QObject* sender);
+    // A thumbnail's tooltip: a shipped set's photos and pattern size, a player's set's file.
+    static QString DesignedSetTip(const HData& set);
+    static QString PlayerSetTip(const HData& set);
+    static void ReportNoDesignedSets();
+    // One more thumbnail, last in the catalogue, for the set moved in; FitCatalogue makes
+    // room for the thumbnails added.
+    TImage* AddThumbnail(HData&& set, const QString& name, const QString& tip);
+    void FitCatalogue();
+    // The window shows once this many files are read; the others join the catalogue, in
+    // its order, from the event loop.
+    static constexpr std::size_t ShownAtOnce = 120;
+    void AddLoadedSets(std::size_t waitFor);
+    bool CatalogueLoading() const { return PendingSets != nullptr; }
+    QTimer* CatalogueTimer = nullptr;
+    std::size_t CatalogueNext = 0;
+    std::size_t CatalogueDesignedLoaded = 0;
+    // A set file named on the command line: added to the catalogue for this run, after the
+    // player's sets, and opened at its first level as a click on its thumbnail would. A file
+    // that does not load raises, with the loader's reason, for the error box.
+    void OpenSetFile(const std::string& fileName);
 
     // Level flow (LevelFlow.cpp; the sample, Sample.cpp).
     void NNewGameClick(QObject* sender);

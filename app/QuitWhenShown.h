@@ -14,7 +14,8 @@
 // For start-up measurements only: with TESSARIN_QUIT_WHEN_SHOWN=1 in the environment the
 // program quits as soon as its window has been painted for the first time, and prints the
 // wall-clock time of that moment ("painted NANOSECONDS" since 1970) on standard output, so
-// that the time taken to end the program does not count.
+// that the time taken to end the program does not count; and the monotonic clock's reading
+// ("painted-monotonic NANOSECONDS"), which bench/timed_start gives at the program's start.
 class TQuitWhenShown : public QObject {
 public:
     using QObject::QObject;
@@ -26,8 +27,10 @@ protected:
             // Runs once the paint that starts here has reached the screen.
             QTimer::singleShot(0, QCoreApplication::instance(), [] {
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
-                std::printf("painted %lld\n",
-                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                const auto steady = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("painted %lld\npainted-monotonic %lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                            static_cast<long long>(std::chrono::nanoseconds(steady).count()));
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

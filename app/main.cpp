@@ -5,8 +5,11 @@
 #include "app/SetLoader.h"
 #include "desktop/Language.h"
 
+#include <QTimer>
+
 #include <exception>
 #include <memory>
+#include <string>
 
 int main(int argc, char* argv[]) {
     if (const auto answered = TApplication::AnswerCommandLine(argc, argv))
@@ -23,6 +26,11 @@ int main(int argc, char* argv[]) {
         form = std::make_unique<TMainForm>(nullptr, std::move(sets));
         QuitWhenShown(form.get());
         TApplication::ShowCentred(form.get());
+        // A set file to play, once the window is there to ask "Начнем игру?" over.
+        if (std::string file = application.SetFileArgument(argc, argv); !file.empty())
+            QTimer::singleShot(0, form.get(), [&form, file] {
+                TApplication::Guarded([&] { form->OpenSetFile(file); });
+            });
         TApplication::exec();
     } catch (const std::exception& error) {
         TApplication::ShowException(QString::fromUtf8(error.what()));

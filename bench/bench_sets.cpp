@@ -119,6 +119,18 @@ void BM_LoadFromFile(benchmark::State& state) {
     }
 }
 
+// What the catalogue reads of a set at start-up: the photos are checked, not kept.
+void BM_LoadForCatalogue(benchmark::State& state) {
+    const std::string& file = SetFileName();
+    for (auto _ : state) {
+        HData set;
+        std::string reason;
+        if (!set.LoadFromFile(file, HScrambleKey(), reason, HData::TPhotos::Later))
+            state.SkipWithError("the set does not load");
+        ReleaseKeptGraphics();
+    }
+}
+
 // What the lazy decoding saves at start-up: every photo decoded as well.
 void BM_LoadFromFileAndDecode(benchmark::State& state) {
     const std::string& file = SetFileName();
@@ -135,6 +147,7 @@ void BM_LoadFromFileAndDecode(benchmark::State& state) {
 
 BENCHMARK(BM_ReadSetFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadForCatalogue)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFromFileAndDecode)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,8 +1,8 @@
 // Unscrambling a payload in place against memcpy of the same bytes, measured in pairs: every
 // iteration times one of each, back to back, and the ratio of the pair is kept. Printed are
 // the median ratio and its spread (counters ratio, ratio_p10 and ratio_p90, the 10th and 90th
-// percentiles), for the plain exchanges
-// and for the fast path with each kind of gather the machine has.
+// percentiles), for the plain exchanges and for the fast path with each kind of gather the
+// machine has. Every buffer starts on a page of its own.
 #include "model/HData.h"
 #include "tests/support/Keys.h"
 
@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +21,22 @@
 namespace {
 
 using TClock = std::chrono::steady_clock;
+
+// Bytes on their own pages. Where two buffers lie relative to each other within a page
+// changes memcpy's speed many times over (a store and a later load 4 KiB apart look alike
+// to the processor), so every buffer starts on a page, as large allocations do.
+constexpr std::size_t PageBytes = 4096;
+struct TPageFree {
+    void operator()(std::uint8_t* p) const { std::free(p); }
+};
+using TPageBuffer = std::unique_ptr<std::uint8_t[], TPageFree>;
+TPageBuffer PageAligned(std::size_t n) {
+    const std::size_t rounded = (n + PageBytes - 1) / PageBytes * PageBytes;
+    auto* bytes = static_cast<std::uint8_t*>(std::aligned_alloc(PageBytes, rounded));
+    if (!bytes)
+        throw std::bad_alloc();
+    return TPageBuffer(bytes);
+}
 
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -39,22 +58,23 @@ void BM_UnscrambleOverMemcpy(benchmark::State& state, EPath path) {
         }
     }
     const auto n = static_cast<std::size_t>(state.range(0));
-    std::vector<std::uint8_t> payload(n), source(n), copy(n);
+    const TPageBuffer payload = PageAligned(n), source = PageAligned(n), copy = PageAligned(n);
     std::mt19937 gen(42);
-    for (auto& b : payload)
-        b = static_cast<std::uint8_t>(gen());
-    source = payload;
+    for (std::size_t i = 0; i < n; ++i)
+        payload[i] = static_cast<std::uint8_t>(gen());
+    std::memcpy(source.get(), payload.get(), n);
+    std::memset(copy.get(), 0, n);
     std::vector<double> ratios;
     for (auto _ : state) {
         const auto t0 = TClock::now();
         if (path == EPath::Plain)
-            ShippedKey().UnscramblePlain(payload.data(), static_cast<std::int64_t>(n));
+            ShippedKey().UnscramblePlain(payload.get(), static_cast<std::int64_t>(n));
         else
-            ShippedKey().Unscramble(payload.data(), static_cast<std::int64_t>(n));
+            ShippedKey().Unscramble(payload.get(), static_cast<std::int64_t>(n));
         benchmark::ClobberMemory();
         const auto t1 = TClock::now();
-        std::memcpy(copy.data(), source.data(), n);
-        benchmark::DoNotOptimize(copy.data());
+        std::memcpy(copy.get(), source.get(), n);
+        benchmark::DoNotOptimize(copy.get());
         benchmark::ClobberMemory();
         const auto t2 = TClock::now();
         const double unscramble = std::chrono::duration<double>(t1 - t0).count();

@@ -1,22 +1,46 @@
 #include "desktop/PlayerSets.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace PlayerSets {
 
 QString Folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/tessarin/sets");
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString base = !data.isEmpty() && QDir::isAbsolutePath(data)
+                             ? data
+                             : QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base) + QStringLiteral("/tessarin/sets");
+}
+
+std::vector<std::string> FileNames() {
+    // Read as bytes: a name that is not valid UTF-8 would not survive a QString.
+    namespace fs = std::filesystem;
+    const fs::path folder(QFile::encodeName(Folder()).toStdString());
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        // Hidden files are not offered; a link counts as what it leads to.
+        if (name.size() < 5 || name.front() == '.' || name.compare(name.size() - 4, 4, ".p_g") != 0)
+            continue;
+        std::error_code status;
+        if (!fs::is_regular_file(it->path(), status))
+            continue;
+        names.push_back(it->path().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 QStringList Files() {
-    const QDir folder(Folder());
     QStringList files;
-    const QFileInfoList entries =
-        folder.entryInfoList({QStringLiteral("*.p_g")}, QDir::Files | QDir::Readable, QDir::Name);
-    for (const QFileInfo& entry : entries)
-        files << entry.absoluteFilePath();
+    for (const std::string& name : FileNames())
+        files << QFile::decodeName(QByteArray::fromStdString(name));
     return files;
 }
 

@@ -5,9 +5,11 @@
 #include "platform/Graphic.h"
 #include "platform/Stream.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A 16-byte key that scrambles and restores set-file payloads by pairwise byte exchanges.
 // Key bytes 0-3 are the first 10-digit group's value, least significant byte first, and so on.
@@ -78,6 +80,13 @@ constexpr std::int32_t ThumbnailVisibleHeight = 143;
 constexpr std::int32_t PhotoVisibleWidth = 301;
 constexpr std::int32_t PhotoVisibleHeight = 450;
 
+// Where a photo lies in a set's restored payload.
+struct HPhotoPlace {
+    std::int64_t Offset = 0;
+    std::int32_t Length = 0;
+    bool operator==(const HPhotoPlace&) const = default;
+};
+
 // One picture set in memory. Copies share the pictures, which nobody frees while the game
 // runs (they are kept by KeepGraphic).
 class HData {
@@ -85,14 +94,37 @@ public:
     HData() = default;
     HData(const HData&) = default;
     HData& operator=(const HData&) = default;
+    HData(HData&&) = default;
+    HData& operator=(HData&&) = default;
     ~HData() = default;
+
+    // What LoadFromFile keeps of the photos: all of them, or only where they lie, checked as
+    // they are read, for LoadPhotos to read when the set is chosen.
+    enum class TPhotos { Kept, Later };
 
     // Reads a set file: true when the whole set was read, false on any failure. Never raises.
     // On failure nothing of this set changes. A cell stored more than once counts once, at its
     // first place. The second form also says why a set did not load.
     bool LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey) noexcept;
     bool LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey,
-                      std::string& reason) noexcept;
+                      std::string& reason, TPhotos photos = TPhotos::Kept) noexcept;
+
+    // After a load with TPhotos::Later: reads the photos from the file, as views into one
+    // buffer of its payload. Raises Exception, with nothing changed, when the file is no
+    // longer the one that was read (changed, gone or damaged since). Does nothing when the
+    // photos are there already.
+    void LoadPhotos(const HScrambleKey& alternateKey);
+    bool PhotosPending() const {
+        return Photos.Count() < static_cast<std::int32_t>(FPlaces.size());
+    }
+    // The photos the set has, read or not.
+    std::int32_t PhotoCount() const {
+        return std::max(Photos.Count(), static_cast<std::int32_t>(FPlaces.size()));
+    }
+    const std::string& FileName() const { return FFileName; }
+    // Why the game cannot offer the set although it loads (no photo, or no level that can be
+    // dealt), or empty when it can.
+    std::string UnplayableReason() const;
 
     // No two sets are ever equal, not even a set and itself.
     bool operator==(const HData&) const { return false; }
@@ -104,6 +136,13 @@ public:
     std::uint8_t KeySelector = 0;
     std::int32_t Level = 0;
     std::int32_t PhotoIndex = 0;
+
+private:
+    std::string FFileName;
+    // The file as it was read: what LoadPhotos expects to find again.
+    std::int64_t FFileSize = 0;
+    std::int64_t FModified = 0;
+    std::vector<HPhotoPlace> FPlaces;
 };
 
 // Cells of a playable pattern lie in these columns and rows.

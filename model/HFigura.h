@@ -53,8 +53,13 @@ public:
     explicit HFigura(std::int32_t capacity = 100) : POrderList<HPos>(capacity) {}
     HFigura(const POrderList<HPos>& source) : POrderList<HPos>(source) {}
     HFigura(const HFigura& source) : POrderList<HPos>(source) {}
+    HFigura(HFigura&& source) : POrderList<HPos>(static_cast<POrderList<HPos>&&>(source)) {}
     HFigura& operator=(const HFigura& source) {
         Assign(source);
+        return *this;
+    }
+    HFigura& operator=(HFigura&& source) {
+        POrderList<HPos>::operator=(static_cast<POrderList<HPos>&&>(source));
         return *this;
     }
     ~HFigura() override = default;

@@ -23,6 +23,16 @@ public:
         return *this;
     }
 
+    // Takes the source's elements without copying them; the source is left empty.
+    POrderList(POrderList&& source) : FList(new T*[1]), FCount(0), FCapacity(1) { Swap(source); }
+    POrderList& operator=(POrderList&& source) {
+        if (&source != this) {
+            Clear();
+            Swap(source);
+        }
+        return *this;
+    }
+
     // The virtual operations, in their fixed order.
     virtual void Clear() {
         while (FCount > 0)
@@ -36,6 +46,16 @@ public:
         FList[FCount] = copy;
         ++FCount;
         return copy;
+    }
+
+    // Not part of the virtual interface: stores the value itself, moved rather than copied.
+    T* AddMoved(T&& value) {
+        if (FCount + 1 == FCapacity)
+            Grow();
+        T* stored = new T(static_cast<T&&>(value));
+        FList[FCount] = stored;
+        ++FCount;
+        return stored;
     }
 
     virtual void AddList(const POrderList& source) {
@@ -188,6 +208,18 @@ public:
     bool operator==(const POrderList& other) const { return Equals(other); }
 
 private:
+    void Swap(POrderList& other) noexcept {
+        T** list = FList;
+        FList = other.FList;
+        other.FList = list;
+        const std::int32_t count = FCount;
+        FCount = other.FCount;
+        other.FCount = count;
+        const std::int32_t capacity = FCapacity;
+        FCapacity = other.FCapacity;
+        other.FCapacity = capacity;
+    }
+
     void Grow() {
         const std::int32_t capacity = FCapacity * 2;
         T** list = new T*[capacity];

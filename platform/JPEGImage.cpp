@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace {
@@ -14,9 +15,9 @@ namespace {
 constexpr std::int32_t RowsBelow = 128;
 
 // Where the frame header's height lies, or 0.
-std::size_t HeightOffset(const std::vector<std::uint8_t>& d) {
+std::size_t HeightOffset(const std::uint8_t* d, std::size_t size) {
     std::size_t i = 2;
-    while (i + 4 <= d.size() && d[i] == 0xFF) {
+    while (i + 4 <= size && d[i] == 0xFF) {
         const std::uint8_t marker = d[i + 1];
         if (marker == 0xFF) {
             ++i;
@@ -31,7 +32,7 @@ std::size_t HeightOffset(const std::vector<std::uint8_t>& d) {
         const bool frame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame)
-            return i + 8 <= d.size() ? i + 5 : 0;
+            return i + 8 <= size ? i + 5 : 0;
         i += 2 + ((std::size_t{d[i + 2]} << 8) | d[i + 3]);
     }
     return 0;
@@ -57,22 +58,29 @@ std::int32_t TJPEGImage::VisibleHeight() const {
 }
 
 void TJPEGImage::LoadFromStream(TStream& stream) {
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.Remaining()));
-    stream.ReadBuffer(data.data(), static_cast<std::int64_t>(data.size()));
-    if (data.size() < 4 || data[0] != 0xFF || data[1] != 0xD8)
+    const auto size = static_cast<std::size_t>(stream.Remaining());
+    std::shared_ptr<std::uint8_t[]> data(new std::uint8_t[std::max<std::size_t>(size, 1)]);
+    stream.ReadBuffer(data.get(), static_cast<std::int64_t>(size));
+    const std::uint8_t* bytes = data.get();
+    LoadFromMemory(std::move(data), bytes, size);
+}
+
+void TJPEGImage::LoadFromMemory(std::shared_ptr<const std::uint8_t[]> owner,
+                                const std::uint8_t* data, std::size_t size) {
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
         throw Exception("JPEG error: not a JPEG image");
 
     JPEGDecoder::THeader header;
     try {
-        header = JPEGDecoder::ReadHeader(data.data(), data.size());
+        header = JPEGDecoder::ReadHeader(data, size);
     } catch (const Exception& e) {
         throw Exception("JPEG error: " + e.Message());
     }
     const std::int32_t width = header.Width;
     const std::int32_t height = header.Height;
-    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    const std::string pictureSize = std::to_string(width) + " x " + std::to_string(height);
     if (width <= 0 || height <= 0)
-        throw Exception("JPEG error: picture of " + size + " is too large");
+        throw Exception("JPEG error: picture of " + pictureSize + " is too large");
     if (width > MaxSide || height > MaxSide || std::int64_t{width} * height > MaxPixels) {
         // Only a corner is decoded, so size costs nothing; but the scan data spends at least
         // a bit on every 8 x 8 block, and a header that claims more blocks than the file has
@@ -80,9 +88,10 @@ void TJPEGImage::LoadFromStream(TStream& stream) {
         const std::int64_t blocks =
             (std::int64_t{width} + 7) / 8 * ((std::int64_t{height} + 7) / 8);
         if (FVisibleWidth == 0)
-            throw Exception("JPEG error: picture of " + size + " is too large");
-        if (blocks > static_cast<std::int64_t>(data.size()) * 8)
-            throw Exception("JPEG error: picture of " + size + " is larger than its file can hold");
+            throw Exception("JPEG error: picture of " + pictureSize + " is too large");
+        if (blocks > static_cast<std::int64_t>(size) * 8)
+            throw Exception("JPEG error: picture of " + pictureSize +
+                            " is larger than its file can hold");
     }
     if (!header.KnownColours)
         throw Exception("JPEG error: unknown colour space");
@@ -90,15 +99,17 @@ void TJPEGImage::LoadFromStream(TStream& stream) {
         // A progressive picture keeps the coefficients of every row it is told it has.
         const std::int32_t rows = std::min(height, FVisibleHeight);
         const std::int64_t bytes =
-            header.CoefficientBytes(ToldRows(height, rows, HeightOffset(data) != 0));
+            header.CoefficientBytes(ToldRows(height, rows, HeightOffset(data, size) != 0));
         if (bytes > JPEGDecoder::MaxCoefficientBytes)
-            throw Exception("JPEG error: picture of " + size + " needs " +
+            throw Exception("JPEG error: picture of " + pictureSize + " needs " +
                             std::to_string(bytes >> 20) + " MiB to decode, more than " +
                             std::to_string(JPEGDecoder::MaxCoefficientBytes >> 20) + " MiB");
     }
 
-    FAdobe = JPEGDecoder::HasAdobeMarker(data.data(), data.size());
-    FData = std::move(data);
+    FAdobe = JPEGDecoder::HasAdobeMarker(data, size);
+    FOwner = std::move(owner);
+    FBytes = data;
+    FSize = size;
     FWidth = width;
     FHeight = height;
     FInks = header.Inks;
@@ -119,18 +130,18 @@ bool TJPEGImage::DecodeRGB32(std::uint32_t* pixels, std::size_t stride) const {
     // rows come out the same, while the rest of every scan is skipped instead of decoded. A
     // progressive picture with hundreds of scans would otherwise be decoded whole each time.
     std::vector<std::uint8_t> shortenedData;
-    const std::size_t heightAt = HeightOffset(FData);
+    const std::size_t heightAt = HeightOffset(FBytes, FSize);
     const std::int32_t told = ToldRows(FHeight, height, heightAt != 0);
     const bool shortened = told != FHeight;
     if (shortened) {
-        shortenedData = FData;
+        shortenedData.assign(FBytes, FBytes + FSize);
         shortenedData[heightAt] = static_cast<std::uint8_t>(told >> 8);
         shortenedData[heightAt + 1] = static_cast<std::uint8_t>(told);
     }
-    const std::vector<std::uint8_t>& data = shortened ? shortenedData : FData;
+    const std::uint8_t* data = shortened ? shortenedData.data() : FBytes;
     JPEGDecoder::TRequest request;
-    request.Data = data.data();
-    request.Size = data.size();
+    request.Data = data;
+    request.Size = FSize;
     request.Columns = columns;
     request.Rows = rows;
     request.Shortened = shortened;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A JPEG picture. Loading checks the header only; the pixels are decoded when asked for,
@@ -26,6 +27,11 @@ public:
     // is not a JPEG, a header the decoder refuses, or a picture beyond the limits above;
     // the image keeps its former content then.
     void LoadFromStream(TStream& stream);
+    // The same on size bytes at data, which stay where they are: owner keeps them alive for
+    // as long as the image lives, so that many pictures can be views into one buffer. A null
+    // owner is for checking bytes that outlive the image.
+    void LoadFromMemory(std::shared_ptr<const std::uint8_t[]> owner, const std::uint8_t* data,
+                        std::size_t size);
 
     std::int32_t Width() const override { return FWidth; }
     std::int32_t Height() const override { return FHeight; }
@@ -42,11 +48,15 @@ public:
     std::vector<std::uint8_t> RGBPixels() const;
     // True when decoding the visible part met damaged or missing data.
     bool Damaged() const;
-    // The JPEG bytes as loaded.
-    const std::vector<std::uint8_t>& Data() const { return FData; }
+    // The JPEG bytes as loaded: a copy, and the bytes where they lie.
+    std::vector<std::uint8_t> Data() const { return {FBytes, FBytes + FSize}; }
+    const std::uint8_t* Bytes() const { return FBytes; }
+    std::size_t ByteCount() const { return FSize; }
 
 private:
-    std::vector<std::uint8_t> FData;
+    std::shared_ptr<const std::uint8_t[]> FOwner;
+    const std::uint8_t* FBytes = nullptr;
+    std::size_t FSize = 0;
     std::int32_t FVisibleWidth = 0; // 0: the whole picture
     std::int32_t FVisibleHeight = 0;
     std::int32_t FWidth = 0;

@@ -229,22 +229,18 @@ private slots:
     }
 
     void setsThatCannotBePlayedFailAtTheListAndTheGameGoesOn() {
-        // No photos: choosing it fails at photo 0. One count for three photos: level 1 fails.
-        Start({{1000, 0, {2}, 6}, {1001, 3, {1}, 1}});
-        QCOMPARE(Form->Sets.Count(), 2);
+        // No photos, or no figure count for level 0: not offered, as a set that does not
+        // load. One count for three photos: offered, and level 1 fails.
+        Start({{1000, 0, {2}, 6}, {1001, 3, {1}, 1}, {1002, 2, {}, 4}});
+        QCOMPARE(Form->Sets.Count(), 1);
+        QCOMPARE(Form->Thumbnails.Count(), 1);
+        QCOMPARE(Form->Sets.Items(0).Pattern.Count(), 1);
         Choose(0);
-        QCOMPARE(Errors, QStringList{"Error position!"});
-        QVERIFY(Form->IntroBox->isHidden());
-        ExpectNothingToPlay();
-
-        Form->NNewGame->trigger();
-        QVERIFY(Form->IntroBox->isVisible());
-        Choose(1);
         QCOMPARE(Messages, QStringList{"Начнем игру?"});
         QCOMPARE(Form->BoardFigures.Count(), 1);
         const HPos cell = Form->BoardFigures.Items(0).Items(0);
         TApplication::Guarded([this] { Form->LevelWon(); }); // as the drop calls it
-        QCOMPARE(Errors, (QStringList{"Error position!", "Error position!"}));
+        QCOMPARE(Errors, QStringList{"Error position!"});
         QCOMPARE(Messages, (QStringList{"Начнем игру?", "Ты победил!", "Продолжим?"}));
         QCOMPARE(Set().Level, 1);
         QCOMPARE(Shown(), Set().Photos.Items(1)); // the photo was won
@@ -259,13 +255,13 @@ private slots:
             Form->AreaImageMouseUp(Form->AreaImage, mbLeft, at.x(), at.y());
         });
         QCOMPARE(Messages.size(), 3);
-        QCOMPARE(Errors.size(), 2);
+        QCOMPARE(Errors.size(), 1);
         QCOMPARE(Set().Level, 1);
         ExpectNothingToPlay();
 
         Form->NNewGame->trigger();
         QVERIFY(Form->IntroBox->isVisible());
-        Choose(1);
+        Choose(0);
         QCOMPARE(Messages.last(), QString("Начнем игру?"));
         QVERIFY(Form->AreaImage->isEnabled());
         QCOMPARE(Form->SampleFigures.Count(), 1);

@@ -148,6 +148,30 @@ TEST(ShippedSets, NoTwoPicturesAreTheSame) {
     ReleaseKeptGraphics();
 }
 
+// Chosen after start-up, each set shows exactly the photos of a set read whole at once.
+TEST(ShippedSets, PhotosReadWhenChosenAreThoseReadAtOnce) {
+    for (int number = FirstSet; number <= LastSet; ++number) {
+        SCOPED_TRACE(number);
+        const std::string file = (RunDir / (std::to_string(number) + ".p_g")).string();
+        HData whole;
+        ASSERT_TRUE(whole.LoadFromFile(file, HScrambleKey()));
+        HData later;
+        std::string reason;
+        ASSERT_TRUE(later.LoadFromFile(file, HScrambleKey(), reason, HData::TPhotos::Later));
+        EXPECT_EQ(later.Photos.Count(), 0);
+        later.LoadPhotos(HScrambleKey());
+        ASSERT_EQ(later.Photos.Count(), whole.Photos.Count());
+        for (std::int32_t i = 0; i < whole.Photos.Count(); ++i) {
+            const auto& a = dynamic_cast<const TJPEGImage&>(*whole.Photos.Items(i));
+            const auto& b = dynamic_cast<const TJPEGImage&>(*later.Photos.Items(i));
+            EXPECT_EQ(a.Data(), b.Data()) << "photo " << i;
+            EXPECT_EQ(a.RGBPixels(), b.RGBPixels()) << "photo " << i;
+        }
+        EXPECT_EQ(CellsOf(later.Pattern), CellsOf(whole.Pattern));
+    }
+    ReleaseKeptGraphics();
+}
+
 // Every image under content/ is credited, and every credited image exists.
 TEST(ShippedCredits, NameEveryImageAndNoOther) {
     const std::string credits = ReadText(ContentDir / "CREDITS.md");

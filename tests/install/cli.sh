@@ -7,7 +7,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 [[ $("$game" --version) == "tessarin $version" ]] || fail "tessarin --version: $("$game" --version)"
 [[ $("$game" -v) == "tessarin $version" ]] || fail "tessarin -v"
 help=$("$game" --help)
-grep -q '^Usage: tessarin \[options\]$' <<<"$help" || fail "tessarin --help: $help"
+grep -q '^Usage: tessarin \[options\] \[SET.p_g\]$' <<<"$help" || fail "tessarin --help: $help"
 grep -q -- '--version' <<<"$help" || fail "tessarin --help names no --version"
 # Help wins over anything else on the line, even an option Qt would have taken.
 "$game" -style fusion --help >/dev/null || fail "tessarin -style fusion --help"

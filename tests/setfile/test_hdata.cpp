@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -264,6 +270,137 @@ TEST_F(LoadFromFileTest, CopiesShareThePicturesAndOutliveTheOriginal) {
     EXPECT_FALSE(kept == kept);
     EXPECT_FALSE(sets.Contains(kept));
     EXPECT_EQ(sets.CountOf(kept), 0);
+}
+
+// The JPEG bytes of every photo, as they were read.
+std::vector<TBytes> PhotoBytes(const HData& d) {
+    std::vector<TBytes> v;
+    for (std::int32_t i = 0; i < d.Photos.Count(); ++i)
+        v.push_back(dynamic_cast<const TJPEGImage&>(*d.Photos.Items(i)).Data());
+    return v;
+}
+
+// A set read for the catalogue and chosen later holds what a set read whole holds.
+TEST_F(LoadFromFileTest, PhotosReadLaterAreThoseReadAtOnce) {
+    const HScrambleKey alternate = KeyOf("1111111111"
+                                         "2222222222"
+                                         "3333333333"
+                                         "4444444444");
+    TPayload many;
+    many.Counts({1, 2, 3, 4}).Cells({{3, 4}, {4, 4}});
+    many.Photos({Fixture("baseline.jpg"), Fixture("progressive.jpg"), Fixture("grey.jpg"),
+                 Fixture("cmyk.jpg")});
+    for (const auto& [selector, payload] :
+         {std::pair<std::uint8_t, TBytes>{0, GoodPayload().Bytes}, {3, many.Bytes}}) {
+        SCOPED_TRACE(int{selector});
+        WriteFile(Dir / "set.p_g", SetFile(Thumb, payload, selector,
+                                           selector == 0 ? KeyOf(ContentKey()) : alternate));
+        HData whole;
+        ASSERT_TRUE(whole.LoadFromFile(Dir / "set.p_g", alternate));
+        HData later;
+        std::string reason;
+        ASSERT_TRUE(later.LoadFromFile(Dir / "set.p_g", alternate, reason, HData::TPhotos::Later))
+            << reason;
+        EXPECT_EQ(later.Photos.Count(), 0);
+        EXPECT_TRUE(later.PhotosPending());
+        EXPECT_EQ(later.PhotoCount(), whole.Photos.Count());
+        EXPECT_EQ(CountsOf(later), CountsOf(whole));
+        EXPECT_EQ(CellsOf(later), CellsOf(whole));
+        EXPECT_EQ(dynamic_cast<TJPEGImage&>(*later.Thumbnail).Data(), Thumb);
+
+        later.LoadPhotos(alternate);
+        EXPECT_FALSE(later.PhotosPending());
+        EXPECT_EQ(PhotoBytes(later), PhotoBytes(whole));
+        // Views into one buffer: each photo follows the one before and its length.
+        for (std::int32_t i = 1; i < later.Photos.Count(); ++i) {
+            const auto& before = dynamic_cast<const TJPEGImage&>(*later.Photos.Items(i - 1));
+            const auto& photo = dynamic_cast<const TJPEGImage&>(*later.Photos.Items(i));
+            EXPECT_EQ(photo.Bytes(), before.Bytes() + before.ByteCount() + 4);
+        }
+        const TGraphic* first = later.Photos.Items(0);
+        later.LoadPhotos(alternate); // read once only
+        EXPECT_EQ(later.Photos.Items(0), first);
+        EXPECT_EQ(later.Photos.Count(), whole.Photos.Count());
+    }
+}
+
+// A file that is not what the catalogue read when its set is chosen: refused, the set as it
+// was, and a later choice still refused rather than half read.
+TEST_F(LoadFromFileTest, AFileChangedSinceItWasReadIsRefused) {
+    TPayload other;
+    other.Counts({2, 3}).Cells({{3, 4}, {4, 4}, {5, 4}});
+    other.Photos({Fixture("progressive.jpg"), Fixture("baseline.jpg")}); // same sizes, swapped
+    const TBytes good = SetFile(Thumb, GoodPayload().Bytes);
+    TBytes cut = good;
+    cut.resize(cut.size() - 100);
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> change;
+    } cases[] = {
+        {"removed", [](const auto& f) { std::filesystem::remove(f); }},
+        {"cut short", [&](const auto& f) { WriteFile(f, cut); }},
+        {"other photos of the same size",
+         [&](const auto& f) { WriteFile(f, SetFile(Thumb, other.Bytes)); }},
+        {"other counts",
+         [&](const auto& f) {
+             TPayload p;
+             p.Counts({2, 4}).Cells({{3, 4}, {4, 4}, {5, 4}});
+             p.Photos({Fixture("baseline.jpg"), Fixture("progressive.jpg")});
+             WriteFile(f, SetFile(Thumb, p.Bytes));
+         }},
+        {"the same bytes, written anew later",
+         [&](const auto& f) {
+             WriteFile(f, good);
+             std::filesystem::last_write_time(f, std::filesystem::last_write_time(f) +
+                                                     std::chrono::seconds(5));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = Dir / "set.p_g";
+        WriteFile(file, good);
+        HData set;
+        std::string reason;
+        ASSERT_TRUE(set.LoadFromFile(file, HScrambleKey(), reason, HData::TPhotos::Later));
+        c.change(file);
+        EXPECT_THROW(set.LoadPhotos(HScrambleKey()), Exception);
+        EXPECT_EQ(set.Photos.Count(), 0);
+        EXPECT_TRUE(set.PhotosPending());
+        EXPECT_EQ(CountsOf(set), (std::vector<std::int32_t>{2, 3}));
+        EXPECT_THROW(set.LoadPhotos(HScrambleKey()), Exception);
+    }
+}
+
+// Sets that load but cannot be played, and why.
+TEST_F(LoadFromFileTest, UnplayableSetsSayWhy) {
+    TPayload noPhotos;
+    noPhotos.Counts({2}).Cells({{3, 4}}).Int(0);
+    TPayload noCounts;
+    noCounts.Counts({}).Cells({{3, 4}});
+    noCounts.Photos({Fixture("baseline.jpg")});
+    TPayload fewerCounts;
+    fewerCounts.Counts({1}).Cells({{3, 4}});
+    fewerCounts.Photos({Fixture("baseline.jpg"), Fixture("grey.jpg")});
+    const struct {
+        const char* name;
+        TBytes payload;
+        std::string reason;
+    } cases[] = {
+        {"no photos", noPhotos.Bytes, "the set has no photos"},
+        {"no counts", noCounts.Bytes, "the set has no figure counts, so no level can be dealt"},
+        {"fewer counts than photos: level 0 plays", fewerCounts.Bytes, ""},
+        {"good", GoodPayload().Bytes, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto photos : {HData::TPhotos::Kept, HData::TPhotos::Later}) {
+            WriteFile(Dir / "set.p_g", SetFile(Thumb, c.payload));
+            HData d;
+            std::string reason;
+            ASSERT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey(), reason, photos));
+            EXPECT_EQ(d.UnplayableReason(), c.reason);
+        }
+    }
 }
 
 } // namespace

@@ -224,6 +224,8 @@ int Info(int argc, char** argv) {
     for (std::int32_t i = 0; i < set.Photos.Count(); ++i)
         std::cout << "  " << i << ": " << set.Photos.Items(i)->Width() << " x "
                   << set.Photos.Items(i)->Height() << "\n";
+    if (const std::string unplayable = set.UnplayableReason(); !unplayable.empty())
+        std::cout << "not offered by the game: " << unplayable << "\n";
     return 0;
 }
 
