@@ -39,6 +39,12 @@ for case in "${cases[@]}"; do
   ln -s "$(at "$launcher")/tessarin" "$work/link-$n"
   got=$(cd "$work" && "./link-$n" one "two  three")
   [[ $got == "$expected" ]] || fail "case $n through a link: got '$got'"
+  # A set file named relative to the starting folder is passed on by its whole path.
+  mkdir -p "$work/sets-$n"
+  touch "$work/sets-$n/my set.p_g"
+  got=$(cd "$work/sets-$n" && "$(at "$launcher")/tessarin" "my set.p_g" --language en)
+  [[ $got == "$(cd "$(at "$data")" && pwd)|$work/sets-$n/my set.p_g --language en" ]] ||
+    fail "case $n with a relative set file: got '$got'"
 done
 
 # A tree with relative folders still works after it was moved.
