@@ -7,34 +7,34 @@
 // The level flow as the window shows it; which phase follows which event, and what each
 // allows, is the flow's (game/LevelFlow.h).
 
+void TMainForm::Advance(TFlowEvent event, const POrderList<HFigura>& shown) {
+    Flow.Handle(event);
+    UpdateCommands();
+    DrawBoard(shown);
+}
+
 void TMainForm::NNewGameClick(QObject*) {
     // Chosen from the keyboard during a drag: the drag ends here, its figures are gone.
     LeavePlay();
-    Flow.Handle(TFlowEvent::New);
     IntroBox->show();
     SampleFigures.Clear();
-    DrawBoard(SampleFigures);
-    UpdateCommands();
+    Advance(TFlowEvent::New, SampleFigures);
 }
 
 void TMainForm::LeaveBoardEmpty() {
     LeavePlay();
-    Flow.Handle(TFlowEvent::DealFailed);
     BoardFigures.Clear();
     SolvedFigures.Clear();
     SampleFigures.Clear();
-    UpdateCommands();
-    DrawBoard(SampleFigures);
+    Advance(TFlowEvent::DealFailed, SampleFigures);
 }
 
 void TMainForm::StartLevel() {
     try {
         HData& set = Sets.Items(CurrentSet);
         LeavePlay();
-        Flow.Handle(TFlowEvent::Ask);
-        UpdateCommands();
         SampleFigures.Items(0).Assign(set.Pattern);
-        DrawBoard(SampleFigures);
+        Advance(TFlowEvent::Ask, SampleFigures);
         ShowMessage(set.Level != 0 ? tr("Продолжим?") : tr("Начнем игру?"), this);
         // Ends any drag: the deal replaces every board figure.
         DealLevel(set.Pattern, set.FigureCounts.Items(set.Level));
@@ -44,9 +44,7 @@ void TMainForm::StartLevel() {
         LeaveBoardEmpty();
         throw;
     }
-    Flow.Handle(TFlowEvent::Dealt);
-    DrawBoard(BoardFigures);
-    UpdateCommands();
+    Advance(TFlowEvent::Dealt, BoardFigures);
 }
 
 void TMainForm::LevelWon() {
@@ -63,9 +61,7 @@ void TMainForm::LevelWon() {
 void TMainForm::NLoseClick(QObject*) {
     // F8 can come while a figure is held; the level is dealt anew, so the drag ends here.
     LeavePlay();
-    Flow.Handle(TFlowEvent::GiveUp);
-    UpdateCommands();
-    DrawBoard(SolvedFigures);
+    Advance(TFlowEvent::GiveUp, SolvedFigures);
     ShowMessage(tr("Повезет в другой раз!"), this);
     StartLevel();
 }

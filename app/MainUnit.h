@@ -98,6 +98,8 @@ public:
     void NSampleClick(QObject* sender);
     // After a level could not be dealt: the board disabled and empty, nothing to win.
     void LeaveBoardEmpty();
+    // An event of the flow, shown: the commands it allows and the board it shows.
+    void Advance(TFlowEvent event, const POrderList<HFigura>& shown);
 
     // The board on the window: drawing and the mouse (Board.cpp).
     void DrawBoard(const POrderList<HFigura>& figures);

@@ -15,10 +15,8 @@ void TMainForm::NSampleClick(QObject*) {
         EndHint();
         RefusedTimer->stop();
         HintTimer->stop();
-        Flow.Handle(TFlowEvent::SampleOn);
-        DrawBoard(SampleFigures);
-    } else if (Flow.Handle(TFlowEvent::SampleOff)) {
-        DrawBoard(BoardFigures);
+        Advance(TFlowEvent::SampleOn, SampleFigures);
+    } else if (Flow.Phase() == TPhase::Sample) {
+        Advance(TFlowEvent::SampleOff, BoardFigures);
     }
-    UpdateCommands();
 }
