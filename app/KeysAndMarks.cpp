@@ -57,9 +57,8 @@ void TMainForm::EndHintMark() {
 }
 
 void TMainForm::LeavePlay() {
-    LeaveLevel();
-    RefusedTimer->stop();
-    HintTimer->stop();
+    // Shown at once: a won level's message stands over the finished board.
+    ShowChange(LeaveLevel());
 }
 
 QRect TMainForm::RefusedMarkRect() const {
