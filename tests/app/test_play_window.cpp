@@ -340,12 +340,21 @@ private slots:
         for (const QColor& ground : {ClBtnFace, ChipTiles::Face, ChipTiles::Selected.Face})
             QVERIFY(std::abs(Luminance(outline) - Luminance(ground)) > 0.2);
         QVERIFY(Luminance(inner) - Luminance(outline) > 0.5);
+        // What the hint repainted is what a full drawing gives.
+        const auto asDrawnAnew = [this] {
+            const QImage partial = Form->AreaImage->Canvas().copy();
+            Form->DrawBoard(Form->BoardFigures);
+            return partial == Form->AreaImage->Canvas();
+        };
+        QVERIFY(asDrawnAnew());
         // Taken up and put down elsewhere, the piece is plain again; the outline stays its time.
         Drag({6, 0}, {12, 10});
         QVERIFY(Form->HintShown());
         QCOMPARE(At({12, 10}), ChipTiles::Face);
+        QVERIFY(asDrawnAnew());
         Form->EndHintMark();
         QCOMPARE(At({6, 1}, 12, 0), ClBtnShadow);
+        QVERIFY(asDrawnAnew());
         // Its time up before it is taken, the piece's light goes with the outline.
         Lay({Fig({{6, 0}, {6, 1}, {6, 2}, {6, 3}}), Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}})});
         Key(Qt::Key_H);
