@@ -183,7 +183,7 @@ void TMainForm::OpenSetFile(const std::string& fileName) {
     FitCatalogue();
     IntroBox->ensureWidgetVisible(thumbnail, 5, 5);
     // As a click on it: from the catalogue, wherever the game was.
-    if (!IntroBox->isVisible())
+    if (Flow.Phase() != TPhase::Catalogue)
         NNewGameClick(this);
     IntroClick(thumbnail);
 }
@@ -203,9 +203,7 @@ void TMainForm::IntroClick(QObject* sender) {
                             .toStdString());
     }
     IntroBox->hide();
-    CurrentSet = chosen;
-    set.PhotoIndex = 0;
-    set.Level = 0;
+    Flow.ChooseSet(chosen, set.Level, set.PhotoIndex);
     SampleFigures.Add(set.Pattern);
     try {
         ShowPhoto(set.Photos.Items(0));

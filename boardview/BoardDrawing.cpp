@@ -1,4 +1,5 @@
 #include "boardview/BoardDrawing.h"
+#include "game/GameBoard.h"
 
 #include "boardview/Look.h"
 #include "model/HFigura.h"
@@ -116,21 +117,51 @@ void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& 
     constexpr int w = HintOutlineWidth;
     QPainter painter(&canvas);
     painter.setClipRect(area);
-    for (const HPos& c : cells) {
-        if (HFigura::CellOutOfBoard(c))
-            continue;
-        const int x = c.X * CellPixels;
-        const int y = c.Y * CellPixels;
-        // Inside the place, along every side that borders a cell outside it.
-        if (!in(c + HPos(0, -1)))
-            painter.fillRect(QRect(x, y, CellPixels, w), colour);
-        if (!in(c + HPos(0, 1)))
-            painter.fillRect(QRect(x, y + CellPixels - w, CellPixels, w), colour);
-        if (!in(c + HPos(-1, 0)))
-            painter.fillRect(QRect(x, y, w, CellPixels), colour);
-        if (!in(c + HPos(1, 0)))
-            painter.fillRect(QRect(x + CellPixels - w, y, w, CellPixels), colour);
+    // The light lines first, then the bands over them, so that at a corner the band is whole.
+    for (const bool band : {false, true}) {
+        const int depth = band ? w : w + 1;
+        const QColor& paint = band ? colour : HintOutlineInner;
+        for (const HPos& c : cells) {
+            if (HFigura::CellOutOfBoard(c))
+                continue;
+            const int x = c.X * CellPixels;
+            const int y = c.Y * CellPixels;
+            // Inside the place, along every side that borders a cell outside it.
+            if (!in(c + HPos(0, -1)))
+                painter.fillRect(QRect(x, y, CellPixels, depth), paint);
+            if (!in(c + HPos(0, 1)))
+                painter.fillRect(QRect(x, y + CellPixels - depth, CellPixels, depth), paint);
+            if (!in(c + HPos(-1, 0)))
+                painter.fillRect(QRect(x, y, depth, CellPixels), paint);
+            if (!in(c + HPos(1, 0)))
+                painter.fillRect(QRect(x + CellPixels - depth, y, depth, CellPixels), paint);
+        }
     }
+}
+
+void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
+               const QRect& area) {
+    PaintGrid(canvas, area);
+    const TRefusedMark& refused = board.Refused();
+    for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i) {
+        const TFigureLook look = board.LookOf(i);
+        const QImage& strip = look == TFigureLook::Held       ? tiles.Held
+                              : look == TFigureLook::Selected ? tiles.Selected
+                                                              : tiles.Plain;
+        if (i == refused.Figure) {
+            // Shown where it was dropped, while the rules have it back already.
+            HFigura place;
+            for (const HPos& c : refused.Place)
+                place.Add(c);
+            PaintFigure(canvas, strip, place, area);
+        } else {
+            PaintFigure(canvas, strip, board.BoardFigures.Items(i), area);
+        }
+    }
+    if (board.RefusedMarkShown())
+        PaintTint(canvas, refused.Cells, RefusedTint, area);
+    if (board.HintShown())
+        PaintOutline(canvas, board.ShownHint().Place, HintOutline, area);
 }
 
 QRect CellsRect(const std::vector<HPos>& cells) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class HFigura;
+class TGameBoard;
 
 // The board drawing on a canvas of any whole device pixel ratio; the geometry is in board
 // pixels (cells of 25), so a high-density canvas gets the same picture, only sharper.
@@ -32,17 +33,33 @@ void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure, con
 QRect FigureRect(const HFigura& figure);
 
 // Marks over the figures: a refused drop's offending cells in a red tint, and the outline of
-// a hinted place along its outer edges, over whatever lies there. Cells off the board are left
-// out.
+// a hinted place along its outer edges, over whatever lies there: a band of the colour with a
+// light line inside it. Cells off the board are left out.
 inline const QColor RefusedTint(230, 0, 0, 180);
 inline const QColor HintOutline(112, 32, 168);
 constexpr int HintOutlineWidth = 3;
+// A light line just inside the band, so that the outline stands out on the grey of the empty
+// board and on the blue of the pieces alike.
+inline const QColor HintOutlineInner(255, 255, 255);
 // Both paint only within `area` (board pixels), so part of the board can be drawn again.
 inline const QRect BoardArea(0, 0, BoardPixelWidth, BoardPixelHeight);
 void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint,
                const QRect& area = BoardArea);
 void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
                   const QRect& area = BoardArea);
+
+// The strips of a board in play: the plain tiles, the held figure's and the selection's (also
+// the hinted piece's), all of the canvas's device pixel ratio.
+struct TPlayTiles {
+    QImage Plain;
+    QImage Held;
+    QImage Selected;
+};
+
+// A board in play within an area: the grid, each figure in its look (a refused figure where
+// it was dropped), then the marks over them.
+void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
+               const QRect& area = BoardArea);
 
 // The board pixels a group of cells covers, cut to the board; empty for none on it.
 QRect CellsRect(const std::vector<HPos>& cells);
