@@ -1,0 +1,20 @@
+// What the rooms of the workshop's window share: framed previews and the words for a refused
+// picture.
+#pragma once
+
+#include "setfile/PhotoFit.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+
+// Why a picture was refused, in words for the author.
+QString RefusalText(const PhotoFit::EPhotoError& e);
+// The crop of a preview for a frame given in source pixels, at the size.
+QPixmap FramedPreview(const QImage& preview, QSize sourceSize, QRect frame, QSize size);
+// A boxed label of the size, for a preview.
+QLabel* FramedLabel(QSize size);
