@@ -439,12 +439,7 @@ QString TSetDocument::Load(const QString& fileName, const HScrambleKey& alternat
     FKeySelector = next.FKeySelector;
     FFileName = fileName;
     FModified = false;
-    emit PatternChanged();
-    emit PhotosChanged();
-    emit ThumbnailChanged();
-    emit CountsChanged();
-    emit FileNameChanged(FFileName);
-    emit ModifiedChanged(false);
+    Replaced();
     return {};
 }
 
@@ -521,12 +516,16 @@ void TSetDocument::Reset() {
     FKeySelector = 0;
     FFileName.clear();
     FModified = false;
+    Replaced();
+}
+
+void TSetDocument::Replaced() {
     emit PatternChanged();
     emit PhotosChanged();
     emit ThumbnailChanged();
     emit CountsChanged();
     emit FileNameChanged(FFileName);
-    emit ModifiedChanged(false);
+    emit ModifiedChanged(FModified);
 }
 
 void TSetDocument::SetModified(bool modified) {

@@ -122,6 +122,8 @@ private:
         bool Set = false;
     };
     void Touch();
+    // The whole document changed (loaded or reset): every signal, once.
+    void Replaced();
     void Paint(const HPos& cell);
     QString LoadInto(const QString& fileName, const HScrambleKey& alternateKey);
 
