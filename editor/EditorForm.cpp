@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include <chrono>
 
@@ -54,11 +55,16 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     connect(FDocument, &TSetDocument::CountsChanged, this, &TEditorForm::UpdateCounts);
     connect(FDocument, &TSetDocument::ModifiedChanged, this, &TEditorForm::UpdateTitle);
     connect(FDocument, &TSetDocument::FileNameChanged, this, &TEditorForm::UpdateTitle);
+    connect(FDocument, &TSetDocument::KeySelectorChanged, this, &TEditorForm::UpdateTitle);
+    QUndoStack* undo = FDocument->UndoStack();
+    connect(undo, &QUndoStack::indexChanged, this, &TEditorForm::UpdateUndo);
+    connect(undo, &QUndoStack::cleanChanged, this, &TEditorForm::UpdateUndo);
 
     UpdatePattern();
     UpdatePhotos();
     UpdateThumbnail();
     UpdateTitle();
+    UpdateUndo();
     statusBar()->showMessage(tr("Нарисуйте узор мышью и добавьте фотографии."));
 }
 

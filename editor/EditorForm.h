@@ -79,6 +79,8 @@ public:
     QAction* ASave = nullptr;
     QAction* ASaveAs = nullptr;
     QAction* AAlternateKey = nullptr;
+    QAction* AUndo = nullptr;
+    QAction* ARedo = nullptr;
     QAction* AQuit = nullptr;
     QAction* AClearPattern = nullptr;
     QAction* AShiftLeft = nullptr;
@@ -124,6 +126,7 @@ private:
     void UpdateLevels();
     void UpdateCounts();
     void UpdateCommands();
+    void UpdateUndo();
     void ShowSetFolder();
     // Where photos are looked for: the folder of the last ones, else the desktop's pictures.
     QString PictureFolder() const;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUndoStack>
 
 void TEditorForm::CreateActions() {
     const auto make = [this](QAction*& action, const char* name, const QString& text,
@@ -37,6 +38,11 @@ void TEditorForm::CreateActions() {
     AAlternateKey->setCheckable(true);
     AAlternateKey->setStatusTip(tr("Набор откроется в игре только с тем же ключом в "
                                    "TESSARIN_ALTERNATE_KEY"));
+    make(AUndo, "AUndo", tr("&Отменить"), QKeySequence::Undo, none,
+         [this] { FDocument->UndoStack()->undo(); });
+    make(ARedo, "ARedo", tr("&Повторить"), {}, none, [this] { FDocument->UndoStack()->redo(); });
+    ARedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     make(AQuit, "AQuit", tr("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), none,
          [this] { close(); });
 
@@ -78,6 +84,8 @@ void TEditorForm::CreateMenus() {
     file->addAction(AAlternateKey);
     file->addSeparator();
     file->addAction(AQuit);
+    QMenu* edit = menuBar()->addMenu(tr("П&равка"));
+    edit->addActions({AUndo, ARedo});
     QMenu* pattern = menuBar()->addMenu(tr("&Узор"));
     pattern->addAction(AClearPattern);
     pattern->addSeparator();
@@ -113,6 +121,14 @@ void TEditorForm::UpdateCommands() {
     AClearPattern->setEnabled(cells);
     for (QAction* a : {AShiftLeft, AShiftRight, AShiftUp, AShiftDown})
         a->setEnabled(cells);
+}
+
+void TEditorForm::UpdateUndo() {
+    const QUndoStack* undo = FDocument->UndoStack();
+    AUndo->setEnabled(undo->canUndo());
+    AUndo->setText(undo->canUndo() ? tr("&Отменить %1").arg(undo->undoText()) : tr("&Отменить"));
+    ARedo->setEnabled(undo->canRedo());
+    ARedo->setText(undo->canRedo() ? tr("&Повторить %1").arg(undo->redoText()) : tr("&Повторить"));
 }
 
 void TEditorForm::ShowSetFolder() {

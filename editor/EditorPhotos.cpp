@@ -57,6 +57,9 @@ QWidget* TEditorForm::CreatePhotosTab() {
         UpdatePhotoView();
         UpdateCommands();
     });
+    connect(FPhotoCrop, &TCropView::DragStarted, this,
+            [this] { FDocument->BeginEdit(tr("кадр фотографии")); });
+    connect(FPhotoCrop, &TCropView::DragFinished, FDocument, &TSetDocument::EndEdit);
     connect(FPhotoCrop, &TCropView::FrameChanged, this,
             [this](QRect frame) { FDocument->SetPhotoFrame(CurrentPhoto(), frame); });
     return page;
@@ -82,6 +85,8 @@ void TEditorForm::AddPhotoFiles(const QStringList& fileNames) {
     int added = -1;
     {
         TBusyCursor busy;
+        // The photos added at once are one step.
+        FDocument->BeginEdit(tr("добавление фотографий"));
         for (const QString& fileName : fileNames) {
             try {
                 added = FDocument->AddPhotoFile(fileName);
@@ -89,6 +94,7 @@ void TEditorForm::AddPhotoFiles(const QStringList& fileNames) {
                 refused << tr("«%1»: %2").arg(QFileInfo(fileName).fileName(), RefusalText(e));
             }
         }
+        FDocument->EndEdit();
     }
     if (added >= 0) {
         SelectPhoto(added);

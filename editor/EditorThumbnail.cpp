@@ -48,6 +48,9 @@ QWidget* TEditorForm::CreateThumbnailTab() {
         if (photo >= 0)
             FDocument->SetThumbnailPhoto(photo);
     });
+    connect(FThumbnailCrop, &TCropView::DragStarted, this,
+            [this] { FDocument->BeginEdit(tr("кадр значка")); });
+    connect(FThumbnailCrop, &TCropView::DragFinished, FDocument, &TSetDocument::EndEdit);
     connect(FThumbnailCrop, &TCropView::FrameChanged, FDocument, &TSetDocument::SetThumbnailFrame);
     return page;
 }

@@ -8,12 +8,15 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 
 #include <cstdint>
 #include <vector>
 
 // The set being made: pattern, photos with their crop frames, thumbnail and figure counts.
-// Knows nothing of windows; every change is reported by a signal.
+// Knows nothing of windows; every change is reported by a signal, and every change is a step
+// of its undo stack: one call, or everything between BeginEdit and EndEdit (a stroke of the
+// mouse, a drag of a crop frame).
 class TSetDocument : public QObject {
     Q_OBJECT
 
@@ -101,7 +104,15 @@ public:
     // An empty set.
     void Reset();
 
-    bool Modified() const { return FModified; }
+    // Undo and redo. Modified is the distance from the stack's clean state: the state
+    // loaded, reset or saved.
+    QUndoStack* UndoStack() { return &FUndo; }
+    // Everything changed from now to EndEdit is one step, named by the text (nested calls
+    // join the outer step). A step that changed nothing is not kept.
+    void BeginEdit(const QString& text);
+    void EndEdit();
+    bool Modified() const { return !FUndo.isClean(); }
+    // False: the state now is the clean one; true: no state on the stack is.
     void SetModified(bool modified);
     const QString& FileName() const { return FFileName; }
 
@@ -113,6 +124,7 @@ signals:
     void ThumbnailChanged();
     void CountsChanged();
     void ModifiedChanged(bool modified);
+    void KeySelectorChanged();
     void FileNameChanged(const QString& fileName);
 
 private:
@@ -120,8 +132,38 @@ private:
     struct TLevel {
         std::int32_t Count = 0;
         bool Set = false;
+        bool operator==(const TLevel&) const = default;
     };
-    void Touch();
+    // Everything an undo step restores.
+    struct TState {
+        bool Cells[BoardColumns][BoardRows] = {};
+        std::vector<TPhoto> Photos;
+        std::vector<TLevel> Levels;
+        bool ThumbnailOwn = false;
+        int ThumbnailPhotoId = 0;
+        TPhoto ThumbnailPicture;
+        QRect ThumbnailFrame;
+        std::uint8_t KeySelector = 0;
+    };
+    class TStep;
+    // One change as a step of its own, or part of the open one; merge > 0 joins it to the
+    // step before when that has the same merge key (the digits typed into one count).
+    class TEdit {
+    public:
+        TEdit(TSetDocument* document, const QString& text, int merge = 0);
+        ~TEdit();
+        TEdit(const TEdit&) = delete;
+        TEdit& operator=(const TEdit&) = delete;
+
+    private:
+        TSetDocument* FDocument;
+        int FMerge;
+    };
+    TState State() const;
+    // Puts the state back, announcing what differs.
+    void Restore(const TState& state);
+    void Push(const QString& text, TState before, int merge);
+    void FinishEdit(int merge);
     // The whole document changed (loaded or reset): every signal, once.
     void Replaced();
     void Paint(const HPos& cell);
@@ -138,6 +180,9 @@ private:
     TPhoto FThumbnailPicture;
     QRect FThumbnailFrame; // null: the largest centred square
     std::uint8_t FKeySelector = 0;
-    bool FModified = false;
     QString FFileName;
+    QUndoStack FUndo;
+    int FEditDepth = 0;
+    QString FEditText;
+    TState FEditBefore;
 };

@@ -405,6 +405,38 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>Версия %1. Сделано командой Тессарина.</source>
         <translation>Version %1. Vom Tessarin-Team.</translation>
     </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>П&amp;равка</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>Fotoausschnitt</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>Fotos hinzufügen</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>Ausschnitt des Vorschaubilds</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>
@@ -459,6 +491,54 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Ein Bild der Sammlung „%1“ ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>рисование узора</source>
+        <translation>Muster malen</translation>
+    </message>
+    <message>
+        <source>очистку узора</source>
+        <translation>Muster leeren</translation>
+    </message>
+    <message>
+        <source>сдвиг узора</source>
+        <translation>Muster verschieben</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>Fotos hinzufügen</translation>
+    </message>
+    <message>
+        <source>удаление фотографии</source>
+        <translation>Foto entfernen</translation>
+    </message>
+    <message>
+        <source>порядок фотографий</source>
+        <translation>Reihenfolge der Fotos</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>Fotoausschnitt</translation>
+    </message>
+    <message>
+        <source>картинку значка</source>
+        <translation>Bild für das Vorschaubild</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>Ausschnitt des Vorschaubilds</translation>
+    </message>
+    <message>
+        <source>число частей</source>
+        <translation>Teilezahl</translation>
+    </message>
+    <message>
+        <source>число частей по умолчанию</source>
+        <translation>Standard-Teilezahlen</translation>
+    </message>
+    <message>
+        <source>ключ шифрования</source>
+        <translation>Schlüssel</translation>
     </message>
 </context>
 </TS>

@@ -405,6 +405,38 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>Версия %1. Сделано командой Тессарина.</source>
         <translation>Version %1. Made by the Tessarin team.</translation>
     </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>П&amp;равка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>photo crop</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>adding photos</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>thumbnail crop</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>
@@ -459,6 +491,54 @@ after its own twelve, in the order of their file names. New sets are saved there
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>A picture of the set “%1” is damaged: %2</translation>
+    </message>
+    <message>
+        <source>рисование узора</source>
+        <translation>painting the pattern</translation>
+    </message>
+    <message>
+        <source>очистку узора</source>
+        <translation>clearing the pattern</translation>
+    </message>
+    <message>
+        <source>сдвиг узора</source>
+        <translation>moving the pattern</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>adding photos</translation>
+    </message>
+    <message>
+        <source>удаление фотографии</source>
+        <translation>removing a photo</translation>
+    </message>
+    <message>
+        <source>порядок фотографий</source>
+        <translation>reordering photos</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>photo crop</translation>
+    </message>
+    <message>
+        <source>картинку значка</source>
+        <translation>thumbnail picture</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>thumbnail crop</translation>
+    </message>
+    <message>
+        <source>число частей</source>
+        <translation>piece count</translation>
+    </message>
+    <message>
+        <source>число частей по умолчанию</source>
+        <translation>default piece counts</translation>
+    </message>
+    <message>
+        <source>ключ шифрования</source>
+        <translation>encryption key</translation>
     </message>
 </context>
 </TS>

@@ -405,6 +405,38 @@
         <source>Версия %1. Сделано командой Тессарина.</source>
         <translation>Версія %1. Зроблено командою Тессаріна.</translation>
     </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>По&amp;вторити</translation>
+    </message>
+    <message>
+        <source>П&amp;равка</source>
+        <translation>&amp;Редагування</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить %1</source>
+        <translation>&amp;Скасувати: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить %1</source>
+        <translation>По&amp;вторити: %1</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>кадр фотографії</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>додавання фотографій</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>кадр мініатюри</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>
@@ -459,6 +491,54 @@
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>У наборі «%1» пошкоджено зображення: %2</translation>
+    </message>
+    <message>
+        <source>рисование узора</source>
+        <translation>малювання візерунка</translation>
+    </message>
+    <message>
+        <source>очистку узора</source>
+        <translation>очищення візерунка</translation>
+    </message>
+    <message>
+        <source>сдвиг узора</source>
+        <translation>зсув візерунка</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>додавання фотографій</translation>
+    </message>
+    <message>
+        <source>удаление фотографии</source>
+        <translation>вилучення фотографії</translation>
+    </message>
+    <message>
+        <source>порядок фотографий</source>
+        <translation>порядок фотографій</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>кадр фотографії</translation>
+    </message>
+    <message>
+        <source>картинку значка</source>
+        <translation>картинку мініатюри</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>кадр мініатюри</translation>
+    </message>
+    <message>
+        <source>число частей</source>
+        <translation>кількість частин</translation>
+    </message>
+    <message>
+        <source>число частей по умолчанию</source>
+        <translation>типову кількість частин</translation>
+    </message>
+    <message>
+        <source>ключ шифрования</source>
+        <translation>ключ шифрування</translation>
     </message>
 </context>
 </TS>

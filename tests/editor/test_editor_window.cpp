@@ -98,7 +98,8 @@ private slots:
         QStringList menus;
         for (QAction* a : Form->menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, (QStringList{"&Файл", "&Узор", "Фот&ографии", "&Проба", "&Справка"}));
+        QCOMPARE(menus,
+                 (QStringList{"&Файл", "П&равка", "&Узор", "Фот&ографии", "&Проба", "&Справка"}));
     }
 
     void everyShippedLanguageTranslatesTheWindow() {
@@ -344,6 +345,71 @@ private slots:
         Key(Qt::Key_F5);
         QCOMPARE(Form->TrialBoard()->Figures().Count(), trial.BoardFigures.Count());
         QVERIFY(trial.BoardFigures.Count() >= 3);
+    }
+
+    void undoAndRedoWalkEveryChangeOfTheWindow() {
+        QVERIFY(!Form->AUndo->isEnabled() && !Form->ARedo->isEnabled());
+        Paint({{2, 3}, {5, 3}, {5, 6}}); // one stroke of seven cells
+        QCOMPARE(Form->Document()->CellCount(), 7);
+        QCOMPARE(Form->AUndo->text(), QStringLiteral("&Отменить рисование узора"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form->Document()->CellCount(), 0);
+        QVERIFY(!Form->isWindowModified());
+        QCOMPARE(Form->PatternBoard()->Figures().Count(), 0);
+        QCOMPARE(Form->ARedo->text(), QStringLiteral("&Повторить рисование узора"));
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Form->Document()->CellCount(), 7);
+        QVERIFY(Form->isWindowModified());
+        QCOMPARE(Form->PatternBoard()->Figures().Count(), 1);
+
+        // Photos added at once, a drag of a crop frame, a count: a step each.
+        Files = {Picture("a.png", PNGOf(MarkedPicture(800, 600))),
+                 Picture("b.png", PNGOf(MarkedPicture(600, 900)))};
+        Key(Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(Form->PhotoList()->count(), 2);
+        Form->SelectPhoto(0);
+        TCropView* crop = Form->PhotoCrop();
+        const QPoint centre = crop->FrameOnScreen().center();
+        QTest::mousePress(crop, Qt::LeftButton, {}, centre);
+        QList<int> xs;
+        for (const int dx : {-10, -30, -60}) {
+            QMouseEvent move(QEvent::MouseMove, centre + QPoint(dx, 0),
+                             crop->mapToGlobal(centre + QPoint(dx, 0)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(crop, &move);
+            xs << Form->Document()->Photo(0).Frame.x();
+        }
+        QTest::mouseRelease(crop, Qt::LeftButton, {}, centre + QPoint(-60, 0));
+        // The frame follows the whole drag, not only its first step.
+        QVERIFY2(199 > xs[0] && xs[0] > xs[1] && xs[1] > xs[2], qPrintable(QString::number(xs[2])));
+        QCOMPARE(Form->AUndo->text(), QStringLiteral("&Отменить кадр фотографии"));
+        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        spin->setValue(5);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(spin->value(), 3);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form->Document()->Photo(0).Frame, QRect(199, 0, 401, 600));
+        QCOMPARE(crop->Frame(), QRect(199, 0, 401, 600));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form->PhotoList()->count(), 0);
+        QCOMPARE(Form->LevelTable()->rowCount(), 0);
+        Key(Qt::Key_Y, Qt::ControlModifier); // the other redo key
+        QCOMPARE(Form->PhotoList()->count(), 2);
+        QCOMPARE(Form->LevelTable()->rowCount(), 2);
+
+        // A saved state is the clean one; undoing past it is a change again.
+        QVERIFY(Form->SaveSetTo(Dir.filePath(QStringLiteral("u.p_g"))));
+        QVERIFY(!Form->isWindowModified());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Form->isWindowModified());
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!Form->isWindowModified());
+        // The key's check mark follows its steps.
+        Form->AAlternateKey->trigger();
+        QVERIFY(Form->AAlternateKey->isChecked());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!Form->AAlternateKey->isChecked());
+        QCOMPARE(Form->Document()->KeySelector(), 0);
     }
 
     void closingWithChangesAsks() {
