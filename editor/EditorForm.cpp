@@ -33,10 +33,16 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     FTabs->addTab(CreateLevelsTab(), tr("&Уровни"));
     FTabs->addTab(CreateTrialTab(), tr("&Проба"));
     layout->addWidget(FTabs, 1);
+    connect(FTabs, &QTabWidget::currentChanged, this, &TEditorForm::UpdateScaleNote);
     setCentralWidget(central);
 
     FStatusCells = new QLabel;
     FStatusPhotos = new QLabel;
+    FStatusScale = new QLabel;
+    FStatusScale->setObjectName(QStringLiteral("ScaleNote"));
+    FStatusScale->setStyleSheet(QStringLiteral("color: #a05000;"));
+    FStatusScale->hide();
+    statusBar()->addPermanentWidget(FStatusScale);
     FStatusCell = new QLabel;
     FStatusCell->setMinimumWidth(110);
     statusBar()->addPermanentWidget(FStatusCell);

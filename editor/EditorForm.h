@@ -73,6 +73,7 @@ public:
     QListWidget* PhotoList() const { return FPhotoList; }
     QComboBox* TrialLevel() const { return FTrialLevel; }
     QLabel* PatternInfo() const { return FPatternInfo; }
+    QLabel* ScaleNote() const { return FStatusScale; }
 
     QAction* ANew = nullptr;
     QAction* AOpen = nullptr;
@@ -122,6 +123,10 @@ private:
     void UpdatePattern();
     void UpdatePhotos();
     void UpdatePhotoView();
+    // The photo list's line for a photo: its number, name and any enlargement.
+    void DescribePhotoItem(int index);
+    // The status bar's word on an enlarged photo or thumbnail, for the tab shown.
+    void UpdateScaleNote();
     void UpdateThumbnail();
     void UpdateLevels();
     void UpdateCounts();
@@ -152,5 +157,6 @@ private:
     QLabel* FStatusCells = nullptr;
     QLabel* FStatusPhotos = nullptr;
     QLabel* FStatusCell = nullptr;
+    QLabel* FStatusScale = nullptr;
     QString FPictureFolder;
 };

@@ -143,11 +143,9 @@ void TEditorForm::UpdatePhotos() {
             const TSetDocument::TPhoto& photo = FDocument->Photo(i);
             auto* item = new QListWidgetItem(
                 QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(40, 60))),
-                QStringLiteral("%1. %2").arg(i + 1).arg(photo.Name));
-            item->setToolTip(QStringLiteral("%1 × %2")
-                                 .arg(photo.Source.Size.width())
-                                 .arg(photo.Source.Size.height()));
+                QString());
             FPhotoList->addItem(item);
+            DescribePhotoItem(i);
         }
         FPhotoList->setCurrentRow(std::min(std::max(keep, 0), FDocument->PhotoCount() - 1));
     }
@@ -183,10 +181,50 @@ void TEditorForm::UpdatePhotoView() {
                        .arg(photo.Frame.y());
     info += QStringLiteral("<br>") + (asIs ? tr("Войдёт в набор как есть, байт в байт.")
                                            : tr("Войдёт в набор как JPEG 301 × 450, качество 90."));
+    if (const double factor = Enlargement(photo.Frame, PhotoFit::PhotoSize); factor > 0)
+        info += QStringLiteral("<br><b>") +
+                tr("Кадр меньше 301 × 450: он будет увеличен %1, снимок станет менее чётким.")
+                    .arg(FactorText(factor)) +
+                QStringLiteral("</b>");
     FPhotoInfo->setText(info);
     FPhotoResult->setPixmap(
         FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, PhotoFit::PhotoSize / 3));
     if (QListWidgetItem* item = FPhotoList->item(index))
         item->setIcon(
             QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(40, 60))));
+    DescribePhotoItem(index);
+    UpdateScaleNote();
+}
+
+void TEditorForm::DescribePhotoItem(int index) {
+    QListWidgetItem* item = FPhotoList->item(index);
+    if (item == nullptr)
+        return;
+    const TSetDocument::TPhoto& photo = FDocument->Photo(index);
+    QString text = QStringLiteral("%1. %2").arg(index + 1).arg(photo.Name);
+    QString tip =
+        QStringLiteral("%1 × %2").arg(photo.Source.Size.width()).arg(photo.Source.Size.height());
+    // A frame smaller than the set's photo is enlarged, and the author should know.
+    if (const double factor = Enlargement(photo.Frame, PhotoFit::PhotoSize); factor > 0) {
+        text += QLatin1Char('\n') + tr("увеличена %1").arg(FactorText(factor));
+        tip += QLatin1Char('\n') +
+               tr("Кадр меньше 301 × 450: он будет увеличен %1.").arg(FactorText(factor));
+    }
+    item->setText(text);
+    item->setToolTip(tip);
+}
+
+void TEditorForm::UpdateScaleNote() {
+    QString note;
+    if (FTabs->currentIndex() == 1) {
+        if (const double factor = Enlargement(FDocument->ThumbnailFrame(), PhotoFit::ThumbnailSize);
+            factor > 0)
+            note = tr("Значок увеличен %1: картинка меньше 143 × 143").arg(FactorText(factor));
+    } else if (const int index = CurrentPhoto(); index >= 0) {
+        if (const double factor = Enlargement(FDocument->Photo(index).Frame, PhotoFit::PhotoSize);
+            factor > 0)
+            note = tr("Фотография увеличена %1: кадр меньше 301 × 450").arg(FactorText(factor));
+    }
+    FStatusScale->setText(note);
+    FStatusScale->setVisible(!note.isEmpty());
 }

@@ -90,8 +90,13 @@ void TEditorForm::UpdateThumbnail() {
     FThumbnailCrop->SetFrame(FDocument->ThumbnailFrame());
     FThumbnailResult->setPixmap(FramedPreview(
         FDocument->ThumbnailPreview(), size, FDocument->ThumbnailFrame(), PhotoFit::ThumbnailSize));
-    FThumbnailInfo->setText(FDocument->HasThumbnailPicture()
-                                ? tr("Квадрат из картинки, уменьшенный до 143 × 143.")
-                                : tr("Значком станет квадрат из первой фотографии или "
-                                     "из своей картинки."));
+    const double factor = Enlargement(FDocument->ThumbnailFrame(), PhotoFit::ThumbnailSize);
+    FThumbnailInfo->setText(!FDocument->HasThumbnailPicture()
+                                ? tr("Значком станет квадрат из первой фотографии или "
+                                     "из своей картинки.")
+                            : factor > 0 ? tr("Квадрат из картинки, увеличенный до 143 × 143 "
+                                              "(%1): картинка мала, значок будет нечётким.")
+                                               .arg(FactorText(factor))
+                                         : tr("Квадрат из картинки, уменьшенный до 143 × 143."));
+    UpdateScaleNote();
 }

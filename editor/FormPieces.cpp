@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 QString RefusalText(const PhotoFit::EPhotoError& e) {
     switch (e.Reason()) {
     case PhotoFit::TRefusal::Unreadable:
@@ -28,6 +30,25 @@ QPixmap FramedPreview(const QImage& preview, QSize sourceSize, QRect frame, QSiz
                            .intersected(preview.rect());
     return QPixmap::fromImage(
         preview.copy(part).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+double Enlargement(QRect frame, QSize size) {
+    if (frame.isEmpty())
+        return 0;
+    const double factor =
+        std::min(double(size.width()) / frame.width(), double(size.height()) / frame.height());
+    // Less than would show as 1.01 is no enlargement to speak of.
+    return factor >= 1.005 ? factor : 0;
+}
+
+QString FactorText(double factor) {
+    QString digits = QString::number(factor, 'f', 2);
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    if (digits.endsWith(QLatin1Char('.')))
+        digits.chop(1);
+    digits.replace(QLatin1Char('.'), TEditorForm::tr(",", "the decimal separator"));
+    return TEditorForm::tr("×%1").arg(digits);
 }
 
 QLabel* FramedLabel(QSize size) {

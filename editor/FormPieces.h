@@ -18,3 +18,8 @@ QString RefusalText(const PhotoFit::EPhotoError& e);
 QPixmap FramedPreview(const QImage& preview, QSize sourceSize, QRect frame, QSize size);
 // A boxed label of the size, for a preview.
 QLabel* FramedLabel(QSize size);
+// How many times a frame is enlarged to become a picture of the size (the smaller of the two
+// sides' factors), or 0 when it is not enlarged.
+double Enlargement(QRect frame, QSize size);
+// The factor as the author reads it: "×2,25".
+QString FactorText(double factor);

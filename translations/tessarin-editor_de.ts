@@ -437,6 +437,39 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>кадр значка</source>
         <translation>Ausschnitt des Vorschaubilds</translation>
     </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1, снимок станет менее чётким.</source>
+        <translation>Der Ausschnitt ist kleiner als 301 × 450: er wird %1 vergrößert und wirkt weniger scharf.</translation>
+    </message>
+    <message>
+        <source>увеличена %1</source>
+        <translation>vergrößert %1</translation>
+    </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
+        <translation>Der Ausschnitt ist kleiner als 301 × 450: er wird %1 vergrößert.</translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Vorschaubild %1 vergrößert: das Bild ist kleiner als 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Foto %1 vergrößert: der Ausschnitt ist kleiner als 301 × 450</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Ein Quadrat aus dem Bild, vergrößert auf 143 × 143 (%1): das Bild ist klein, das Vorschaubild wird unscharf.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

@@ -437,6 +437,39 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>кадр значка</source>
         <translation>thumbnail crop</translation>
     </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1, снимок станет менее чётким.</source>
+        <translation>The crop is smaller than 301 × 450: it will be enlarged %1 and look less sharp.</translation>
+    </message>
+    <message>
+        <source>увеличена %1</source>
+        <translation>enlarged %1</translation>
+    </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
+        <translation>The crop is smaller than 301 × 450: it will be enlarged %1.</translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Thumbnail enlarged %1: the picture is smaller than 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Photo enlarged %1: the crop is smaller than 301 × 450</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>A square of the picture, enlarged to 143 × 143 (%1): the picture is small, the thumbnail will not be sharp.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

@@ -437,6 +437,39 @@
         <source>кадр значка</source>
         <translation>кадр мініатюри</translation>
     </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1, снимок станет менее чётким.</source>
+        <translation>Кадр менший за 301 × 450: його буде збільшено %1, знімок стане менш чітким.</translation>
+    </message>
+    <message>
+        <source>увеличена %1</source>
+        <translation>збільшено %1</translation>
+    </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
+        <translation>Кадр менший за 301 × 450: його буде збільшено %1.</translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Мініатюру збільшено %1: зображення менше за 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Фотографію збільшено %1: кадр менший за 301 × 450</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Квадрат із зображення, збільшений до 143 × 143 (%1): зображення мале, мініатюра буде нечіткою.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

@@ -412,6 +412,50 @@ private slots:
         QCOMPARE(Form->Document()->KeySelector(), 0);
     }
 
+    void enlargedPhotosAndThumbnailsAreNamedWithTheirFactor() {
+        // 300 x 200: the largest frame is 133 x 200, enlarged 2.25 times to 301 x 450.
+        Files = {Picture("big.png", PNGOf(MarkedPicture(900, 1200))),
+                 Picture("small.png", PNGOf(MarkedPicture(300, 200)))};
+        Key(Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(Form->PhotoList()->count(), 2);
+        QCOMPARE(Form->PhotoList()->item(0)->text(), QStringLiteral("1. big.png"));
+        QCOMPARE(Form->PhotoList()->item(1)->text(),
+                 QStringLiteral("2. small.png\nувеличена ×2,25"));
+        QVERIFY(Form->PhotoList()->item(1)->toolTip().contains(QStringLiteral("×2,25")));
+        QCOMPARE(Form->CurrentPhoto(), 1);
+        QVERIFY(Form->ScaleNote()->isVisibleTo(Form.get()));
+        QCOMPARE(Form->ScaleNote()->text(),
+                 QStringLiteral("Фотография увеличена ×2,25: кадр меньше 301 × 450"));
+        Form->SelectPhoto(0);
+        QVERIFY(!Form->ScaleNote()->isVisibleTo(Form.get()));
+        // A smaller frame of the big photo is enlarged too, and says so as it changes.
+        Form->Document()->SetPhotoFrame(0, QRect(0, 0, 43, 64));
+        QCOMPARE(Form->PhotoList()->item(0)->text(), QStringLiteral("1. big.png\nувеличена ×7"));
+        QVERIFY(Form->ScaleNote()->text().contains(QStringLiteral("×7:")));
+
+        // The thumbnail: a square of the big photo is reduced; an 80 x 80 picture is enlarged.
+        Form->Tabs()->setCurrentIndex(1);
+        QVERIFY(!Form->ScaleNote()->isVisibleTo(Form.get()));
+        Files = {Picture("tiny.png", PNGOf(MarkedPicture(100, 80)))};
+        Form->AThumbnailPicture->trigger();
+        QCOMPARE(Form->Tabs()->currentIndex(), 1);
+        QCOMPARE(Form->ScaleNote()->text(),
+                 QStringLiteral("Значок увеличен ×1,79: картинка меньше 143 × 143"));
+        Form->Tabs()->setCurrentIndex(0);
+        QVERIFY(Form->ScaleNote()->text().startsWith(QStringLiteral("Фотография")));
+        // English writes the factor with its own decimal point.
+        Language::InstallLanguage(QStringLiteral("tessarin-editor"), QStringLiteral("en"));
+        TEditorForm english;
+        english.FileDialogHook = [this](TFileQuestion, const QString&, const QString&) {
+            return QStringList{Dir.filePath("small.png")};
+        };
+        english.AddPhotos();
+        Language::InstallLanguage(QStringLiteral("tessarin-editor"), Language::Source());
+        QVERIFY2(english.PhotoList()->item(0)->text().endsWith(QStringLiteral("×2.25")),
+                 qPrintable(english.PhotoList()->item(0)->text()));
+        english.Document()->SetModified(false);
+    }
+
     void closingWithChangesAsks() {
         Paint({{4, 4}});
         Answer = QMessageBox::Cancel;
