@@ -3,6 +3,7 @@
 #include "setfile/CountsText.h"
 #include "setfile/PackError.h"
 #include "setfile/PatternText.h"
+#include "setfile/SetWriter.h"
 #include "tests/editor/Pictures.h"
 #include "tests/setfile/SetBytes.h"
 
@@ -11,7 +12,12 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -234,6 +240,111 @@ TEST_F(PackToolTest, RefusesBadInputWithOneLineAndLeavesNothing) {
         EXPECT_EQ(FilesInDir(), before) << "a file was left behind";
         SetUp();
     }
+}
+
+// What the output may be is decided by what lies there, not by its name: the inputs by any
+// other name or link, and nodes that are not plain files, are left as they are.
+TEST_F(PackToolTest, RefusesAnOutputThatIsAnInputOrNoPlainFile) {
+    std::filesystem::create_hard_link(Dir / "a.jpg", Dir / "hard.jpg");
+    std::filesystem::create_symlink("counts.txt", Dir / "counts-link");
+    std::filesystem::create_directory(Dir / "folder");
+    ASSERT_EQ(::mkfifo((Dir / "fifo").c_str(), 0644), 0);
+    const int unixSocket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = Dir / "socket";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(unixSocket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // Root makes a second null device; others test on the machine's own.
+    const bool device = ::mknod((Dir / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    const std::string null = device ? Dir / "null" : "/dev/null";
+    const std::string same = "; writing would replace it";
+    struct Case {
+        std::string out;
+        std::string error;
+        TOutputRefusal reason;
+    };
+    const Case cases[] = {
+        {Dir / "thumb.jpg", "is the same file as the input " + (Dir / "thumb.jpg") + same,
+         TOutputRefusal::IsInput},
+        {Dir / "hard.jpg", "is the same file as the input " + (Dir / "a.jpg") + same,
+         TOutputRefusal::IsInput},
+        {Dir / "counts-link", "is the same file as the input " + (Dir / "counts.txt") + same,
+         TOutputRefusal::IsInput},
+        {Dir / "./pattern.txt", "is the same file as the input " + (Dir / "pattern.txt") + same,
+         TOutputRefusal::IsInput},
+        {Dir / "folder", "is a folder, not a file", TOutputRefusal::Folder},
+        {Dir / "fifo", "is a FIFO, not a regular file; it is left as it is",
+         TOutputRefusal::NotRegular},
+        {socketPath, "is a socket, not a regular file; it is left as it is",
+         TOutputRefusal::NotRegular},
+        {null, "is a device, not a regular file; it is left as it is", TOutputRefusal::NotRegular},
+    };
+    const auto statusOf = [](const std::string& path) {
+        struct stat s {};
+        ::lstat(path.c_str(), &s);
+        return std::make_tuple(s.st_mode, s.st_ino, s.st_size);
+    };
+    const std::vector<std::string> inputs = {Dir / "thumb.jpg", Dir / "pattern.txt",
+                                             Dir / "counts.txt", Dir / "a.jpg", Dir / "b.jpg"};
+    for (const Case& c : cases) {
+        const std::size_t before = FilesInDir();
+        const auto status = statusOf(c.out);
+        const auto counts = statusOf(Dir / "counts.txt");
+        std::string args = BuildArgs();
+        args.replace(args.find(Dir / "set.p_g"), (Dir / "set.p_g").size(), c.out);
+        const TRun run = Pack(args, NoKeys);
+        EXPECT_EQ(run.Status, 1) << c.out;
+        EXPECT_EQ(run.Output, "tessarin-pack: " + c.out + ": " + c.error + "\n");
+        EXPECT_EQ(statusOf(c.out), status) << c.out;
+        EXPECT_EQ(statusOf(Dir / "counts.txt"), counts) << c.out;
+        EXPECT_EQ(FilesInDir(), before) << "a file was left behind";
+
+        // The writer itself says why, for the editor to word it.
+        try {
+            WriteFileAtomically(c.out, {1, 2, 3}, {}, inputs);
+            ADD_FAILURE() << c.out << " was written";
+        } catch (const EOutputRefused& e) {
+            EXPECT_EQ(e.Reason(), c.reason) << c.out;
+            EXPECT_EQ(e.Message(), c.out + ": " + c.error);
+            EXPECT_EQ(e.Input().empty(), c.reason != TOutputRefusal::IsInput) << c.out;
+        }
+        EXPECT_THROW(CheckOutputFile(c.out, inputs), EOutputRefused) << c.out;
+    }
+    ::close(unixSocket);
+    EXPECT_NO_THROW(CheckOutputFile(Dir / "set.p_g", inputs));
+    EXPECT_NO_THROW(CheckOutputFile(Dir / "hard.jpg", {Dir / "thumb.jpg", Dir / "missing"}));
+}
+
+// Through a link, the set replaces the link's target and the link stays; a file replaced keeps
+// its permissions.
+TEST_F(PackToolTest, WritesThroughSymbolicLinksAndKeepsPermissions) {
+    std::filesystem::create_directory(Dir / "sets");
+    WriteText("sets/old.p_g", "an old set");
+    ASSERT_EQ(::chmod((Dir / "sets/old.p_g").c_str(), 0600), 0);
+    std::filesystem::create_symlink("sets/old.p_g", Dir / "link1");
+    std::filesystem::create_symlink(Dir / "link1", Dir / "link2");
+    std::filesystem::create_symlink("sets/new.p_g", Dir / "dangling");
+    for (const std::string link : {"link2", "dangling"}) {
+        std::string args = BuildArgs();
+        args.replace(args.find(Dir / "set.p_g"), (Dir / "set.p_g").size(), Dir / link);
+        const TRun run = Pack(args, NoKeys);
+        ASSERT_EQ(run.Status, 0) << run.Output;
+        EXPECT_TRUE(std::filesystem::is_symlink(Dir / link)) << link;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Dir / "link1"));
+    HData d;
+    EXPECT_TRUE(d.LoadFromFile(Dir / "sets/old.p_g", HScrambleKey()));
+    EXPECT_TRUE(d.LoadFromFile(Dir / "sets/new.p_g", HScrambleKey()));
+    struct stat s {};
+    ASSERT_EQ(::stat((Dir / "sets/old.p_g").c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat((Dir / "sets/new.p_g").c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0644u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir / "sets"),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 // The game falls back to its built-in key on a malformed one; the set maker makes a set with

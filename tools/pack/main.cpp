@@ -32,6 +32,8 @@ const char* const Usage =
     "       with --fit they may be any picture (JPEG, PNG, WebP, BMP, TIFF...), turned as their\n"
     "       EXIF orientation says, centre-cropped and scaled to 301 x 450 (the thumbnail to\n"
     "       143 x 143) and stored as JPEG of quality 90.\n"
+    "       FILE.p_g may not be one of the inputs, nor a folder, FIFO, device or socket;\n"
+    "       through a symbolic link the link's target is replaced.\n"
     "info   loads a set file as the game does and prints what it holds.\n"
     "\n"
     "A tool for the makers of sets: its messages are in English in every language\n"
@@ -165,8 +167,14 @@ HScrambleKey KeyFor(bool alternate) {
 int Build(int argc, char** argv) {
     const TBuildOptions options = ParseBuild(argc, argv);
     const HScrambleKey key = KeyFor(options.Alternate);
+    const std::string& out = options.Values.at("--out");
     const std::string& patternFile = options.Values.at("--pattern");
     const std::string& countsFile = options.Values.at("--counts");
+    const std::string& thumbnailFile = options.Values.at("--thumbnail");
+    std::vector<std::string> inputs = {thumbnailFile, patternFile, countsFile};
+    inputs.insert(inputs.end(), options.Photos.begin(), options.Photos.end());
+    // Before the work of reading and fitting; the writer checks again at the end.
+    CheckOutputFile(out, inputs);
     const HFigura pattern = ParsePatternText(ReadText(patternFile), patternFile);
     const std::vector<std::int32_t> counts =
         ParseCountsText(ReadText(countsFile), countsFile, pattern.Count());
@@ -174,7 +182,6 @@ int Build(int argc, char** argv) {
         PackError(countsFile, 0, 0,
                   std::to_string(counts.size()) + " figure counts for " +
                       std::to_string(options.Photos.size()) + " photos; every level needs one");
-    const std::string& thumbnailFile = options.Values.at("--thumbnail");
     const TBytes thumbnail =
         options.Fit ? ReadFitted(thumbnailFile, PhotoFit::ThumbnailSize) : ReadJPEG(thumbnailFile);
     std::vector<TBytes> photos;
@@ -182,15 +189,16 @@ int Build(int argc, char** argv) {
         photos.push_back(options.Fit ? ReadFitted(photo, PhotoFit::PhotoSize) : ReadJPEG(photo));
 
     const std::uint8_t selector = options.Alternate ? 1 : 0;
-    const std::string& out = options.Values.at("--out");
     // The game's own loader must accept the file before it takes the target's name.
-    WriteFileAtomically(out, MakeSetFile(selector, thumbnail, counts, pattern, photos, key),
-                        [&key](const std::string& written) {
-                            HData set;
-                            const bool loads = set.LoadFromFile(written, key);
-                            ReleaseKeptGraphics();
-                            return loads;
-                        });
+    WriteFileAtomically(
+        out, MakeSetFile(selector, thumbnail, counts, pattern, photos, key),
+        [&key](const std::string& written) {
+            HData set;
+            const bool loads = set.LoadFromFile(written, key);
+            ReleaseKeptGraphics();
+            return loads;
+        },
+        inputs);
     return 0;
 }
 
