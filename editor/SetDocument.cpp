@@ -155,17 +155,18 @@ int TSetDocument::IndexOfPhoto(int id) const {
 int TSetDocument::AddPhotoFile(const QString& fileName) {
     QImage preview;
     const PhotoFit::TSource source = PhotoFit::ReadSourceFile(fileName, &preview);
-    return AddPhoto(QFileInfo(fileName).fileName(), source, preview);
+    return AddPhoto(QFileInfo(fileName).fileName(), source, preview, fileName);
 }
 
 int TSetDocument::AddPhoto(const QString& name, const PhotoFit::TSource& source,
-                           const QImage& preview) {
+                           const QImage& preview, const QString& path) {
     const TEdit edit(this, tr("добавление фотографий"));
     TPhoto photo;
     photo.Id = FNextId++;
     photo.Name = name;
     photo.Source = source;
     photo.Preview = preview;
+    photo.Path = path;
     photo.Frame = PhotoFit::LargestFrame(source.Size, PhotoFit::PhotoSize);
     FPhotos.push_back(std::move(photo));
     FLevels.push_back({});
@@ -249,14 +250,14 @@ void TSetDocument::SetThumbnailPhoto(int index) {
 void TSetDocument::SetThumbnailFile(const QString& fileName) {
     QImage preview;
     const PhotoFit::TSource source = PhotoFit::ReadSourceFile(fileName, &preview);
-    SetThumbnailPicture(QFileInfo(fileName).fileName(), source, preview);
+    SetThumbnailPicture(QFileInfo(fileName).fileName(), source, preview, fileName);
 }
 
 void TSetDocument::SetThumbnailPicture(const QString& name, const PhotoFit::TSource& source,
-                                       const QImage& preview) {
+                                       const QImage& preview, const QString& path) {
     const TEdit edit(this, tr("картинку значка"));
     FThumbnailOwn = true;
-    FThumbnailPicture = TPhoto{FNextId++, name, source, preview, QRect()};
+    FThumbnailPicture = TPhoto{FNextId++, name, source, preview, QRect(), path};
     FThumbnailFrame = QRect();
     emit ThumbnailChanged();
 }
@@ -409,15 +410,39 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
                       "набор с основным ключом.");
         key = alternateKey;
     }
+    // The pictures' own files are never replaced by the set.
+    std::vector<std::string> inputs;
+    for (const TPhoto* picture : PicturesWithFiles())
+        inputs.push_back(QFile::encodeName(picture->Path).toStdString());
     try {
+        const std::string target = QFile::encodeName(fileName).toStdString();
+        // Refused before the photos are fitted, which may take a while.
+        CheckOutputFile(target, inputs);
         const std::vector<std::uint8_t> bytes = SetFileBytes(key);
-        WriteFileAtomically(QFile::encodeName(fileName).toStdString(), bytes,
-                            [&alternateKey](const std::string& written) {
-                                HData set;
-                                const bool loads = set.LoadFromFile(written, alternateKey);
-                                ReleaseKeptGraphics();
-                                return loads;
-                            });
+        WriteFileAtomically(
+            target, bytes,
+            [&alternateKey](const std::string& written) {
+                HData set;
+                const bool loads = set.LoadFromFile(written, alternateKey);
+                ReleaseKeptGraphics();
+                return loads;
+            },
+            inputs);
+    } catch (const EOutputRefused& e) {
+        const QString name = QFileInfo(fileName).fileName();
+        switch (e.Reason()) {
+        case TOutputRefusal::IsInput:
+            return tr("Набор не сохранён: «%1» — файл картинки этого набора, его нельзя "
+                      "заменить набором. Выберите другое имя.")
+                .arg(QFileInfo(QFile::decodeName(e.Input().c_str())).fileName());
+        case TOutputRefusal::Folder:
+            return tr("Набор не сохранён: «%1» — это папка.").arg(name);
+        case TOutputRefusal::NotRegular:
+            return tr("Набор не сохранён: «%1» — не обычный файл (канал, устройство или "
+                      "сокет), его нельзя заменить набором.")
+                .arg(name);
+        }
+        return tr("Набор не сохранён: %1").arg(QString::fromStdString(e.Message()));
     } catch (const PhotoFit::EPhotoError& e) {
         return tr("Фотографию не удалось прочитать снова: %1")
             .arg(QString::fromStdString(e.Message()));
@@ -430,6 +455,16 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
     emit FileNameChanged(FFileName);
     FUndo.setClean();
     return {};
+}
+
+std::vector<const TSetDocument::TPhoto*> TSetDocument::PicturesWithFiles() const {
+    std::vector<const TPhoto*> pictures;
+    for (const TPhoto& photo : FPhotos)
+        if (!photo.Path.isEmpty())
+            pictures.push_back(&photo);
+    if (FThumbnailOwn && !FThumbnailPicture.Path.isEmpty())
+        pictures.push_back(&FThumbnailPicture);
+    return pictures;
 }
 
 QString TSetDocument::Load(const QString& fileName, const HScrambleKey& alternateKey) {

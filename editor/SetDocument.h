@@ -51,6 +51,9 @@ public:
         PhotoFit::TSource Source;
         QImage Preview;
         QRect Frame; // in the source's pixels, 301 : 450
+        // The file it was read from; empty for a picture read from a set. A save never
+        // replaces it.
+        QString Path;
     };
     int PhotoCount() const { return static_cast<int>(FPhotos.size()); }
     const TPhoto& Photo(int index) const { return FPhotos.at(static_cast<std::size_t>(index)); }
@@ -58,7 +61,8 @@ public:
     // Reads any picture Qt reads; raises PhotoFit::EPhotoError. The frame is the largest
     // centred one. Returns the new photo's index.
     int AddPhotoFile(const QString& fileName);
-    int AddPhoto(const QString& name, const PhotoFit::TSource& source, const QImage& preview);
+    int AddPhoto(const QString& name, const PhotoFit::TSource& source, const QImage& preview,
+                 const QString& path = {});
     void RemovePhoto(int index);
     void MovePhoto(int from, int to);
     void SetPhotoFrame(int index, QRect frame);
@@ -72,7 +76,7 @@ public:
     void SetThumbnailPhoto(int index);
     void SetThumbnailFile(const QString& fileName); // raises PhotoFit::EPhotoError
     void SetThumbnailPicture(const QString& name, const PhotoFit::TSource& source,
-                             const QImage& preview);
+                             const QImage& preview, const QString& path = {});
     QString ThumbnailName() const;
     QSize ThumbnailSourceSize() const;
     const QImage& ThumbnailPreview() const;
@@ -97,7 +101,9 @@ public:
     // The complete set file. Raises Exception (EPhotoError for a photo that no longer reads).
     std::vector<std::uint8_t> SetFileBytes(const HScrambleKey& key) const;
     // Writes a temporary file beside the target, loads it back with the game's loader and
-    // only then replaces the target. Returns the reason when it does not save, else empty.
+    // only then replaces the target (through a symbolic link, its target). Refuses a target
+    // that is one of the pictures' files, a folder or not a regular file. Returns the reason
+    // when it does not save, else empty.
     QString Save(const QString& fileName, const HScrambleKey& alternateKey);
     // Replaces the document with a set file; the document is left as it was on failure.
     QString Load(const QString& fileName, const HScrambleKey& alternateKey);
@@ -168,6 +174,8 @@ private:
     void Replaced();
     void Paint(const HPos& cell);
     QString LoadInto(const QString& fileName, const HScrambleKey& alternateKey);
+    // The photos and the thumbnail picture that were read from files.
+    std::vector<const TPhoto*> PicturesWithFiles() const;
 
     bool FCells[BoardColumns][BoardRows] = {};
     TStroke FStroke = TStroke::None;

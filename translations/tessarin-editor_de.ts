@@ -573,5 +573,17 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>ключ шифрования</source>
         <translation>Schlüssel</translation>
     </message>
+    <message>
+        <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
+        <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist eine Bilddatei dieser Sammlung und kann nicht durch die Sammlung ersetzt werden. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — это папка.</source>
+        <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
+        <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket) und kann nicht durch die Sammlung ersetzt werden.</translation>
+    </message>
 </context>
 </TS>

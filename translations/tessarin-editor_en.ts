@@ -573,5 +573,17 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>ключ шифрования</source>
         <translation>encryption key</translation>
     </message>
+    <message>
+        <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
+        <translation>The set was not saved: “%1” is a picture file of this set and cannot be replaced by the set. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — это папка.</source>
+        <translation>The set was not saved: “%1” is a folder.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
+        <translation>The set was not saved: “%1” is not a regular file (a pipe, a device or a socket) and cannot be replaced by the set.</translation>
+    </message>
 </context>
 </TS>

@@ -456,6 +456,24 @@ private slots:
         english.Document()->SetModified(false);
     }
 
+    void savingOverAPhotoOfTheSetIsRefusedWithTheReason() {
+        MakeSaveable();
+        const QByteArray photo = PNGOf(MarkedPicture(800, 600));
+        // A name that leads to the photo's file.
+        QVERIFY(QFile::link(Dir.filePath(QStringLiteral("a.png")), Dir.filePath("pic.p_g")));
+        Form->FileDialogHook = [this](TFileQuestion, const QString&, const QString&) {
+            return QStringList{Dir.filePath(QStringLiteral("pic.p_g"))};
+        };
+        QVERIFY(!Form->SaveSetAs());
+        QCOMPARE(Messages.size(), 1);
+        QVERIFY2(Messages[0].Text.contains(QStringLiteral("«a.png» — файл картинки этого набора")),
+                 qPrintable(Messages[0].Text));
+        QFile file(Dir.filePath(QStringLiteral("a.png")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), photo);
+        QVERIFY(Form->isWindowModified());
+    }
+
     void closingWithChangesAsks() {
         Paint({{4, 4}});
         Answer = QMessageBox::Cancel;

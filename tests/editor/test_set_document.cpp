@@ -12,6 +12,9 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 
@@ -25,6 +28,10 @@ std::vector<HPos> CellsOf(const TSetDocument& d) {
     for (std::int32_t i = 0; i < p.Count(); ++i)
         cells.push_back(p.Items(i));
     return cells;
+}
+
+TBytes BytesOf(const QByteArray& a) {
+    return TBytes(a.begin(), a.end());
 }
 
 TMemoryStream StreamOf(const QByteArray& bytes) {
@@ -494,6 +501,60 @@ TEST_F(Files, RefusalsLeaveTheDocumentAndTheTargetAsTheyWere) {
     ASSERT_EQ(other.Load(Path("alt.p_g"), alternate), QString());
     EXPECT_EQ(other.KeySelector(), 1);
     EXPECT_EQ(CellsOf(other), (std::vector<HPos>{{3, 3}}));
+}
+
+TEST_F(Files, SavingNeverReplacesAPictureOfTheSetAFolderOrASpecialFile) {
+    const QByteArray photoBytes = PNGOf(MarkedPicture(400, 600));
+    const QByteArray ownBytes = PNGOf(MarkedPicture(300, 300));
+    WriteBytes(Path("photo.png"), photoBytes);
+    WriteBytes(Path("own.png"), ownBytes);
+    TSetDocument d;
+    d.SetCell({3, 3}, true);
+    d.AddPhotoFile(Path("photo.png"));
+    d.SetThumbnailFile(Path("own.png"));
+    ASSERT_EQ(QFile::link(Path("photo.png"), Path("link-to-photo.p_g")), true);
+    ASSERT_EQ(::link(QFile::encodeName(Path("own.png")).constData(),
+                     QFile::encodeName(Path("own-again.p_g")).constData()),
+              0);
+    QDir(Dir.path()).mkdir("folder.p_g");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.p_g")).constData(), 0600), 0);
+
+    const struct {
+        const char* Target;
+        const char* Says;
+    } refusals[] = {
+        {"photo.png", "«photo.png» — файл картинки этого набора"},
+        {"link-to-photo.p_g", "«photo.png» — файл картинки этого набора"}, // through a link
+        {"own-again.p_g", "«own.png» — файл картинки этого набора"},       // another name
+        {"folder.p_g", "«folder.p_g» — это папка"},
+        {"fifo.p_g", "«fifo.p_g» — не обычный файл"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.Target);
+        const QString problem = d.Save(Path(r.Target), NoKey);
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(r.Says))) << problem.toStdString();
+        EXPECT_TRUE(d.Modified());
+        EXPECT_EQ(d.FileName(), QString());
+    }
+    EXPECT_EQ(ReadWholeFile(Path("photo.png").toStdString()), BytesOf(photoBytes));
+    EXPECT_EQ(ReadWholeFile(Path("own.png").toStdString()), BytesOf(ownBytes));
+    EXPECT_TRUE(QFileInfo(Path("folder.p_g")).isDir());
+    struct stat fifo {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Path("fifo.p_g")).constData(), &fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+
+    // A link to a set stays a link; its target is replaced and keeps its permissions.
+    WriteBytes(Path("old.p_g"), QByteArray("old"));
+    QFile::setPermissions(Path("old.p_g"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(QFile::link(Path("old.p_g"), Path("mine.p_g")));
+    ASSERT_EQ(d.Save(Path("mine.p_g"), NoKey), QString());
+    EXPECT_TRUE(QFileInfo(Path("mine.p_g")).isSymLink());
+    HData set;
+    EXPECT_TRUE(set.LoadFromFile(Path("old.p_g").toStdString(), NoKey));
+    ReleaseKeptGraphics();
+    EXPECT_EQ(QFile::permissions(Path("old.p_g")),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
 }
 
 // ---- Undo and redo ----
