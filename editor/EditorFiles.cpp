@@ -199,7 +199,7 @@ void TEditorForm::dragEnterEvent(QDragEnterEvent* event) {
 
 void TEditorForm::dropEvent(QDropEvent* event) {
     const QStringList files = DroppedFiles(event->mimeData());
-    if (files.isEmpty())
+    if (files.isEmpty() || FReading)
         return;
     event->acceptProposedAction();
     if (files.size() == 1 && files.first().endsWith(QStringLiteral(".p_g"), Qt::CaseInsensitive)) {

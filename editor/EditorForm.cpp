@@ -92,7 +92,7 @@ QMessageBox::StandardButton TEditorForm::Ask(const QString& text,
 }
 
 void TEditorForm::closeEvent(QCloseEvent* event) {
-    if (MayDiscard())
+    if (!FReading && MayDiscard())
         event->accept();
     else
         event->ignore();

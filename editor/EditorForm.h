@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/PictureReader.h"
 #include "game/GameBoard.h"
 
 #include <QMainWindow>
@@ -62,6 +63,8 @@ public:
     std::function<QMessageBox::StandardButton(const QString& text,
                                               QMessageBox::StandardButtons buttons)>
         MessageHook;
+    // Reads each picture instead of PhotoFit::ReadSourceFile, on the reading thread.
+    TPictureReader::TRead PictureReadHook;
 
     TPatternBoard* PatternBoard() const { return FPatternBoard; }
     TBoardView* TrialBoard() const { return FTrialBoard; }
@@ -118,6 +121,10 @@ private:
     QStringList AskFiles(TFileQuestion question, const QString& folder, const QString& suggested);
     // True when the changes are saved, or may go.
     bool MayDiscard();
+    // Reads the pictures off this thread, showing progress (with a way to cancel) when it
+    // takes more than a moment. False when the author cancelled; nothing is read then.
+    bool ReadPictures(const QStringList& fileNames, const QString& label,
+                      std::vector<TPictureRead>& read);
 
     void UpdateTitle();
     void UpdatePattern();
@@ -159,4 +166,6 @@ private:
     QLabel* FStatusCell = nullptr;
     QLabel* FStatusScale = nullptr;
     QString FPictureFolder;
+    // Pictures are being read: the commands that read more wait, the window stays open.
+    bool FReading = false;
 };

@@ -1,20 +1,24 @@
 // The photos tab: adding, removing and ordering the set's photos, and the crop of each.
 #include "editor/EditorForm.h"
 
-#include "desktop/BusyCursor.h"
 #include "editor/CropView.h"
 #include "editor/FormPieces.h"
 #include "editor/SetDocument.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 QWidget* TEditorForm::CreatePhotosTab() {
     auto* page = new QWidget;
@@ -73,6 +77,8 @@ QString TEditorForm::PictureFolder() const {
 }
 
 void TEditorForm::AddPhotos() {
+    if (FReading)
+        return;
     const QStringList files = AskFiles(TFileQuestion::AddPhotos, PictureFolder(), {});
     if (files.isEmpty())
         return;
@@ -80,22 +86,68 @@ void TEditorForm::AddPhotos() {
     AddPhotoFiles(files);
 }
 
+bool TEditorForm::ReadPictures(const QStringList& fileNames, const QString& label,
+                               std::vector<TPictureRead>& read) {
+    if (FReading || fileNames.isEmpty())
+        return false;
+    FReading = true;
+    auto* reader = new TPictureReader(fileNames, PictureReadHook, this);
+    QProgressDialog progress(label, tr("Отмена"), 0, fileNames.size() > 1 ? fileNames.size() : 0,
+                             this);
+    progress.setObjectName(QStringLiteral("PictureProgress"));
+    progress.setWindowTitle(tr("Мастерская наборов"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    // Shown only for more than a moment's work.
+    progress.setMinimumDuration(std::numeric_limits<int>::max());
+    QTimer::singleShot(400, &progress, &QProgressDialog::show);
+    QEventLoop loop;
+    connect(reader, &TPictureReader::Progress, &progress, [&progress, &fileNames](int done) {
+        if (fileNames.size() > 1)
+            progress.setValue(done);
+    });
+    connect(reader, &TPictureReader::Finished, &loop, &QEventLoop::quit);
+    bool cancelled = false;
+    const auto cancel = [&cancelled, &loop] {
+        cancelled = true;
+        loop.quit();
+    };
+    // The button, or Escape.
+    connect(&progress, &QProgressDialog::canceled, &loop, cancel);
+    connect(&progress, &QProgressDialog::rejected, &loop, cancel);
+    reader->Start();
+    loop.exec();
+    FReading = false;
+    if (cancelled || !reader->Done()) {
+        // The file being read is left to finish; what it gives is dropped.
+        reader->Cancel();
+        connect(reader, &TPictureReader::Finished, reader, &QObject::deleteLater);
+        return false;
+    }
+    read = reader->TakeResults();
+    delete reader;
+    return true;
+}
+
 void TEditorForm::AddPhotoFiles(const QStringList& fileNames) {
+    std::vector<TPictureRead> read;
+    if (!ReadPictures(fileNames, tr("Фотографии читаются…"), read))
+        return;
     QStringList refused;
     int added = -1;
-    {
-        TBusyCursor busy;
-        // The photos added at once are one step.
-        FDocument->BeginEdit(tr("добавление фотографий"));
-        for (const QString& fileName : fileNames) {
-            try {
-                added = FDocument->AddPhotoFile(fileName);
-            } catch (const PhotoFit::EPhotoError& e) {
-                refused << tr("«%1»: %2").arg(QFileInfo(fileName).fileName(), RefusalText(e));
-            }
-        }
-        FDocument->EndEdit();
+    // The photos added at once are one step.
+    FDocument->BeginEdit(tr("добавление фотографий"));
+    for (const TPictureRead& picture : read) {
+        if (picture.Refusal)
+            refused << tr("«%1»: %2")
+                           .arg(QFileInfo(picture.FileName).fileName(),
+                                RefusalText(*picture.Refusal));
+        else
+            added = FDocument->AddPhoto(QFileInfo(picture.FileName).fileName(), picture.Source,
+                                        picture.Preview, picture.FileName);
     }
+    FDocument->EndEdit();
     if (added >= 0) {
         SelectPhoto(added);
         FTabs->setCurrentIndex(0);

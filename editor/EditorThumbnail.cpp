@@ -1,7 +1,6 @@
 // The thumbnail tab: which picture the catalogue shows and its square crop.
 #include "editor/EditorForm.h"
 
-#include "desktop/BusyCursor.h"
 #include "editor/CropView.h"
 #include "editor/FormPieces.h"
 #include "editor/SetDocument.h"
@@ -56,18 +55,23 @@ QWidget* TEditorForm::CreateThumbnailTab() {
 }
 
 void TEditorForm::ChooseThumbnailPicture() {
+    if (FReading)
+        return;
     const QStringList files = AskFiles(TFileQuestion::ThumbnailPicture, PictureFolder(), {});
     if (files.isEmpty())
         return;
     FPictureFolder = QFileInfo(files.first()).absolutePath();
-    try {
-        TBusyCursor busy;
-        FDocument->SetThumbnailFile(files.first());
-    } catch (const PhotoFit::EPhotoError& e) {
+    std::vector<TPictureRead> read;
+    if (!ReadPictures({files.first()}, tr("Картинка читается…"), read) || read.empty())
+        return;
+    const TPictureRead& picture = read.front();
+    if (picture.Refusal) {
         Tell(tr("Картинка «%1» не подходит: %2")
-                 .arg(QFileInfo(files.first()).fileName(), RefusalText(e)));
+                 .arg(QFileInfo(files.first()).fileName(), RefusalText(*picture.Refusal)));
         return;
     }
+    FDocument->SetThumbnailPicture(QFileInfo(picture.FileName).fileName(), picture.Source,
+                                   picture.Preview, picture.FileName);
     FTabs->setCurrentIndex(1);
 }
 

@@ -470,6 +470,18 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>×%1</source>
         <translation>×%1</translation>
     </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Die Fotos werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Das Bild wird gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

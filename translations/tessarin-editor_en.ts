@@ -470,6 +470,18 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>×%1</source>
         <translation>×%1</translation>
     </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Reading the photos…</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Reading the picture…</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

@@ -470,6 +470,18 @@
         <source>×%1</source>
         <translation>×%1</translation>
     </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Фотографії читаються…</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Зображення читається…</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

@@ -15,11 +15,17 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -472,6 +478,65 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), photo);
         QVERIFY(Form->isWindowModified());
+    }
+
+    void picturesAreReadOffTheWindowThreadAndACancelAddsNothing() {
+        QSemaphore gate;
+        std::atomic<bool> offThread{true};
+        Form->PictureReadHook = [&](const QString& fileName, QImage* preview) {
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                offThread = false;
+            gate.acquire(); // a picture that takes its time
+            return PhotoFit::ReadSourceFile(fileName, preview);
+        };
+        // Cancels the progress once it shows; the window's loop runs meanwhile.
+        const auto cancelWhenShown = [this](bool& shown) {
+            auto* timer = new QTimer(Form.get());
+            connect(timer, &QTimer::timeout, timer, [this, timer, &shown] {
+                auto* progress =
+                    Form->findChild<QProgressDialog*>(QStringLiteral("PictureProgress"));
+                if (progress != nullptr && progress->isVisible()) {
+                    shown = true;
+                    progress->findChild<QPushButton*>()->click();
+                    timer->deleteLater();
+                }
+            });
+            timer->start(20);
+        };
+        Files = {Picture("a.png", PNGOf(MarkedPicture(800, 600))),
+                 Picture("b.png", PNGOf(MarkedPicture(600, 800)))};
+        bool shown = false;
+        cancelWhenShown(shown);
+        Form->AAddPhotos->trigger(); // returns once cancelled
+        QVERIFY(shown);
+        QVERIFY(offThread);
+        QCOMPARE(Form->Document()->PhotoCount(), 0);
+        QVERIFY(Messages.isEmpty());
+        QVERIFY(!Form->isWindowModified());
+        gate.release(); // the picture being read is finished and dropped; the next is not read
+        QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(Form->Document()->PhotoCount(), 0);
+
+        // The thumbnail picture the same way: cancelled, it stays the first photo's.
+        Form->PictureReadHook = {};
+        Form->AAddPhotos->trigger();
+        QCOMPARE(Form->Document()->PhotoCount(), 2);
+        QCOMPARE(Form->Document()->UndoStack()->count(), 1); // both photos are one step
+        Form->PictureReadHook = [&](const QString& fileName, QImage* preview) {
+            gate.acquire();
+            return PhotoFit::ReadSourceFile(fileName, preview);
+        };
+        Files = {Picture("own.png", PNGOf(MarkedPicture(300, 300)))};
+        shown = false;
+        cancelWhenShown(shown);
+        Form->AThumbnailPicture->trigger();
+        QVERIFY(shown);
+        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        gate.release();
+        QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
+        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        QVERIFY(Messages.isEmpty());
     }
 
     void closingWithChangesAsks() {
