@@ -1,9 +1,11 @@
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 #include "boardview/BoardDrawing.h"
+#include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
 
 #include <QPainter>
+#include <QTimer>
 
 // The window shows the board and turns pointer pixels into cells; the rules are the board's.
 
@@ -27,17 +29,14 @@ bool TMainForm::BoardCanvasReady() const {
 
 void TMainForm::PaintBoardArea(const POrderList<HFigura>& figures, const QRect& area) {
     QImage& canvas = AreaImage->Canvas();
-    BoardDrawing::PaintGrid(canvas, area);
     // The board's own figures carry the marks of play; any other list is drawn plainly.
-    const bool board = &figures == &BoardFigures;
-    for (std::int32_t i = 0; i < figures.Count(); ++i) {
-        if (board)
-            DrawBoardFigure(i, area);
-        else
-            DrawFigure(figures.Items(i), area);
+    if (&figures == &BoardFigures) {
+        BoardDrawing::PaintPlay(canvas, *this, PlayTiles(int(canvas.devicePixelRatio())), area);
+        return;
     }
-    if (board)
-        DrawMarks(area);
+    BoardDrawing::PaintGrid(canvas, area);
+    for (std::int32_t i = 0; i < figures.Count(); ++i)
+        DrawFigure(figures.Items(i), area);
 }
 
 void TMainForm::DrawBoard(const POrderList<HFigura>& figures) {
@@ -47,6 +46,7 @@ void TMainForm::DrawBoard(const POrderList<HFigura>& figures) {
         FishkaImage->SetImage(ChipTiles::Paint(ratio));
     AreaImage->Canvas(ratio);
     BoardDirty = QRegion();
+    FShownFigures = &figures;
     PaintBoardArea(figures, WholeBoard);
     AreaImage->update();
 }
@@ -59,7 +59,7 @@ void TMainForm::DrawFigure(const HFigura& figure, const QRect& area) {
     BoardDrawing::PaintFigure(AreaImage->Canvas(), FishkaImage->Image(), figure, area);
 }
 
-void TMainForm::InvalidateBoard(const QRect& pixels) {
+void TMainForm::InvalidateBoard(const QRegion& pixels) {
     BoardDirty += pixels & WholeBoard;
 }
 
@@ -86,69 +86,39 @@ void TMainForm::UpdateBoard(const POrderList<HFigura>& figures) {
     AreaImage->update(dirty);
 }
 
-void TMainForm::ShowHeldFigureChange(const HFigura* figure, const QRect& before) {
-    // Only that figure's cells changed: its place before and after is all there is to paint.
-    if (!figure) {
-        DrawBoard(BoardFigures);
-        return;
+void TMainForm::ShowChange(const TBoardChange& change) {
+    if (change.MarksSet & RefusedMark)
+        RefusedTimer->start();
+    else if (!RefusedMarkShown())
+        RefusedTimer->stop();
+    if (change.MarksSet & HintMark)
+        HintTimer->start();
+    else if (!HintShown())
+        HintTimer->stop();
+    if (change.Changed() && FShownFigures == &BoardFigures) {
+        InvalidateBoard(BoardInput::RepaintOf(change));
+        UpdateBoard(BoardFigures);
     }
-    InvalidateBoard(before);
-    InvalidateFigure(*figure);
-    UpdateBoard(BoardFigures);
+    if (change.HistoryChanged)
+        UpdateCommands();
+    if (change.Won)
+        LevelWon();
 }
 
+// The handlers hand the pointer's cell to the board's rules and show what they changed.
+
 void TMainForm::AreaImageMouseDown(QObject*, TMouseButton button, int x, int y) {
-    const bool marked = DropRefusedMark();
-    const HFigura* held = DraggedFigure;
-    const QRect before = held ? BoardDrawing::FigureRect(*held) : QRect();
-    const TPressResult press = Press(CellOfPixel(x, y), button);
-    if (press.KeyDrop.Changed()) {
-        // A keyboard drag ended by the press: shown as its drop, then what the press did.
-        FinishDrop(press.KeyDrop);
-        if (press.KeyDrop.Won)
-            return;
-        if (DraggedFigure)
-            DrawBoard(BoardFigures);
-        return;
-    }
-    if (marked) {
-        DrawBoard(BoardFigures);
-        UpdatePlayItems();
-        return;
-    }
-    if (!press.Changed && held == DraggedFigure)
-        return;
-    // A press changes at most the figure held before it (turned, or put back before a pick)
-    // and the one it picks, which lights up.
-    if (held) {
-        InvalidateBoard(before);
-        InvalidateFigure(*held);
-    }
-    if (DraggedFigure)
-        InvalidateFigure(*DraggedFigure);
-    UpdateBoard(BoardFigures);
+    ShowChange(InputPress(CellOfPixel(x, y), button));
 }
 
 void TMainForm::AreaImageMouseMove(QObject*, int x, int y) {
-    const HFigura* held = DraggedFigure;
-    if (!held)
-        return;
-    const QRect before = BoardDrawing::FigureRect(*held);
-    if (PointerAt(CellOfPixel(x, y)))
-        ShowHeldFigureChange(held, before);
+    ShowChange(InputMove(CellOfPixel(x, y)));
 }
 
 void TMainForm::AreaImageMouseUp(QObject*, TMouseButton button, int, int) {
-    FinishDrop(ReleaseButton(button));
+    ShowChange(InputRelease(button));
 }
 
 void TMainForm::AreaImageMouseWheel(QObject*, int x, int y, int delta) {
-    const bool marked = DropRefusedMark();
-    const HFigura* held = DraggedFigure;
-    const QRect before = held ? BoardDrawing::FigureRect(*held) : QRect();
-    const bool turned = WheelAt(CellOfPixel(x, y), delta) != 0;
-    if (marked)
-        DrawBoard(BoardFigures);
-    else if (turned)
-        ShowHeldFigureChange(held, before);
+    ShowChange(InputWheel(CellOfPixel(x, y), delta));
 }

@@ -89,10 +89,9 @@ void TMainForm::LoadCatalogue() {
 
 void TMainForm::IntroClick(QObject* sender) {
     IntroBox->hide();
-    CurrentSet = Thumbnails.IndexOf(sender);
-    HData& set = Sets.Items(CurrentSet);
-    set.PhotoIndex = 0;
-    set.Level = 0;
+    const std::int32_t chosen = Thumbnails.IndexOf(sender);
+    HData& set = Sets.Items(chosen);
+    Flow.ChooseSet(chosen, set.Level, set.PhotoIndex);
     SampleFigures.Add(set.Pattern);
     try {
         ShowPhoto(set.Photos.Items(0));

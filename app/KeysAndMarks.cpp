@@ -5,6 +5,7 @@
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 #include "boardview/BoardDrawing.h"
+#include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
 
 #include <QAction>
@@ -38,98 +39,35 @@ void TMainForm::CreatePlay() {
             [this] { TApplication::Guarded([this] { EndHintMark(); }); });
 }
 
-const QImage& TMainForm::TilesFor(std::int32_t i, int ratio) {
-    const HFigura* figure = BoardFigures.ItemPtr(i);
-    const bool held = figure == DraggedFigure || i == FRefusedFigure;
-    if (!held && i != Selected)
-        return FishkaImage->Image();
-    QImage& tiles = held ? FHeldTiles : FSelectedTiles;
-    if (tiles.isNull() || tiles.devicePixelRatio() != ratio)
-        tiles = ChipTiles::Paint(ratio, held ? ChipTiles::Held : ChipTiles::Selected);
-    return tiles;
-}
-
-void TMainForm::DrawBoardFigure(std::int32_t i, const QRect& area) {
-    QImage& canvas = AreaImage->Canvas();
-    const QImage& tiles = TilesFor(i, int(canvas.devicePixelRatio()));
-    if (i == FRefusedFigure) {
-        // Shown where it was dropped, while the rules have it back already.
-        HFigura place;
-        for (const HPos& c : FRefusedPlace)
-            place.Add(c);
-        BoardDrawing::PaintFigure(canvas, tiles, place, area);
-        return;
+const BoardDrawing::TPlayTiles& TMainForm::PlayTiles(int ratio) {
+    FPlayTiles.Plain = FishkaImage->Image();
+    if (FPlayTiles.Held.isNull() || FPlayTiles.Held.devicePixelRatio() != ratio) {
+        FPlayTiles.Held = ChipTiles::Paint(ratio, ChipTiles::Held);
+        FPlayTiles.Selected = ChipTiles::Paint(ratio, ChipTiles::Selected);
     }
-    BoardDrawing::PaintFigure(canvas, tiles, BoardFigures.Items(i), area);
-}
-
-void TMainForm::DrawMarks(const QRect& area) {
-    QImage& canvas = AreaImage->Canvas();
-    if (RefusedMarkShown())
-        BoardDrawing::PaintTint(canvas, FRefusedCells, BoardDrawing::RefusedTint, area);
-    if (HintShown())
-        BoardDrawing::PaintOutline(canvas, FHintPlace, BoardDrawing::HintOutline, area);
-}
-
-void TMainForm::FinishDrop(const TDropResult& drop) {
-    if (!drop.Changed())
-        return;
-    if (drop.Outcome == TDropOutcome::Refused)
-        ShowRefused(drop);
-    DrawBoard(BoardFigures);
-    UpdatePlayItems();
-    if (drop.Won)
-        LevelWon();
-}
-
-void TMainForm::ShowRefused(const TDropResult& drop) {
-    FRefusedFigure = drop.Figure;
-    FRefusedPlace = drop.DroppedCells;
-    // Cells off the board are not drawn at all; those on another figure are tinted.
-    FRefusedCells.clear();
-    for (const HPos& c : drop.RefusedCells)
-        if (!HFigura::CellOutOfBoard(c))
-            FRefusedCells.push_back(c);
-    RefusedTimer->start();
-}
-
-bool TMainForm::DropRefusedMark() {
-    if (!RefusedMarkShown())
-        return false;
-    RefusedTimer->stop();
-    FRefusedFigure = -1;
-    FRefusedPlace.clear();
-    FRefusedCells.clear();
-    return true;
+    return FPlayTiles;
 }
 
 void TMainForm::EndRefusedMark() {
-    // Drawn again only where the board shows its figures, not over a sample or a message.
-    if (DropRefusedMark() && AreaImage->isEnabled())
-        DrawBoard(BoardFigures);
+    ShowChange(EndRefused());
 }
 
 void TMainForm::EndHintMark() {
-    HintTimer->stop();
-    if (!HintShown())
-        return;
-    FHintPlace.clear();
-    if (AreaImage->isEnabled())
-        DrawBoard(BoardFigures);
+    ShowChange(EndHint());
 }
 
-void TMainForm::ClearMarks() {
-    DropRefusedMark();
+void TMainForm::LeavePlay() {
+    LeaveLevel();
+    RefusedTimer->stop();
     HintTimer->stop();
-    FHintPlace.clear();
 }
 
 QRect TMainForm::RefusedMarkRect() const {
-    return BoardDrawing::CellsRect(FRefusedPlace);
+    return BoardDrawing::CellsRect(Refused().Place);
 }
 
 QRect TMainForm::HintMarkRect() const {
-    return BoardDrawing::CellsRect(FHintPlace);
+    return BoardDrawing::CellsRect(ShownHint().Place);
 }
 
 QRect TMainForm::SelectionRect() const {
@@ -146,50 +84,32 @@ QList<QRect> TMainForm::MarkRects() const {
     return rects;
 }
 
-void TMainForm::UpdatePlayItems() {
-    // Play: a level on the board, which takes input.
-    const bool playing = AreaImage->isEnabled() && SampleFigures.Count() > 0;
-    NUndo->setEnabled(playing && CanUndo());
-    NRedo->setEnabled(playing && CanRedo());
-    NHint->setEnabled(playing);
+void TMainForm::UpdateCommands() {
+    const TFlowCommands c = Flow.Commands(CanUndo(), CanRedo());
+    AreaImage->setEnabled(c.Board);
+    NSample->setEnabled(c.Sample);
+    NSample->setText(c.SampleCaptionHides ? tr("Спрятать образец") : tr("Показать образец"));
+    NLose->setEnabled(c.GiveUp);
+    NUndo->setEnabled(c.Undo);
+    NRedo->setEnabled(c.Redo);
+    NHint->setEnabled(c.Hint);
+    NNextPhoto->setEnabled(c.NextPhoto);
+    NPrevPhoto->setEnabled(c.PrevPhoto);
 }
 
 void TMainForm::NUndoClick(QObject*) {
-    if (!AreaImage->isEnabled())
-        return;
-    DropRefusedMark();
-    if (!Undo())
-        return;
-    DrawBoard(BoardFigures);
-    UpdatePlayItems();
-    // As after a drop: the board may now form the pattern.
-    if (IsAssembled(SampleFigures.Items(0)))
-        LevelWon();
+    if (Flow.Phase() == TPhase::Playing)
+        ShowChange(InputUndo());
 }
 
 void TMainForm::NRedoClick(QObject*) {
-    if (!AreaImage->isEnabled())
-        return;
-    DropRefusedMark();
-    if (!Redo())
-        return;
-    DrawBoard(BoardFigures);
-    UpdatePlayItems();
-    if (IsAssembled(SampleFigures.Items(0)))
-        LevelWon();
+    if (Flow.Phase() == TPhase::Playing)
+        ShowChange(InputRedo());
 }
 
 void TMainForm::NHintClick(QObject*) {
-    if (!AreaImage->isEnabled())
-        return;
-    DropRefusedMark();
-    const THint hint = FindHint();
-    FHintPlace = hint.Place;
-    if (hint.Found())
-        HintTimer->start();
-    else
-        HintTimer->stop();
-    DrawBoard(BoardFigures);
+    if (Flow.Phase() == TPhase::Playing)
+        ShowChange(InputHint());
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -197,8 +117,8 @@ bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Enter held down would pick and drop by turns: only its first press counts.
-        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !IntroBox->isVisible() && AreaImage->isEnabled()) {
+        if (Flow.Phase() == TPhase::Playing && !BoardInput::KeyOf(*key) &&
+            BoardInput::KeyOf(key->key(), key->modifiers())) {
             event->accept();
             return true;
         }
@@ -215,74 +135,18 @@ bool TMainForm::event(QEvent* event) {
 bool TMainForm::PlayKey(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (IntroBox->isVisible())
+    if (Flow.Phase() == TPhase::Catalogue)
         return CatalogueKey(key);
-    if (!AreaImage->isEnabled() || SampleFigures.Count() == 0)
+    if (Flow.Phase() != TPhase::Playing)
         return false;
     return BoardKey(key, modifiers);
 }
 
 bool TMainForm::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
-    const bool shift = modifiers & Qt::ShiftModifier;
-    HPos step(0, 0);
-    switch (key) {
-    case Qt::Key_Left:
-        step = HPos(-1, 0);
-        break;
-    case Qt::Key_Right:
-        step = HPos(1, 0);
-        break;
-    case Qt::Key_Up:
-        step = HPos(0, -1);
-        break;
-    case Qt::Key_Down:
-        step = HPos(0, 1);
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_R:
-    case Qt::Key_Escape:
-        break;
-    default:
+    const std::optional<TBoardKey> board = BoardInput::KeyOf(key, modifiers);
+    if (!board)
         return false;
-    }
-    const bool marked = DropRefusedMark();
-    bool changed = false;
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        changed = SelectNext(key == Qt::Key_Tab && !shift);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (Holding()) {
-            FinishDrop(Drop());
-            return true;
-        }
-        changed = PickSelected();
-        break;
-    case Qt::Key_R:
-        if (Holding()) {
-            TurnHeldAtPivot(!shift);
-            changed = true;
-        }
-        break;
-    case Qt::Key_Escape:
-        changed = PutBack();
-        break;
-    default: // an arrow
-        if (Holding()) {
-            ShiftHeld(step);
-            changed = true;
-        }
-        break;
-    }
-    if (changed || marked) {
-        DrawBoard(BoardFigures);
-        UpdatePlayItems();
-    }
+    ShowChange(InputKey(*board));
     return true;
 }
 

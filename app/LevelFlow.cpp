@@ -4,81 +4,64 @@
 #include <QAction>
 #include <QScrollArea>
 
+// The level flow as the window shows it; which phase follows which event, and what each
+// allows, is the flow's (game/LevelFlow.h).
+
+void TMainForm::Advance(TFlowEvent event, const POrderList<HFigura>& shown) {
+    Flow.Handle(event);
+    UpdateCommands();
+    DrawBoard(shown);
+}
+
 void TMainForm::NNewGameClick(QObject*) {
     // Chosen from the keyboard during a drag: the drag ends here, its figures are gone.
-    EndDrag();
-    ResetPlay();
-    ClearMarks();
-    AreaImage->setEnabled(false);
+    LeavePlay();
     IntroBox->show();
-    NSample->setEnabled(false);
-    NLose->setEnabled(false);
-    NNextPhoto->setEnabled(false);
-    NPrevPhoto->setEnabled(false);
     SampleFigures.Clear();
-    DrawBoard(SampleFigures);
-    UpdatePlayItems();
+    Advance(TFlowEvent::New, SampleFigures);
 }
 
 void TMainForm::LeaveBoardEmpty() {
-    EndDrag();
-    ResetPlay();
-    ClearMarks();
-    AreaImage->setEnabled(false);
-    NSample->setEnabled(false);
-    NLose->setEnabled(false);
+    LeavePlay();
     BoardFigures.Clear();
     SolvedFigures.Clear();
     SampleFigures.Clear();
-    UpdatePlayItems();
-    DrawBoard(SampleFigures);
+    Advance(TFlowEvent::DealFailed, SampleFigures);
 }
 
 void TMainForm::StartLevel() {
     try {
         HData& set = Sets.Items(CurrentSet);
-        ClearMarks();
+        LeavePlay();
         SampleFigures.Items(0).Assign(set.Pattern);
-        DrawBoard(SampleFigures);
+        Advance(TFlowEvent::Ask, SampleFigures);
         ShowMessage(set.Level != 0 ? tr("Продолжим?") : tr("Начнем игру?"), this);
         // Ends any drag: the deal replaces every board figure.
-        DealLevel(set.FigureCounts.Items(set.Level));
+        DealLevel(set.Pattern, set.FigureCounts.Items(set.Level));
     } catch (...) {
         // A level that cannot be dealt leaves nothing to play: the figures of the last
         // level must not be won again. The error box still tells of it.
         LeaveBoardEmpty();
         throw;
     }
-    NLose->setEnabled(true);
-    NSample->setEnabled(true);
-    AreaImage->setEnabled(true);
-    DrawBoard(BoardFigures);
-    UpdatePlayItems();
+    Advance(TFlowEvent::Dealt, BoardFigures);
 }
 
 void TMainForm::LevelWon() {
     HData& set = Sets.Items(CurrentSet);
-    QString text;
-    if (set.Level + 1 < set.Photos.Count()) {
-        text = tr("Ты победил!");
-        ++set.Level;
-    } else {
-        text = tr("Полная победа!");
-    }
-    ShowMessage(text, AreaPanel);
-    set.PhotoIndex = set.Level;
+    const bool full = Flow.WinLevel(set.Level, set.PhotoIndex, set.Photos.Count());
+    // Nothing held, selected or marked behind the message.
+    LeavePlay();
+    UpdateCommands();
+    ShowMessage(full ? tr("Полная победа!") : tr("Ты победил!"), AreaPanel);
     ShowPhoto(set.Photos.Items(set.Level));
-    NNextPhoto->setEnabled(false);
-    NPrevPhoto->setEnabled(set.PhotoIndex != 0);
     StartLevel();
 }
 
 void TMainForm::NLoseClick(QObject*) {
     // F8 can come while a figure is held; the level is dealt anew, so the drag ends here.
-    EndDrag();
-    ResetPlay();
-    ClearMarks();
-    DrawBoard(SolvedFigures);
+    LeavePlay();
+    Advance(TFlowEvent::GiveUp, SolvedFigures);
     ShowMessage(tr("Повезет в другой раз!"), this);
     StartLevel();
 }

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/SetLoader.h"
+#include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
 
@@ -17,24 +18,9 @@
 #include <QScrollArea>
 
 #include <future>
-#include <optional>
 #include <system_error>
 
 namespace {
-
-// The buttons the board handlers know; others (side buttons) do nothing on the board.
-std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return mbLeft;
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return std::nullopt;
-    }
-}
 
 // The tile strip for the screen the window will most likely open on, drawn on another thread
 // while the window is built; the window checks the ratio once it knows its screen.
@@ -122,13 +108,13 @@ void TMainForm::CreateDesignedForm() {
     AreaImage->setObjectName(QStringLiteral("AreaImage"));
     AreaImage->setGeometry(2, 2, BoardPixelWidth, BoardPixelHeight);
     connect(AreaImage, &TBoardImage::Pressed, this, [this](Qt::MouseButton button, QPoint p) {
-        if (const auto b = ButtonOf(button))
+        if (const auto b = BoardInput::ButtonOf(button))
             AreaImageMouseDown(AreaImage, *b, p.x(), p.y());
     });
     connect(AreaImage, &TBoardImage::Moved, this,
             [this](QPoint p) { AreaImageMouseMove(AreaImage, p.x(), p.y()); });
     connect(AreaImage, &TBoardImage::Released, this, [this](Qt::MouseButton button, QPoint p) {
-        if (const auto b = ButtonOf(button))
+        if (const auto b = BoardInput::ButtonOf(button))
             AreaImageMouseUp(AreaImage, *b, p.x(), p.y());
     });
     connect(AreaImage, &TBoardImage::Wheeled, this,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "boardview/BoardDrawing.h"
 #include "game/GameBoard.h"
+#include "game/LevelFlow.h"
 #include "model/HData.h"
 
 #include <QImage>
@@ -74,7 +76,9 @@ public:
 
     // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
-    std::int32_t CurrentSet = 0;
+    // The course of the game (game/LevelFlow.h): the phase, the chosen set, what may be used.
+    TLevelFlow Flow;
+    std::int32_t& CurrentSet = Flow.CurrentSet;
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
@@ -94,6 +98,8 @@ public:
     void NSampleClick(QObject* sender);
     // After a level could not be dealt: the board disabled and empty, nothing to win.
     void LeaveBoardEmpty();
+    // An event of the flow, shown: the commands it allows and the board it shows.
+    void Advance(TFlowEvent event, const POrderList<HFigura>& shown);
 
     // The board on the window: drawing and the mouse (Board.cpp).
     void DrawBoard(const POrderList<HFigura>& figures);
@@ -102,7 +108,7 @@ public:
     // (a figure's cells before and after, the rectangle of a mark that comes or goes), and
     // UpdateBoard then paints just those parts anew from the figures and puts them on the
     // screen, with the pixels that DrawBoard would give.
-    void InvalidateBoard(const QRect& pixels);
+    void InvalidateBoard(const QRegion& pixels);
     void InvalidateFigure(const HFigura& figure);
     void UpdateBoard(const POrderList<HFigura>& figures);
     void AreaImageMouseDown(QObject* sender, TMouseButton button, int x, int y);
@@ -111,7 +117,7 @@ public:
     // delta as the wheel reports it: eighths of a degree, positive away from the player.
     void AreaImageMouseWheel(QObject* sender, int x, int y, int delta);
 
-    // Play beyond the mouse drag (Play.cpp): the history of moves, the hint, the keyboard.
+    // Play beyond the mouse drag (KeysAndMarks.cpp): the history of moves, the hint, the keyboard.
     void NUndoClick(QObject* sender);
     void NRedoClick(QObject* sender);
     void NHintClick(QObject* sender);
@@ -120,15 +126,14 @@ public:
     // The thumbnail with the keyboard's focus frame, or -1 before the keyboard moved it.
     std::int32_t CatalogueFocus = -1;
 
-    // Marks over the board, drawn by DrawBoard from this state whenever it draws the board's
-    // figures: a refused drop's place for a moment, and the hinted place for a while. The
-    // timers end them; a test calls the End... operations instead of waiting.
+    // Marks over the board, drawn by DrawBoard from the board's state (RefusedMarkShown,
+    // HintShown) whenever it draws the board's figures: a refused drop's place for a moment,
+    // and the hinted place for a while. The timers end them; a test calls the End...
+    // operations instead of waiting.
     static constexpr int RefusedMarkMs = 200;
     static constexpr int HintMarkMs = 1500;
     QTimer* RefusedTimer = nullptr;
     QTimer* HintTimer = nullptr;
-    bool RefusedMarkShown() const { return FRefusedFigure >= 0; }
-    bool HintShown() const { return !FHintPlace.empty(); }
     void EndRefusedMark();
     void EndHintMark();
     // The board pixels each mark covers (empty when it is not shown), for a repaint of only
@@ -171,14 +176,20 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The board's drawing within an area of board pixels (Board.cpp). Marks drawn over the
-    // figures go in DrawMarks, which paints them within the area only.
+    // The board's drawing within an area of board pixels (Board.cpp); the board in play is
+    // drawn by BoardDrawing::PaintPlay, with its marks.
     bool BoardCanvasReady() const;
     void PaintBoardArea(const POrderList<HFigura>& figures, const QRect& area);
     void DrawFigure(const HFigura& figure, const QRect& area);
-    void DrawMarks(const QRect& area);
-    void ShowHeldFigureChange(const HFigura* figure, const QRect& before);
     QRegion BoardDirty;
+    // The list the board was last drawn from: marks and steps of play are shown only while
+    // it is BoardFigures, not over the sample or a message's board.
+    const POrderList<HFigura>* FShownFigures = nullptr;
+    // What a step of play changed, shown: the board pixels it touched repainted (while the
+    // board shows its figures), the marks' timers, the commands, and a won level.
+    void ShowChange(const TBoardChange& change);
+    // Every command, the board's input included, enabled as the flow says.
+    void UpdateCommands();
 
     // Building the window (MainUnit.cpp).
     void CreateDesignedForm();
@@ -191,26 +202,15 @@ private:
     std::unique_ptr<TSetLoader> PendingSets;
     TAboutForm* FAboutBox = nullptr; // a child of the window
 
-    // Play (Play.cpp).
+    // Play (KeysAndMarks.cpp).
     void CreatePlay();
-    void DrawBoardFigure(std::int32_t i, const QRect& area);
-    const QImage& TilesFor(std::int32_t i, int ratio);
-    // Shows what a drop did: the refused place, the board, the menu, and a won level.
-    void FinishDrop(const TDropResult& drop);
-    void ShowRefused(const TDropResult& drop);
-    // Input ends the refused drop's moment at once; true when it was shown.
-    bool DropRefusedMark();
-    void ClearMarks();
-    void UpdatePlayItems();
+    const BoardDrawing::TPlayTiles& PlayTiles(int ratio);
+    // The level is won, given up or left: nothing held, selected or marked any more.
+    void LeavePlay();
     bool BoardKey(int key, Qt::KeyboardModifiers modifiers);
     bool CatalogueKey(int key);
     void SetCatalogueFocus(std::int32_t index);
-    std::int32_t FRefusedFigure = -1;
-    std::vector<HPos> FRefusedPlace;
-    std::vector<HPos> FRefusedCells;
-    std::vector<HPos> FHintPlace;
-    QImage FHeldTiles;
-    QImage FSelectedTiles;
+    BoardDrawing::TPlayTiles FPlayTiles;
 };
 
 extern TMainForm* MainForm;

@@ -12,18 +12,16 @@ void TMainForm::NOffOnPhotoClick(QObject*) {
 
 void TMainForm::NNextPhotoClick(QObject*) {
     HData& set = Sets.Items(CurrentSet);
-    set.PhotoIndex += 1;
+    Flow.NextPhoto(set.PhotoIndex, set.Level);
     ShowPhoto(set.Photos.Items(set.PhotoIndex));
-    NNextPhoto->setEnabled(set.PhotoIndex < set.Level);
-    NPrevPhoto->setEnabled(true);
+    UpdateCommands();
 }
 
 void TMainForm::NPrevPhotoClick(QObject*) {
     HData& set = Sets.Items(CurrentSet);
-    set.PhotoIndex -= 1;
+    Flow.PrevPhoto(set.PhotoIndex);
     ShowPhoto(set.Photos.Items(set.PhotoIndex));
-    NPrevPhoto->setEnabled(set.PhotoIndex != 0);
-    NNextPhoto->setEnabled(true);
+    UpdateCommands();
 }
 
 void TMainForm::ShowPhoto(TGraphic* photo) {

@@ -2,22 +2,21 @@
 #include "app/MainUnit.h"
 
 #include <QAction>
+#include <QTimer>
 
 void TMainForm::NSampleClick(QObject*) {
-    // The board's enabled state tells the two states apart, never the caption.
-    if (AreaImage->isEnabled()) {
+    // The phase tells the two states apart, never the caption.
+    if (Flow.Phase() == TPhase::Playing) {
         // A figure held from the keyboard is dropped the same way as one held by the mouse.
         if (HeldByKeys())
-            FinishDrop(Drop());
+            ShowChange(InputKey(TBoardKey::PickOrDrop));
         AreaImageMouseUp(nullptr, mbLeft, 0, 0);
-        ClearMarks();
-        DrawBoard(SampleFigures);
-        AreaImage->setEnabled(false);
-        NSample->setText(tr("Спрятать образец"));
-    } else {
-        AreaImage->setEnabled(true);
-        DrawBoard(BoardFigures);
-        NSample->setText(tr("Показать образец"));
+        EndRefused();
+        EndHint();
+        RefusedTimer->stop();
+        HintTimer->stop();
+        Advance(TFlowEvent::SampleOn, SampleFigures);
+    } else if (Flow.Phase() == TPhase::Sample) {
+        Advance(TFlowEvent::SampleOff, BoardFigures);
     }
-    UpdatePlayItems();
 }

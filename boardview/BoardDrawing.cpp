@@ -1,4 +1,5 @@
 #include "boardview/BoardDrawing.h"
+#include "game/GameBoard.h"
 
 #include "boardview/Look.h"
 #include "model/HFigura.h"
@@ -131,6 +132,31 @@ void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& 
         if (!in(c + HPos(1, 0)))
             painter.fillRect(QRect(x + CellPixels - w, y, w, CellPixels), colour);
     }
+}
+
+void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
+               const QRect& area) {
+    PaintGrid(canvas, area);
+    const TRefusedMark& refused = board.Refused();
+    for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i) {
+        const TFigureLook look = board.LookOf(i);
+        const QImage& strip = look == TFigureLook::Held       ? tiles.Held
+                              : look == TFigureLook::Selected ? tiles.Selected
+                                                              : tiles.Plain;
+        if (i == refused.Figure) {
+            // Shown where it was dropped, while the rules have it back already.
+            HFigura place;
+            for (const HPos& c : refused.Place)
+                place.Add(c);
+            PaintFigure(canvas, strip, place, area);
+        } else {
+            PaintFigure(canvas, strip, board.BoardFigures.Items(i), area);
+        }
+    }
+    if (board.RefusedMarkShown())
+        PaintTint(canvas, refused.Cells, RefusedTint, area);
+    if (board.HintShown())
+        PaintOutline(canvas, board.ShownHint().Place, HintOutline, area);
 }
 
 QRect CellsRect(const std::vector<HPos>& cells) {

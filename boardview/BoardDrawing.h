@@ -9,6 +9,7 @@
 #include <vector>
 
 class HFigura;
+class TGameBoard;
 
 // The board drawing on a canvas of any whole device pixel ratio; the geometry is in board
 // pixels (cells of 25), so a high-density canvas gets the same picture, only sharper.
@@ -43,6 +44,19 @@ void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tin
                const QRect& area = BoardArea);
 void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
                   const QRect& area = BoardArea);
+
+// The strips of a board in play: the plain tiles, the held figure's and the selection's (also
+// the hinted piece's), all of the canvas's device pixel ratio.
+struct TPlayTiles {
+    QImage Plain;
+    QImage Held;
+    QImage Selected;
+};
+
+// A board in play within an area: the grid, each figure in its look (a refused figure where
+// it was dropped), then the marks over them.
+void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
+               const QRect& area = BoardArea);
 
 // The board pixels a group of cells covers, cut to the board; empty for none on it.
 QRect CellsRect(const std::vector<HPos>& cells);

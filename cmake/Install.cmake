@@ -57,8 +57,10 @@ function(tessarin_install_data_file template folder name)
 endfunction()
 
 # --- The set maker ------------------------------------------------------------------------
-install(TARGETS tessarin-pack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-tessarin_install_man_page(${PROJECT_SOURCE_DIR}/assets/man/tessarin-pack.1.in 1)
+if(TARGET tessarin-pack)
+  install(TARGETS tessarin-pack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  tessarin_install_man_page(${PROJECT_SOURCE_DIR}/assets/man/tessarin-pack.1.in 1)
+endif()
 
 # --- The game -----------------------------------------------------------------------------
 if(TARGET tessarin)

@@ -1,13 +1,24 @@
 #include "game/GameBoard.h"
 
-#include <ctime>
+#include <atomic>
+#include <chrono>
 
 const HPos NeighbourSteps[4] = {HPos(0, 1), HPos(0, -1), HPos(1, 0), HPos(-1, 0)};
 
 TGameBoard::TGameBoard() {
     for (std::int32_t d = 0; d < 4; ++d)
         Directions.Add(d);
-    SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    SeedRandom(RunSeed());
+}
+
+std::uint32_t TGameBoard::RunSeed() {
+    // The clock is read once a run; each board after the first goes on from there, so two
+    // boards made within the same tick still deal apart.
+    static const std::uint64_t start =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    static std::atomic<std::uint32_t> boards{0};
+    const std::uint64_t n = boards.fetch_add(1);
+    return static_cast<std::uint32_t>((start ^ (start >> 32)) + n * 0x9E3779B9u);
 }
 
 TGameBoard::~TGameBoard() = default;
@@ -21,10 +32,18 @@ std::int32_t TGameBoard::Random(std::int32_t c) {
     return r % c;
 }
 
-void TGameBoard::DealLevel(std::int32_t n) {
+void TGameBoard::DealLevel(const HFigura& pattern, std::int32_t count) {
     EndDrag();
     ResetPlay();
-    CutPattern(n);
+    if (SampleFigures.Count() == 0 || &pattern != SampleFigures.ItemPtr(0)) {
+        SampleFigures.Clear();
+        SampleFigures.Add(pattern);
+    }
+    CutPattern(count);
     TurnFigures();
     ScatterFigures(0);
+}
+
+void TGameBoard::DealLevel(std::int32_t n) {
+    DealLevel(SampleFigures.Items(0), n);
 }

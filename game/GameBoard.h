@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/BoardChange.h"
 #include "game/BoardGeometry.h"
 #include "model/HFigura.h"
 #include "model/POrderList.h"
@@ -9,9 +10,6 @@
 #include <vector>
 
 struct TBoardCells;
-
-// Mouse buttons as the drag rules see them.
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // What a drop did.
 enum class TDropOutcome {
@@ -56,8 +54,20 @@ struct THint {
     HPos Shift{0, 0};         // the pattern's placement on the board that the hint follows
     std::vector<HPos> Place;  // the cells of the place, in the cut figure's order
     std::int32_t InPlace = 0; // figures already lying at their places under that shift
+    // The piece on the board that belongs there: the one cut for the place, unless it fills
+    // another place of the same shape already; then the first piece of that shape that fills
+    // none. -1 when every piece of that shape lies in a place.
+    std::int32_t Piece = -1;
 
     bool Found() const { return Figure >= 0; }
+};
+
+// A refused drop's moment: the figure is shown where it was dropped, its cells on other
+// figures tinted, while the rules have it back already.
+struct TRefusedMark {
+    std::int32_t Figure = -1; // in BoardFigures; -1: not shown
+    std::vector<HPos> Place;  // all its cells where it was dropped
+    std::vector<HPos> Cells;  // those on the board that lay on another figure or off it
 };
 
 // The four neighbour steps of the cutting, addressed by index: below, above, right, left.
@@ -77,10 +87,15 @@ public:
     // The one pseudo-random generator: random(c) = r mod c, r non-negative below 2^31.
     // Seeded once from the clock; tests reseed it.
     void SeedRandom(std::uint32_t seed);
+    // The seed each new board starts from: the clock read once a run.
+    static std::uint32_t RunSeed();
     std::int32_t Random(std::int32_t c);
 
-    // The whole level start: the pattern (SampleFigures item 0) cut into n figures, turned
-    // and scattered. Any drag ends first, as its figure is replaced.
+    // The one way to deal a level: the pattern becomes the sample (SampleFigures, its one
+    // figure), is cut into count figures, turned and scattered. Any drag ends first, as its
+    // figure is replaced; the history, the selection and the marks go.
+    void DealLevel(const HFigura& pattern, std::int32_t count);
+    // The same with the pattern already in SampleFigures item 0.
     void DealLevel(std::int32_t n);
 
     // Cutting the pattern (SampleFigures item 0) into figures.
@@ -167,7 +182,8 @@ public:
     bool Redo();
     const std::vector<TMove>& UndoMoves() const { return FUndo; }
     const std::vector<TMove>& RedoMoves() const { return FRedo; }
-    // Forgets the history, the selection and the wheel's rest: a level starts, or is left.
+    // Forgets the history, the selection, the marks and the wheel's rest: a level starts, or
+    // is left.
     void ResetPlay();
 
     // The hint, as the board lies now (a held figure where it is held): the placement of the
@@ -177,6 +193,31 @@ public:
     // the largest, ties to the first in the list. None when no shift fits or every place is
     // filled. Changes nothing.
     THint FindHint() const;
+
+    // Input as a board takes it, whatever shows it: each step of play by the mouse, the wheel,
+    // the keys, undo, redo and the hint, answering what it changed on the board. A step first
+    // ends the moment of a refused drop, as the player has gone on (a pointer move does not).
+    // The cell is the one under the pointer; delta is the wheel's, as WheelAt takes it.
+    TBoardChange InputPress(const HPos& cell, TMouseButton button);
+    TBoardChange InputMove(const HPos& cell);
+    TBoardChange InputRelease(TMouseButton button);
+    TBoardChange InputWheel(const HPos& cell, std::int32_t delta);
+    TBoardChange InputKey(TBoardKey key);
+    TBoardChange InputUndo();
+    TBoardChange InputRedo();
+    TBoardChange InputHint();
+    // The marks' time is up (their timers are the window's).
+    TBoardChange EndRefused();
+    TBoardChange EndHint();
+    // A level won, given up or left: nothing held, selected or marked, and no history.
+    TBoardChange LeaveLevel();
+
+    // The marks now, and how each board figure is drawn.
+    const TRefusedMark& Refused() const { return FRefused; }
+    const THint& ShownHint() const { return FHint; }
+    bool RefusedMarkShown() const { return FRefused.Figure >= 0; }
+    bool HintShown() const { return !FHint.Place.empty(); }
+    TFigureLook LookOf(std::int32_t i) const;
 
     bool Holding() const { return DraggedFigure != nullptr; }
     // The held figure now, its index in BoardFigures, and its cells at the pick-up.
@@ -247,7 +288,16 @@ private:
                   std::int32_t& nodes);
     void PutFiguresInSolvedPlaces();
 
+    // What is drawn, before and after a step, to tell what the step changed.
+    struct TDrawnBoard;
+    TDrawnBoard Drawn() const;
+    TBoardChange ChangeSince(const TDrawnBoard& before) const;
+    void ShowDrop(const TDropResult& drop, TBoardChange& change);
+    void ClearRefused();
+
     std::mt19937 FRandom;
+    TRefusedMark FRefused;
+    THint FHint;
     bool FHeldByKeys = false;
     std::int32_t FWheelRest = 0;
     std::vector<TMove> FUndo;

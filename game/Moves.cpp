@@ -3,6 +3,7 @@
 
 #include "game/GameBoard.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
@@ -13,6 +14,40 @@ constexpr std::int32_t WheelNotch = 120;
 void TurnBack(HFigura& figure, const HPos& pivot) {
     for (int k = 0; k < 3; ++k)
         figure.Rotate(pivot);
+}
+
+// The cells moved so that their box starts at (0, 0), in reading order: a shape wherever it lies.
+std::vector<HPos> ShapeOf(std::vector<HPos> cells) {
+    if (cells.empty())
+        return cells;
+    HPos corner = cells.front();
+    for (const HPos& c : cells)
+        corner = HPos(std::min(corner.X, c.X), std::min(corner.Y, c.Y));
+    for (HPos& c : cells)
+        c = c - corner;
+    std::sort(cells.begin(), cells.end(),
+              [](const HPos& a, const HPos& b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+    return cells;
+}
+
+// A piece fits a place when one of its four turns has the place's shape.
+bool FitsPlace(const HFigura& piece, const HFigura& place) {
+    if (piece.Count() != place.Count())
+        return false;
+    std::vector<HPos> wanted;
+    for (std::int32_t k = 0; k < place.Count(); ++k)
+        wanted.push_back(place.Items(k));
+    wanted = ShapeOf(wanted);
+    std::vector<HPos> cells;
+    for (std::int32_t k = 0; k < piece.Count(); ++k)
+        cells.push_back(piece.Items(k));
+    for (int turn = 0; turn < 4; ++turn) {
+        if (ShapeOf(cells) == wanted)
+            return true;
+        for (HPos& c : cells) // a quarter turn about the origin
+            c = HPos(-c.Y, c.X);
+    }
+    return false;
 }
 
 } // namespace
@@ -148,6 +183,8 @@ void TGameBoard::ResetPlay() {
     FRedo.clear();
     Selected = -1;
     FWheelRest = 0;
+    FRefused = TRefusedMark();
+    FHint = THint();
 }
 
 THint TGameBoard::FindHint() const {
@@ -218,6 +255,21 @@ THint TGameBoard::FindHint() const {
         const HFigura& place = SolvedFigures.Items(hint.Figure);
         for (std::int32_t k = 0; k < place.Count(); ++k)
             hint.Place.push_back(place.Items(k) + hint.Shift);
+        // The piece cut for the place, unless it fills another place already (of the same
+        // shape, then): a piece of that shape that fills none goes there instead.
+        std::vector<bool> fills(static_cast<std::size_t>(BoardFigures.Count()), false);
+        for (std::int32_t j = 0; j < SolvedFigures.Count(); ++j) {
+            const HFigura& other = SolvedFigures.Items(j);
+            if (other.Count() > 0 && filled(other, hint.Shift)) {
+                const HPos c = other.Items(0) + hint.Shift;
+                fills[static_cast<std::size_t>(owner[c.X][c.Y])] = true;
+            }
+        }
+        if (hint.Figure < BoardFigures.Count() && !fills[static_cast<std::size_t>(hint.Figure)])
+            hint.Piece = hint.Figure;
+        for (std::int32_t i = 0; i < BoardFigures.Count() && hint.Piece < 0; ++i)
+            if (!fills[static_cast<std::size_t>(i)] && FitsPlace(BoardFigures.Items(i), place))
+                hint.Piece = i;
     }
     return hint;
 }
