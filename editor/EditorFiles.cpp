@@ -3,8 +3,8 @@
 
 #include "desktop/BusyCursor.h"
 #include "desktop/PlayerSets.h"
-#include "editor/EditorBoard.h"
 #include "editor/SetDocument.h"
+#include "editor/TrialBoard.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -80,8 +80,7 @@ bool TEditorForm::NewSet() {
     if (!MayDiscard())
         return false;
     FDocument->Reset();
-    FTrial.BoardFigures.Clear();
-    FTrialBoard->ShowFigures(FTrial.BoardFigures);
+    ForgetTrial();
     statusBar()->showMessage(tr("Новый набор"), 3000);
     return true;
 }
@@ -110,8 +109,7 @@ bool TEditorForm::OpenSetFile(const QString& fileName) {
         Tell(problem);
         return false;
     }
-    FTrial.BoardFigures.Clear();
-    FTrialBoard->ShowFigures(FTrial.BoardFigures);
+    ForgetTrial();
     statusBar()->showMessage(tr("Открыт набор %1").arg(QDir::toNativeSeparators(fileName)), 5000);
     return true;
 }

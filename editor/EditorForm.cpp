@@ -11,14 +11,10 @@
 #include <QTabWidget>
 #include <QUndoStack>
 
-#include <chrono>
-
 TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new TSetDocument(this)) {
     setObjectName(QStringLiteral("EditorForm"));
     setWindowIcon(EditorIcon());
     setAcceptDrops(true);
-    FTrial.SeedRandom(
-        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
     CreateActions();
     CreateMenus();

@@ -20,6 +20,7 @@ class QTableWidget;
 class TBoardView;
 class TCropView;
 class TPatternBoard;
+class TTrialBoard;
 class TSetDocument;
 
 // The questions the editor asks through a file dialog.
@@ -49,7 +50,9 @@ public:
     void MovePhoto(int step);
     void ChooseThumbnailPicture();
     void ShiftPattern(int dx, int dy);
+    // Deals the level chosen in the trial tab; the other the given level.
     void DealTrial();
+    void DealTrial(int level);
     int CurrentPhoto() const;
     void SelectPhoto(int index);
     // A new name in the player set folder for a set saved for the first time.
@@ -67,8 +70,9 @@ public:
     TPictureReader::TRead PictureReadHook;
 
     TPatternBoard* PatternBoard() const { return FPatternBoard; }
-    TBoardView* TrialBoard() const { return FTrialBoard; }
+    TTrialBoard* TrialBoard() const { return FTrialBoard; }
     const TGameBoard& Trial() const { return FTrial; }
+    QPushButton* TrialAgain() const { return FTrialAgain; }
     TCropView* PhotoCrop() const { return FPhotoCrop; }
     TCropView* ThumbnailCrop() const { return FThumbnailCrop; }
     QTabWidget* Tabs() const { return FTabs; }
@@ -126,6 +130,8 @@ private:
     bool ReadPictures(const QStringList& fileNames, const QString& label,
                       std::vector<TPictureRead>& read);
 
+    // The trial has nothing dealt: a new set or another one.
+    void ForgetTrial();
     void UpdateTitle();
     void UpdatePattern();
     void UpdatePhotos();
@@ -159,8 +165,10 @@ private:
     QLabel* FThumbnailInfo = nullptr;
     QTableWidget* FLevelTable = nullptr;
     QComboBox* FTrialLevel = nullptr;
-    TBoardView* FTrialBoard = nullptr;
+    TTrialBoard* FTrialBoard = nullptr;
     QLabel* FTrialInfo = nullptr;
+    QPushButton* FTrialAgain = nullptr;
+    int FTrialDealt = 0; // the level dealt last
     QLabel* FStatusCells = nullptr;
     QLabel* FStatusPhotos = nullptr;
     QLabel* FStatusCell = nullptr;

@@ -482,6 +482,22 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>Картинка читается…</source>
         <translation>Das Bild wird gelesen…</translation>
     </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>&amp;Noch einmal austeilen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Runde %1 zusammengesetzt!&lt;/b&gt; So gewinnt ein Spieler sie im Spiel.</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Probe: Runde %1 zusammengesetzt.</translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Setzen Sie sie wie im Spiel zusammen: die linke Taste trägt ein Teil, die rechte Taste und das Rad drehen es, die Tasten gehen auch.</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

@@ -482,6 +482,22 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>Картинка читается…</source>
         <translation>Reading the picture…</translation>
     </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Deal &amp;again</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Level %1 assembled!&lt;/b&gt; This is how a player wins it in the game.</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Try-out: level %1 assembled.</translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Assemble it as in the game: the left button carries a piece, the right button and the wheel turn it, and the keys work too.</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

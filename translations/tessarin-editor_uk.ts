@@ -482,6 +482,22 @@
         <source>Картинка читается…</source>
         <translation>Зображення читається…</translation>
     </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Роздати &amp;ще раз</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Рівень %1 складено!&lt;/b&gt; Так гравець виграє його в грі.</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Проба: рівень %1 складено.</translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Складіть його, як у грі: ліва кнопка переносить частину, права і коліщатко повертають, клавіші теж.</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

@@ -6,6 +6,7 @@
 #include "editor/EditorBoard.h"
 #include "editor/EditorForm.h"
 #include "editor/SetDocument.h"
+#include "editor/TrialBoard.h"
 #include "tests/editor/Pictures.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -537,6 +539,78 @@ private slots:
         QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
         QVERIFY(!Form->Document()->ThumbnailOwnPicture());
         QVERIFY(Messages.isEmpty());
+    }
+
+    void trialIsPlayedWithTheGamesRulesAndWon() {
+        MakeSaveable(); // a bar of six cells
+        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
+        spin->setValue(1); // one piece: the bar itself, turned and scattered
+        Form->TrialLevel()->setCurrentIndex(0);
+        TTrialBoard* board = Form->TrialBoard();
+        const TGameBoard& trial = Form->Trial();
+        // The cut may leave a piece over; deal until the bar is one piece.
+        Key(Qt::Key_F5);
+        for (int i = 0; i < 50 && trial.BoardFigures.Count() != 1; ++i)
+            Key(Qt::Key_F5);
+        QVERIFY(board->Playing());
+        QVERIFY(Form->TrialAgain()->isEnabled());
+        QCOMPARE(trial.BoardFigures.Count(), 1);
+        bool won = false;
+        connect(board, &TTrialBoard::Won, this, [&won] { won = true; });
+        const auto at = [](HPos c) { return QPointF(c.X * 25 + 12, c.Y * 25 + 12); };
+        const auto send = [board, &at](QEvent::Type type, HPos cell, Qt::MouseButton button,
+                                       Qt::MouseButtons held) {
+            QMouseEvent e(type, at(cell), board->mapToGlobal(at(cell)), button, held,
+                          Qt::NoModifier);
+            QApplication::sendEvent(board, &e);
+        };
+        // Picked with the left button, carried to the middle of the board by the mouse.
+        const HFigura piece = trial.BoardFigures.Items(0);
+        const bool upright = BoxWidth(piece.Bounds()) == 1;
+        send(QEvent::MouseButtonPress, piece.Items(0), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(trial.Holding());
+        send(QEvent::MouseMove, {8, 9}, Qt::NoButton, Qt::LeftButton);
+        HFigura middle;
+        middle.Add(HPos(8, 9));
+        QVERIFY(trial.HeldFigure().Overlaps(middle));
+        // Drawn as the game draws a held piece: amber, not the plain blue.
+        const QRgb held = board->Picture().pixel(8 * 25 + 12, 9 * 25 + 12);
+        QVERIFY2(qRed(held) > 200 && qBlue(held) < 120, qPrintable(QString::number(held, 16)));
+        if (upright) { // the right button turns it about the pointer's cell
+            send(QEvent::MouseButtonPress, {8, 9}, Qt::RightButton,
+                 Qt::LeftButton | Qt::RightButton);
+            send(QEvent::MouseButtonRelease, {8, 9}, Qt::RightButton, Qt::LeftButton);
+        }
+        QVERIFY(!won);
+        send(QEvent::MouseButtonRelease, {8, 9}, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(won);
+        QVERIFY(!board->Playing());
+        QVERIFY(!trial.Holding());
+        QVERIFY(trial.IsAssembled(trial.SampleFigures.Items(0)));
+        QVERIFY(Form->statusBar()->currentMessage().contains(QStringLiteral("собран")));
+        // Won, it takes no more input.
+        const HFigura done = trial.BoardFigures.Items(0);
+        send(QEvent::MouseButtonPress, done.Items(0), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(!trial.Holding());
+        send(QEvent::MouseButtonRelease, done.Items(0), Qt::LeftButton, Qt::NoButton);
+
+        // Dealt again: play goes on, and the keys of the game play it too.
+        QTest::mouseClick(Form->TrialAgain(), Qt::LeftButton);
+        QVERIFY(board->Playing());
+        QVERIFY(trial.BoardFigures.Count() >= 1);
+        board->setFocus();
+        QTest::keyClick(board, Qt::Key_Tab); // selects the piece
+        QCOMPARE(trial.Selected, 0);
+        QTest::keyClick(board, Qt::Key_Return); // picks it up
+        QVERIFY(trial.HeldByKeys());
+        QTest::keyClick(board, Qt::Key_Escape); // and puts it back
+        QVERIFY(!trial.Holding());
+        // A new set forgets the trial.
+        Form->Document()->SetModified(false);
+        QVERIFY(Form->NewSet());
+        QVERIFY(!board->Playing());
+        QCOMPARE(board->Figures().Count(), 0);
+        QVERIFY(!Form->TrialAgain()->isEnabled());
     }
 
     void closingWithChangesAsks() {
