@@ -60,6 +60,9 @@ QStringList TEditorForm::AskFiles(TFileQuestion question, const QString& folder,
 }
 
 bool TEditorForm::MayDiscard() {
+    // Not while pictures are read for this set.
+    if (FReading)
+        return false;
     if (!FDocument->Modified())
         return true;
     const QString name = FDocument->FileName().isEmpty()
