@@ -5,8 +5,10 @@
 #include "editor/SetDocument.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -70,7 +72,14 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     statusBar()->showMessage(tr("Нарисуйте узор мышью и добавьте фотографии."));
 }
 
-TEditorForm::~TEditorForm() = default;
+TEditorForm::~TEditorForm() {
+    // The tabs and the lists go after this part of the window, and may still say that their
+    // current item changed.
+    FTabs->disconnect(this);
+    FPhotoList->disconnect(this);
+    FThumbnailSource->disconnect(this);
+    FTrialLevel->disconnect(this);
+}
 
 void TEditorForm::Tell(const QString& text) {
     if (MessageHook) {

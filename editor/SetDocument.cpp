@@ -23,6 +23,11 @@ TSetDocument::TSetDocument(QObject* parent) : QObject(parent) {
             [this](bool clean) { emit ModifiedChanged(!clean); });
 }
 
+TSetDocument::~TSetDocument() {
+    // The stack clears itself as it goes, and would report that to a document already gone.
+    FUndo.blockSignals(true);
+}
+
 bool TSetDocument::CellAllowed(const HPos& cell) {
     return CellInPatternArea(cell);
 }

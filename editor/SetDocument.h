@@ -22,6 +22,7 @@ class TSetDocument : public QObject {
 
 public:
     explicit TSetDocument(QObject* parent = nullptr);
+    ~TSetDocument() override;
 
     // Pattern: cells in columns 1 to 13 and rows 1 to 15 only.
     static bool CellAllowed(const HPos& cell);
