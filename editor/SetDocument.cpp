@@ -533,8 +533,9 @@ QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alte
         for (std::int32_t i = 0; i < set.Photos.Count(); ++i) {
             QImage preview;
             const PhotoFit::TSource source = sourceOf(set.Photos.Items(i), &preview);
-            TPhoto photo{FNextId++, tr("%1, снимок %2").arg(name).arg(i + 1), source, preview,
-                         QRect()};
+            TPhoto photo{FNextId++, tr("%1, снимок %2").arg(name).arg(i + 1),
+                         source,    preview,
+                         QRect(),   QString()};
             photo.Frame = PhotoFit::LargestFrame(source.Size, PhotoFit::PhotoSize);
             FPhotos.push_back(std::move(photo));
             const bool hasCount = i < set.FigureCounts.Count();
@@ -543,7 +544,8 @@ QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alte
         QImage preview;
         const PhotoFit::TSource thumbnail = sourceOf(set.Thumbnail, &preview);
         FThumbnailOwn = true;
-        FThumbnailPicture = TPhoto{0, tr("%1, значок").arg(name), thumbnail, preview, QRect()};
+        FThumbnailPicture =
+            TPhoto{0, tr("%1, значок").arg(name), thumbnail, preview, QRect(), QString()};
     } catch (const PhotoFit::EPhotoError& e) {
         return tr("В наборе «%1» повреждена картинка: %2")
             .arg(name, QString::fromStdString(e.Message()));
