@@ -1,5 +1,5 @@
-// Play beyond the mouse drag as the window shows it: the highlight of the held and the
-// selected figure, the refused drop's moment, the hint, undo and redo, and the keyboard.
+// Play beyond the mouse drag as the window shows it: the tiles of the highlights, the marks'
+// timers, the commands the flow allows, undo, redo and the hint, and the keyboard.
 
 #include "app/Application.h"
 #include "app/Controls.h"
@@ -57,9 +57,8 @@ void TMainForm::EndHintMark() {
 }
 
 void TMainForm::LeavePlay() {
-    LeaveLevel();
-    RefusedTimer->stop();
-    HintTimer->stop();
+    // Shown at once: a won level's message stands over the finished board.
+    ShowChange(LeaveLevel());
 }
 
 QRect TMainForm::RefusedMarkRect() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boardview/BoardDrawing.h"
+#include "boardview/BoardInput.h"
 #include "game/GameBoard.h"
 #include "game/LevelFlow.h"
 #include "model/HData.h"
@@ -130,8 +131,8 @@ public:
     // HintShown) whenever it draws the board's figures: a refused drop's place for a moment,
     // and the hinted place for a while. The timers end them; a test calls the End...
     // operations instead of waiting.
-    static constexpr int RefusedMarkMs = 200;
-    static constexpr int HintMarkMs = 1500;
+    static constexpr int RefusedMarkMs = BoardInput::RefusedMarkMs;
+    static constexpr int HintMarkMs = BoardInput::HintMarkMs;
     QTimer* RefusedTimer = nullptr;
     QTimer* HintTimer = nullptr;
     void EndRefusedMark();

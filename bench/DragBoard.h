@@ -14,4 +14,6 @@ inline void CutWholeArea(TMainForm& form, std::int32_t figures) {
     form.SeedRandom(1);
     form.EndDrag();
     form.CutPattern(figures);
+    // Shown as in play: steps of play repaint only a board that shows its figures.
+    form.DrawBoard(form.BoardFigures);
 }

@@ -117,20 +117,25 @@ void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& 
     constexpr int w = HintOutlineWidth;
     QPainter painter(&canvas);
     painter.setClipRect(area);
-    for (const HPos& c : cells) {
-        if (HFigura::CellOutOfBoard(c))
-            continue;
-        const int x = c.X * CellPixels;
-        const int y = c.Y * CellPixels;
-        // Inside the place, along every side that borders a cell outside it.
-        if (!in(c + HPos(0, -1)))
-            painter.fillRect(QRect(x, y, CellPixels, w), colour);
-        if (!in(c + HPos(0, 1)))
-            painter.fillRect(QRect(x, y + CellPixels - w, CellPixels, w), colour);
-        if (!in(c + HPos(-1, 0)))
-            painter.fillRect(QRect(x, y, w, CellPixels), colour);
-        if (!in(c + HPos(1, 0)))
-            painter.fillRect(QRect(x + CellPixels - w, y, w, CellPixels), colour);
+    // The light lines first, then the bands over them, so that at a corner the band is whole.
+    for (const bool band : {false, true}) {
+        const int depth = band ? w : w + 1;
+        const QColor& paint = band ? colour : HintOutlineInner;
+        for (const HPos& c : cells) {
+            if (HFigura::CellOutOfBoard(c))
+                continue;
+            const int x = c.X * CellPixels;
+            const int y = c.Y * CellPixels;
+            // Inside the place, along every side that borders a cell outside it.
+            if (!in(c + HPos(0, -1)))
+                painter.fillRect(QRect(x, y, CellPixels, depth), paint);
+            if (!in(c + HPos(0, 1)))
+                painter.fillRect(QRect(x, y + CellPixels - depth, CellPixels, depth), paint);
+            if (!in(c + HPos(-1, 0)))
+                painter.fillRect(QRect(x, y, depth, CellPixels), paint);
+            if (!in(c + HPos(1, 0)))
+                painter.fillRect(QRect(x + CellPixels - depth, y, depth, CellPixels), paint);
+        }
     }
 }
 

@@ -33,11 +33,14 @@ void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure, con
 QRect FigureRect(const HFigura& figure);
 
 // Marks over the figures: a refused drop's offending cells in a red tint, and the outline of
-// a hinted place along its outer edges, over whatever lies there. Cells off the board are left
-// out.
+// a hinted place along its outer edges, over whatever lies there: a band of the colour with a
+// light line inside it. Cells off the board are left out.
 inline const QColor RefusedTint(230, 0, 0, 180);
 inline const QColor HintOutline(112, 32, 168);
 constexpr int HintOutlineWidth = 3;
+// A light line just inside the band, so that the outline stands out on the grey of the empty
+// board and on the blue of the pieces alike.
+inline const QColor HintOutlineInner(255, 255, 255);
 // Both paint only within `area` (board pixels), so part of the board can be drawn again.
 inline const QRect BoardArea(0, 0, BoardPixelWidth, BoardPixelHeight);
 void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint,

@@ -27,6 +27,12 @@ std::optional<TBoardKey> KeyOf(int key, Qt::KeyboardModifiers modifiers);
 // The same for a key press; none also for Enter held down, which would pick and drop by turns.
 std::optional<TBoardKey> KeyOf(const QKeyEvent& event);
 
+// How long the marks show: a refused drop's place, and a hinted place. A window starts a
+// timer when a change sets the mark (TBoardChange::MarksSet) and ends it with EndRefused or
+// EndHint of the board.
+constexpr int RefusedMarkMs = 200;
+constexpr int HintMarkMs = 1500;
+
 // The board pixels a change repaints: each changed figure's cells before and after, and the
 // cells of the marks that came or went, cut to the board.
 QRegion RepaintOf(const TBoardChange& change);

@@ -145,12 +145,18 @@ TBoardChange TGameBoard::InputPress(const HPos& cell, TMouseButton button) {
 }
 
 TBoardChange TGameBoard::InputMove(const HPos& cell) {
-    // The pointer crosses the board all the time: nothing to compare while nothing is held.
+    // The pointer crosses the board all the time: nothing to do while nothing is held. A move
+    // changes only the held figure's cells (no look, no mark, no history), so the step says so
+    // without comparing the whole board.
     if (!Holding() || FHeldByKeys)
         return {};
-    const TDrawnBoard before = Drawn();
-    PointerAt(cell);
-    return ChangeSince(before);
+    std::vector<HPos> before = CellsOf(*DraggedFigure);
+    if (!PointerAt(cell))
+        return {};
+    TBoardChange change;
+    change.Figures.push_back(
+        TFigureChange{HeldIndex(), std::move(before), CellsOf(*DraggedFigure)});
+    return change;
 }
 
 TBoardChange TGameBoard::InputRelease(TMouseButton button) {

@@ -35,9 +35,10 @@ std::int32_t TGameBoard::Random(std::int32_t c) {
 void TGameBoard::DealLevel(const HFigura& pattern, std::int32_t count) {
     EndDrag();
     ResetPlay();
-    if (SampleFigures.Count() == 0 || &pattern != SampleFigures.ItemPtr(0)) {
+    if (SampleFigures.Count() != 1 || &pattern != SampleFigures.ItemPtr(0)) {
+        const HFigura copy(pattern); // the pattern may be one of the sample's own figures
         SampleFigures.Clear();
-        SampleFigures.Add(pattern);
+        SampleFigures.Add(copy);
     }
     CutPattern(count);
     TurnFigures();

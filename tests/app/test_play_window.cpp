@@ -307,6 +307,123 @@ private slots:
         QCOMPARE(At({5, 1}, 12, 0), ClBtnShadow);
     }
 
+    void theHintLightsThePieceAndOutlinesItsTurn() {
+        StartLevel();
+        // B lies in A's place; A stands upright across B's place, (6, 0..3). The place left is
+        // B's, and the piece for it is A, turned: the outline is a bar lying down.
+        Lay({Fig({{6, 0}, {6, 1}, {6, 2}, {6, 3}}), Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}})});
+        Key(Qt::Key_H);
+        QCOMPARE(Form->HintMarkRect(), QRect(125, 25, 100, 25));
+        QCOMPARE(Form->ShownHint().Piece, 0);
+        // The piece lights up in the selection's amber; the piece in its place does not.
+        QCOMPARE(At({6, 0}), ChipTiles::Selected.Face);
+        QCOMPARE(At({6, 3}), ChipTiles::Selected.Face);
+        QCOMPARE(At({2, 1}), ChipTiles::Face);
+        // The outline follows the place's shape, over the grid and over the piece alike: its
+        // band, then a light line inside it.
+        const QColor outline = BoardDrawing::HintOutline;
+        const QColor inner = BoardDrawing::HintOutlineInner;
+        for (const HPos& c : {HPos(5, 1), HPos(6, 1), HPos(8, 1)}) {
+            QCOMPARE(At(c, 12, 0), outline);
+            QCOMPARE(At(c, 12, 3), inner);
+            QCOMPARE(At(c, 12, 24), outline);
+            QCOMPARE(At(c, 12, 21), inner);
+        }
+        QCOMPARE(At({5, 1}, 0, 12), outline);
+        QCOMPARE(At({5, 1}, 3, 12), inner);
+        QCOMPARE(At({8, 1}, 24, 12), outline);
+        QCOMPARE(At({8, 1}, 21, 12), inner);
+        QCOMPARE(At({7, 1}, 12, 12), ClBtnFace); // inside the place the board shows through
+        QCOMPARE(At({6, 1}, 12, 12), ChipTiles::Selected.Face);
+        // Seen against every ground: the band far from the grey, the blue and the amber, the
+        // light line far from the band.
+        for (const QColor& ground : {ClBtnFace, ChipTiles::Face, ChipTiles::Selected.Face})
+            QVERIFY(std::abs(Luminance(outline) - Luminance(ground)) > 0.2);
+        QVERIFY(Luminance(inner) - Luminance(outline) > 0.5);
+        // What the hint repainted is what a full drawing gives.
+        const auto asDrawnAnew = [this] {
+            const QImage partial = Form->AreaImage->Canvas().copy();
+            Form->DrawBoard(Form->BoardFigures);
+            return partial == Form->AreaImage->Canvas();
+        };
+        QVERIFY(asDrawnAnew());
+        // Taken up and put down elsewhere, the piece is plain again; the outline stays its time.
+        Drag({6, 0}, {12, 10});
+        QVERIFY(Form->HintShown());
+        QCOMPARE(At({12, 10}), ChipTiles::Face);
+        QVERIFY(asDrawnAnew());
+        Form->EndHintMark();
+        QCOMPARE(At({6, 1}, 12, 0), ClBtnShadow);
+        QVERIFY(asDrawnAnew());
+        // Its time up before it is taken, the piece's light goes with the outline.
+        Lay({Fig({{6, 0}, {6, 1}, {6, 2}, {6, 3}}), Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}})});
+        Key(Qt::Key_H);
+        QCOMPARE(At({6, 0}), ChipTiles::Selected.Face);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->HintShown(), 4000);
+        QCOMPARE(At({6, 0}), ChipTiles::Face);
+    }
+
+    void nothingOfPlayOutlivesTheLevel() {
+        // What is left of play while a message is up.
+        QStringList seen;
+        const auto state = [this] {
+            return QStringLiteral("selected %1 held %2 hint %3 refused %4 undo %5")
+                .arg(Form->Selected)
+                .arg(int(Form->Holding()))
+                .arg(int(Form->HintShown()))
+                .arg(int(Form->RefusedMarkShown()))
+                .arg(int(Form->CanUndo()));
+        };
+        const QString none = QStringLiteral("selected -1 held 0 hint 0 refused 0 undo 0");
+        StartLevel();
+        Form->MessageHook = [&](const QString& text, TMessageDialog&) {
+            Messages << text;
+            if (text != QStringLiteral("Ты победил!") &&
+                text != QStringLiteral("Повезет в другой раз!"))
+                return;
+            seen << text + QStringLiteral(": ") + state();
+            // Behind the message the board shows its pieces plainly.
+            for (const HPos& c : {HPos(1, 1), HPos(4, 1), HPos(5, 1), HPos(8, 1)})
+                if (At(c) != ChipTiles::Face || At(c, 12, 0) != ChipTiles::LightBand)
+                    seen << QStringLiteral("marked at %1,%2").arg(c.X).arg(c.Y);
+        };
+        // Won with the selection and a hint up as the last piece goes in from the keyboard.
+        Lay({Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}}), Fig({{5, 3}, {6, 3}, {7, 3}, {8, 3}})});
+        Key(Qt::Key_Backtab, Qt::ShiftModifier); // B selected
+        Key(Qt::Key_H);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Up);
+        Key(Qt::Key_Up);
+        QVERIFY(Form->HintShown());
+        Key(Qt::Key_Return);
+        QCOMPARE(seen, QStringList{QStringLiteral("Ты победил!: ") + none});
+        QVERIFY(Messages.endsWith(QStringLiteral("Продолжим?")));
+
+        // Given up with the selection, a hint and a refused drop's moment up.
+        seen.clear();
+        Lay({Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}}), Fig({{5, 6}, {6, 6}, {7, 6}, {8, 6}})});
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_H);
+        Drag({5, 6}, {3, 1}); // B onto A: refused
+        QVERIFY(Form->RefusedMarkShown());
+        QVERIFY(Form->HintShown());
+        QCOMPARE(Form->Selected, 0);
+        Key(Qt::Key_F8);
+        QCOMPARE(seen, QStringList{QStringLiteral("Повезет в другой раз!: ") + none});
+        QVERIFY(!Form->RefusedTimer->isActive());
+        QVERIFY(!Form->HintTimer->isActive());
+
+        // Left by "Новая" with a figure held from the keyboard and a hint up.
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_H);
+        QVERIFY(Form->HeldByKeys());
+        QVERIFY(Form->HintShown());
+        Form->NNewGame->trigger();
+        QCOMPARE(state(), none);
+        QVERIFY(!Form->HintTimer->isActive());
+    }
+
     void marksPaintOnlyWithinTheirArea() {
         // Part of the board drawn again: a mark reaches no pixel outside the area.
         QImage canvas(400, 450, QImage::Format_RGB32);
