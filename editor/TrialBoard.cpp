@@ -28,7 +28,7 @@ TTrialBoard::TTrialBoard(TGameBoard& board, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     FRefusedTimer->setSingleShot(true);
-    FRefusedTimer->setInterval(RefusedMarkMs);
+    FRefusedTimer->setInterval(BoardInput::RefusedMarkMs);
     connect(FRefusedTimer, &QTimer::timeout, this, [this] { Show(FBoard.EndRefused()); });
 }
 

@@ -32,9 +32,6 @@ public:
 
     QSize sizeHint() const override;
 
-    // A refused drop's cells show this long, as in the game.
-    static constexpr int RefusedMarkMs = 200;
-
 signals:
     void Won();
 
