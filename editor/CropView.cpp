@@ -23,10 +23,16 @@ TCropView::TCropView(QWidget* parent) : QWidget(parent) {
 }
 
 void TCropView::SetPicture(const QImage& preview, QSize sourceSize, QSize aspect) {
+    // The same picture again (shown anew as its frame moves) keeps a drag going.
+    if (preview.cacheKey() == FPreview.cacheKey() && sourceSize == FSourceSize && aspect == FAspect)
+        return;
     FPreview = preview;
     FSourceSize = sourceSize;
     FAspect = aspect;
-    FGrip = TGrip::None;
+    if (FGrip != TGrip::None) {
+        FGrip = TGrip::None;
+        emit DragFinished();
+    }
     update();
 }
 
@@ -124,9 +130,13 @@ void TCropView::Change(QRect frame) {
 void TCropView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
+    if (FGrip != TGrip::None)
+        emit DragFinished(); // its release never came
     FGrip = GripAt(event->position());
     FPressAt = event->position();
     FPressFrame = FFrame;
+    if (FGrip != TGrip::None)
+        emit DragStarted();
 }
 
 void TCropView::mouseMoveEvent(QMouseEvent* event) {
@@ -178,8 +188,10 @@ void TCropView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TCropView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FGrip = TGrip::None;
+    if (event->button() != Qt::LeftButton || FGrip == TGrip::None)
+        return;
+    FGrip = TGrip::None;
+    emit DragFinished();
 }
 
 void TCropView::keyPressEvent(QKeyEvent* event) {

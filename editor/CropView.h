@@ -25,6 +25,9 @@ public:
 signals:
     // The author moved or resized the frame (already kept within the picture).
     void FrameChanged(QRect frame);
+    // A drag of the frame with the mouse begins and ends: its changes are one step.
+    void DragStarted();
+    void DragFinished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

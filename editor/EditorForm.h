@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/PictureReader.h"
 #include "game/GameBoard.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@ class QTableWidget;
 class TBoardView;
 class TCropView;
 class TPatternBoard;
+class TTrialBoard;
 class TSetDocument;
 
 // The questions the editor asks through a file dialog.
@@ -48,7 +50,9 @@ public:
     void MovePhoto(int step);
     void ChooseThumbnailPicture();
     void ShiftPattern(int dx, int dy);
+    // Deals the level chosen in the trial tab; the other the given level.
     void DealTrial();
+    void DealTrial(int level);
     int CurrentPhoto() const;
     void SelectPhoto(int index);
     // A new name in the player set folder for a set saved for the first time.
@@ -62,10 +66,13 @@ public:
     std::function<QMessageBox::StandardButton(const QString& text,
                                               QMessageBox::StandardButtons buttons)>
         MessageHook;
+    // Reads each picture instead of PhotoFit::ReadSourceFile, on the reading thread.
+    TPictureReader::TRead PictureReadHook;
 
     TPatternBoard* PatternBoard() const { return FPatternBoard; }
-    TBoardView* TrialBoard() const { return FTrialBoard; }
+    TTrialBoard* TrialBoard() const { return FTrialBoard; }
     const TGameBoard& Trial() const { return FTrial; }
+    QPushButton* TrialAgain() const { return FTrialAgain; }
     TCropView* PhotoCrop() const { return FPhotoCrop; }
     TCropView* ThumbnailCrop() const { return FThumbnailCrop; }
     QTabWidget* Tabs() const { return FTabs; }
@@ -73,12 +80,15 @@ public:
     QListWidget* PhotoList() const { return FPhotoList; }
     QComboBox* TrialLevel() const { return FTrialLevel; }
     QLabel* PatternInfo() const { return FPatternInfo; }
+    QLabel* ScaleNote() const { return FStatusScale; }
 
     QAction* ANew = nullptr;
     QAction* AOpen = nullptr;
     QAction* ASave = nullptr;
     QAction* ASaveAs = nullptr;
     QAction* AAlternateKey = nullptr;
+    QAction* AUndo = nullptr;
+    QAction* ARedo = nullptr;
     QAction* AQuit = nullptr;
     QAction* AClearPattern = nullptr;
     QAction* AShiftLeft = nullptr;
@@ -115,15 +125,26 @@ private:
     QStringList AskFiles(TFileQuestion question, const QString& folder, const QString& suggested);
     // True when the changes are saved, or may go.
     bool MayDiscard();
+    // Reads the pictures off this thread, showing progress (with a way to cancel) when it
+    // takes more than a moment. False when the author cancelled; nothing is read then.
+    bool ReadPictures(const QStringList& fileNames, const QString& label,
+                      std::vector<TPictureRead>& read);
 
+    // The trial has nothing dealt: a new set or another one.
+    void ForgetTrial();
     void UpdateTitle();
     void UpdatePattern();
     void UpdatePhotos();
     void UpdatePhotoView();
+    // The photo list's line for a photo: its number, name and any enlargement.
+    void DescribePhotoItem(int index);
+    // The status bar's word on an enlarged photo or thumbnail, for the tab shown.
+    void UpdateScaleNote();
     void UpdateThumbnail();
     void UpdateLevels();
     void UpdateCounts();
     void UpdateCommands();
+    void UpdateUndo();
     void ShowSetFolder();
     // Where photos are looked for: the folder of the last ones, else the desktop's pictures.
     QString PictureFolder() const;
@@ -144,10 +165,15 @@ private:
     QLabel* FThumbnailInfo = nullptr;
     QTableWidget* FLevelTable = nullptr;
     QComboBox* FTrialLevel = nullptr;
-    TBoardView* FTrialBoard = nullptr;
+    TTrialBoard* FTrialBoard = nullptr;
     QLabel* FTrialInfo = nullptr;
+    QPushButton* FTrialAgain = nullptr;
+    int FTrialDealt = 0; // the level dealt last
     QLabel* FStatusCells = nullptr;
     QLabel* FStatusPhotos = nullptr;
     QLabel* FStatusCell = nullptr;
+    QLabel* FStatusScale = nullptr;
     QString FPictureFolder;
+    // Pictures are being read: the commands that read more wait, the window stays open.
+    bool FReading = false;
 };

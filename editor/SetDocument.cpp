@@ -18,7 +18,15 @@ TBytes BytesOf(const QByteArray& a) {
 
 } // namespace
 
-TSetDocument::TSetDocument(QObject* parent) : QObject(parent) {}
+TSetDocument::TSetDocument(QObject* parent) : QObject(parent) {
+    connect(&FUndo, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit ModifiedChanged(!clean); });
+}
+
+TSetDocument::~TSetDocument() {
+    // The stack clears itself as it goes, and would report that to a document already gone.
+    FUndo.blockSignals(true);
+}
 
 bool TSetDocument::CellAllowed(const HPos& cell) {
     return CellInPatternArea(cell);
@@ -31,17 +39,19 @@ bool TSetDocument::Cell(const HPos& cell) const {
 bool TSetDocument::SetCell(const HPos& cell, bool on) {
     if (!CellAllowed(cell) || FCells[cell.X][cell.Y] == on)
         return false;
+    const TEdit edit(this, tr("рисование узора"));
     FCells[cell.X][cell.Y] = on;
-    Touch();
     emit PatternChanged();
     emit CountsChanged(); // the defaults follow the number of cells
     return true;
 }
 
 void TSetDocument::BeginStroke(const HPos& cell) {
-    FStroke = TStroke::None;
+    EndStroke();
     if (!CellAllowed(cell))
         return;
+    // The whole stroke is one step.
+    BeginEdit(tr("рисование узора"));
     FStroke = Cell(cell) ? TStroke::Clear : TStroke::Set;
     FStrokeLast = cell;
     Paint(cell);
@@ -63,7 +73,10 @@ void TSetDocument::ContinueStroke(const HPos& cell) {
 }
 
 void TSetDocument::EndStroke() {
+    if (FStroke == TStroke::None)
+        return;
     FStroke = TStroke::None;
+    EndEdit();
 }
 
 void TSetDocument::Paint(const HPos& cell) {
@@ -73,9 +86,9 @@ void TSetDocument::Paint(const HPos& cell) {
 void TSetDocument::ClearPattern() {
     if (CellCount() == 0)
         return;
+    const TEdit edit(this, tr("очистку узора"));
     for (auto& column : FCells)
         std::fill(std::begin(column), std::end(column), false);
-    Touch();
     emit PatternChanged();
     emit CountsChanged();
 }
@@ -87,13 +100,13 @@ bool TSetDocument::ShiftPattern(int dx, int dy) {
             return false;
     if (cells.Count() == 0 || (dx == 0 && dy == 0))
         return true;
+    const TEdit edit(this, tr("сдвиг узора"));
     for (auto& column : FCells)
         std::fill(std::begin(column), std::end(column), false);
     for (std::int32_t i = 0; i < cells.Count(); ++i) {
         const HPos c = cells.Items(i) + HPos(dx, dy);
         FCells[c.X][c.Y] = true;
     }
-    Touch();
     emit PatternChanged();
     return true;
 }
@@ -147,20 +160,21 @@ int TSetDocument::IndexOfPhoto(int id) const {
 int TSetDocument::AddPhotoFile(const QString& fileName) {
     QImage preview;
     const PhotoFit::TSource source = PhotoFit::ReadSourceFile(fileName, &preview);
-    return AddPhoto(QFileInfo(fileName).fileName(), source, preview);
+    return AddPhoto(QFileInfo(fileName).fileName(), source, preview, fileName);
 }
 
 int TSetDocument::AddPhoto(const QString& name, const PhotoFit::TSource& source,
-                           const QImage& preview) {
+                           const QImage& preview, const QString& path) {
+    const TEdit edit(this, tr("добавление фотографий"));
     TPhoto photo;
     photo.Id = FNextId++;
     photo.Name = name;
     photo.Source = source;
     photo.Preview = preview;
+    photo.Path = path;
     photo.Frame = PhotoFit::LargestFrame(source.Size, PhotoFit::PhotoSize);
     FPhotos.push_back(std::move(photo));
     FLevels.push_back({});
-    Touch();
     emit PhotosChanged();
     emit CountsChanged();
     if (!FThumbnailOwn && FPhotos.size() == 1)
@@ -171,6 +185,7 @@ int TSetDocument::AddPhoto(const QString& name, const PhotoFit::TSource& source,
 void TSetDocument::RemovePhoto(int index) {
     if (index < 0 || index >= PhotoCount())
         return;
+    const TEdit edit(this, tr("удаление фотографии"));
     const int thumbnailBefore = ThumbnailPhotoIndex();
     const int id = FPhotos[static_cast<std::size_t>(index)].Id;
     FPhotos.erase(FPhotos.begin() + index);
@@ -180,7 +195,6 @@ void TSetDocument::RemovePhoto(int index) {
         FThumbnailPhotoId = 0;
         FThumbnailFrame = QRect();
     }
-    Touch();
     emit PhotosChanged();
     emit CountsChanged();
     if (!FThumbnailOwn && thumbnailBefore == index)
@@ -190,6 +204,7 @@ void TSetDocument::RemovePhoto(int index) {
 void TSetDocument::MovePhoto(int from, int to) {
     if (from < 0 || from >= PhotoCount() || to < 0 || to >= PhotoCount() || from == to)
         return;
+    const TEdit edit(this, tr("порядок фотографий"));
     const int thumbnailId =
         !FThumbnailOwn && ThumbnailPhotoIndex() >= 0 ? Photo(ThumbnailPhotoIndex()).Id : -1;
     TPhoto moved = std::move(FPhotos[static_cast<std::size_t>(from)]);
@@ -198,7 +213,6 @@ void TSetDocument::MovePhoto(int from, int to) {
     // The thumbnail stays with its picture, also when it followed the first photo.
     if (thumbnailId > 0 && FThumbnailPhotoId == 0)
         FThumbnailPhotoId = thumbnailId;
-    Touch();
     emit PhotosChanged();
 }
 
@@ -209,8 +223,8 @@ void TSetDocument::SetPhotoFrame(int index, QRect frame) {
     frame = PhotoFit::ConstrainFrame(frame, photo.Source.Size, PhotoFit::PhotoSize);
     if (frame == photo.Frame)
         return;
+    const TEdit edit(this, tr("кадр фотографии"));
     photo.Frame = frame;
-    Touch();
     emit PhotoFrameChanged(index);
 }
 
@@ -231,25 +245,25 @@ void TSetDocument::SetThumbnailPhoto(int index) {
         return;
     if (!FThumbnailOwn && ThumbnailPhotoIndex() == index)
         return;
+    const TEdit edit(this, tr("картинку значка"));
     FThumbnailOwn = false;
     FThumbnailPhotoId = Photo(index).Id;
     FThumbnailFrame = QRect();
-    Touch();
     emit ThumbnailChanged();
 }
 
 void TSetDocument::SetThumbnailFile(const QString& fileName) {
     QImage preview;
     const PhotoFit::TSource source = PhotoFit::ReadSourceFile(fileName, &preview);
-    SetThumbnailPicture(QFileInfo(fileName).fileName(), source, preview);
+    SetThumbnailPicture(QFileInfo(fileName).fileName(), source, preview, fileName);
 }
 
 void TSetDocument::SetThumbnailPicture(const QString& name, const PhotoFit::TSource& source,
-                                       const QImage& preview) {
+                                       const QImage& preview, const QString& path) {
+    const TEdit edit(this, tr("картинку значка"));
     FThumbnailOwn = true;
-    FThumbnailPicture = TPhoto{0, name, source, preview, QRect()};
+    FThumbnailPicture = TPhoto{FNextId++, name, source, preview, QRect(), path};
     FThumbnailFrame = QRect();
-    Touch();
     emit ThumbnailChanged();
 }
 
@@ -291,8 +305,8 @@ void TSetDocument::SetThumbnailFrame(QRect frame) {
     frame = PhotoFit::ConstrainFrame(frame, size, PhotoFit::ThumbnailSize);
     if (frame == ThumbnailFrame() && !FThumbnailFrame.isNull())
         return;
+    const TEdit edit(this, tr("кадр значка"));
     FThumbnailFrame = frame;
-    Touch();
     emit ThumbnailChanged();
 }
 
@@ -324,12 +338,14 @@ void TSetDocument::SetFigureCount(int level, std::int32_t count) {
     TLevel& l = FLevels[static_cast<std::size_t>(level)];
     if (l.Set && l.Count == count)
         return;
+    // The digits typed into one count are one step.
+    const TEdit edit(this, tr("число частей"), 1 + level);
     l = {count, true};
-    Touch();
     emit CountsChanged();
 }
 
 void TSetDocument::ResetFigureCounts() {
+    const TEdit edit(this, tr("число частей по умолчанию"));
     bool any = false;
     for (TLevel& l : FLevels) {
         any = any || l.Set;
@@ -337,7 +353,6 @@ void TSetDocument::ResetFigureCounts() {
     }
     if (!any)
         return;
-    Touch();
     emit CountsChanged();
 }
 
@@ -365,8 +380,9 @@ QStringList TSetDocument::Problems() const {
 void TSetDocument::SetKeySelector(std::uint8_t selector) {
     if (selector == FKeySelector)
         return;
+    const TEdit edit(this, tr("ключ шифрования"));
     FKeySelector = selector;
-    Touch();
+    emit KeySelectorChanged();
 }
 
 std::vector<std::uint8_t> TSetDocument::SetFileBytes(const HScrambleKey& key) const {
@@ -399,15 +415,39 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
                       "набор с основным ключом.");
         key = alternateKey;
     }
+    // The pictures' own files are never replaced by the set.
+    std::vector<std::string> inputs;
+    for (const TPhoto* picture : PicturesWithFiles())
+        inputs.push_back(QFile::encodeName(picture->Path).toStdString());
     try {
+        const std::string target = QFile::encodeName(fileName).toStdString();
+        // Refused before the photos are fitted, which may take a while.
+        CheckOutputFile(target, inputs);
         const std::vector<std::uint8_t> bytes = SetFileBytes(key);
-        WriteFileAtomically(QFile::encodeName(fileName).toStdString(), bytes,
-                            [&alternateKey](const std::string& written) {
-                                HData set;
-                                const bool loads = set.LoadFromFile(written, alternateKey);
-                                ReleaseKeptGraphics();
-                                return loads;
-                            });
+        WriteFileAtomically(
+            target, bytes,
+            [&alternateKey](const std::string& written) {
+                HData set;
+                const bool loads = set.LoadFromFile(written, alternateKey);
+                ReleaseKeptGraphics();
+                return loads;
+            },
+            inputs);
+    } catch (const EOutputRefused& e) {
+        const QString name = QFileInfo(fileName).fileName();
+        switch (e.Reason()) {
+        case TOutputRefusal::IsInput:
+            return tr("Набор не сохранён: «%1» — файл картинки этого набора, его нельзя "
+                      "заменить набором. Выберите другое имя.")
+                .arg(QFileInfo(QFile::decodeName(e.Input().c_str())).fileName());
+        case TOutputRefusal::Folder:
+            return tr("Набор не сохранён: «%1» — это папка.").arg(name);
+        case TOutputRefusal::NotRegular:
+            return tr("Набор не сохранён: «%1» — не обычный файл (канал, устройство или "
+                      "сокет), его нельзя заменить набором.")
+                .arg(name);
+        }
+        return tr("Набор не сохранён: %1").arg(QString::fromStdString(e.Message()));
     } catch (const PhotoFit::EPhotoError& e) {
         return tr("Фотографию не удалось прочитать снова: %1")
             .arg(QString::fromStdString(e.Message()));
@@ -418,8 +458,18 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
     }
     FFileName = fileName;
     emit FileNameChanged(FFileName);
-    SetModified(false);
+    FUndo.setClean();
     return {};
+}
+
+std::vector<const TSetDocument::TPhoto*> TSetDocument::PicturesWithFiles() const {
+    std::vector<const TPhoto*> pictures;
+    for (const TPhoto& photo : FPhotos)
+        if (!photo.Path.isEmpty())
+            pictures.push_back(&photo);
+    if (FThumbnailOwn && !FThumbnailPicture.Path.isEmpty())
+        pictures.push_back(&FThumbnailPicture);
+    return pictures;
 }
 
 QString TSetDocument::Load(const QString& fileName, const HScrambleKey& alternateKey) {
@@ -438,13 +488,7 @@ QString TSetDocument::Load(const QString& fileName, const HScrambleKey& alternat
     FThumbnailFrame = next.FThumbnailFrame;
     FKeySelector = next.FKeySelector;
     FFileName = fileName;
-    FModified = false;
-    emit PatternChanged();
-    emit PhotosChanged();
-    emit ThumbnailChanged();
-    emit CountsChanged();
-    emit FileNameChanged(FFileName);
-    emit ModifiedChanged(false);
+    Replaced();
     return {};
 }
 
@@ -489,8 +533,9 @@ QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alte
         for (std::int32_t i = 0; i < set.Photos.Count(); ++i) {
             QImage preview;
             const PhotoFit::TSource source = sourceOf(set.Photos.Items(i), &preview);
-            TPhoto photo{FNextId++, tr("%1, снимок %2").arg(name).arg(i + 1), source, preview,
-                         QRect()};
+            TPhoto photo{FNextId++, tr("%1, снимок %2").arg(name).arg(i + 1),
+                         source,    preview,
+                         QRect(),   QString()};
             photo.Frame = PhotoFit::LargestFrame(source.Size, PhotoFit::PhotoSize);
             FPhotos.push_back(std::move(photo));
             const bool hasCount = i < set.FigureCounts.Count();
@@ -499,7 +544,8 @@ QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alte
         QImage preview;
         const PhotoFit::TSource thumbnail = sourceOf(set.Thumbnail, &preview);
         FThumbnailOwn = true;
-        FThumbnailPicture = TPhoto{0, tr("%1, значок").arg(name), thumbnail, preview, QRect()};
+        FThumbnailPicture =
+            TPhoto{0, tr("%1, значок").arg(name), thumbnail, preview, QRect(), QString()};
     } catch (const PhotoFit::EPhotoError& e) {
         return tr("В наборе «%1» повреждена картинка: %2")
             .arg(name, QString::fromStdString(e.Message()));
@@ -520,22 +566,166 @@ void TSetDocument::Reset() {
     FThumbnailFrame = QRect();
     FKeySelector = 0;
     FFileName.clear();
-    FModified = false;
+    Replaced();
+}
+
+void TSetDocument::Replaced() {
+    FStroke = TStroke::None;
+    FEditDepth = 0;
+    // Clearing makes the state now the clean one, and says so when it was not.
+    FUndo.clear();
     emit PatternChanged();
     emit PhotosChanged();
     emit ThumbnailChanged();
     emit CountsChanged();
+    emit KeySelectorChanged();
     emit FileNameChanged(FFileName);
-    emit ModifiedChanged(false);
 }
 
 void TSetDocument::SetModified(bool modified) {
-    if (FModified == modified)
-        return;
-    FModified = modified;
-    emit ModifiedChanged(modified);
+    if (modified)
+        FUndo.resetClean();
+    else
+        FUndo.setClean();
 }
 
-void TSetDocument::Touch() {
-    SetModified(true);
+// A step of the undo stack: the document's state before and after.
+class TSetDocument::TStep : public QUndoCommand {
+public:
+    TStep(TSetDocument* document, const QString& text, TState before, TState after, int merge)
+        : QUndoCommand(text), FDocument(document), FBefore(std::move(before)),
+          FAfter(std::move(after)), FMerge(merge) {}
+    // Pushing redoes a step already made: Restore finds nothing to change.
+    void redo() override { FDocument->Restore(FAfter); }
+    void undo() override { FDocument->Restore(FBefore); }
+    int id() const override { return FMerge > 0 ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* step = static_cast<const TStep*>(other);
+        if (step->FMerge != FMerge)
+            return false;
+        FAfter = step->FAfter;
+        return true;
+    }
+
+private:
+    TSetDocument* FDocument;
+    TState FBefore;
+    TState FAfter;
+    int FMerge;
+};
+
+namespace {
+
+bool SamePhoto(const TSetDocument::TPhoto& a, const TSetDocument::TPhoto& b) {
+    return a.Id == b.Id && a.Frame == b.Frame && a.Name == b.Name;
+}
+
+bool SamePhotos(const std::vector<TSetDocument::TPhoto>& a,
+                const std::vector<TSetDocument::TPhoto>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePhoto);
+}
+
+// The same photos in the same order, whatever their frames.
+bool SameOrder(const std::vector<TSetDocument::TPhoto>& a,
+               const std::vector<TSetDocument::TPhoto>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.Id == y.Id && x.Name == y.Name;
+    });
+}
+
+} // namespace
+
+TSetDocument::TState TSetDocument::State() const {
+    TState state;
+    std::copy(&FCells[0][0], &FCells[0][0] + BoardColumns * BoardRows, &state.Cells[0][0]);
+    state.Photos = FPhotos;
+    state.Levels = FLevels;
+    state.ThumbnailOwn = FThumbnailOwn;
+    state.ThumbnailPhotoId = FThumbnailPhotoId;
+    state.ThumbnailPicture = FThumbnailPicture;
+    state.ThumbnailFrame = FThumbnailFrame;
+    state.KeySelector = FKeySelector;
+    return state;
+}
+
+void TSetDocument::Restore(const TState& state) {
+    const bool cells =
+        !std::equal(&FCells[0][0], &FCells[0][0] + BoardColumns * BoardRows, &state.Cells[0][0]);
+    const bool order = !SameOrder(FPhotos, state.Photos);
+    std::vector<int> frames;
+    if (!order)
+        for (std::size_t i = 0; i < FPhotos.size(); ++i)
+            if (FPhotos[i].Frame != state.Photos[i].Frame)
+                frames.push_back(static_cast<int>(i));
+    const int thumbnailBefore = ThumbnailPhotoIndex();
+    const bool thumbnail = FThumbnailOwn != state.ThumbnailOwn ||
+                           FThumbnailPhotoId != state.ThumbnailPhotoId ||
+                           !SamePhoto(FThumbnailPicture, state.ThumbnailPicture) ||
+                           FThumbnailFrame != state.ThumbnailFrame;
+    const bool levels = FLevels != state.Levels;
+    const bool key = FKeySelector != state.KeySelector;
+
+    std::copy(&state.Cells[0][0], &state.Cells[0][0] + BoardColumns * BoardRows, &FCells[0][0]);
+    FPhotos = state.Photos;
+    FLevels = state.Levels;
+    FThumbnailOwn = state.ThumbnailOwn;
+    FThumbnailPhotoId = state.ThumbnailPhotoId;
+    FThumbnailPicture = state.ThumbnailPicture;
+    FThumbnailFrame = state.ThumbnailFrame;
+    FKeySelector = state.KeySelector;
+
+    if (cells)
+        emit PatternChanged();
+    if (order)
+        emit PhotosChanged();
+    for (const int i : frames)
+        emit PhotoFrameChanged(i);
+    if (thumbnail || order || ThumbnailPhotoIndex() != thumbnailBefore)
+        emit ThumbnailChanged();
+    if (cells || order || levels)
+        emit CountsChanged();
+    if (key)
+        emit KeySelectorChanged();
+}
+
+void TSetDocument::Push(const QString& text, TState before, int merge) {
+    TState after = State();
+    const bool same =
+        std::equal(&before.Cells[0][0], &before.Cells[0][0] + BoardColumns * BoardRows,
+                   &after.Cells[0][0]) &&
+        SamePhotos(before.Photos, after.Photos) && before.Levels == after.Levels &&
+        before.ThumbnailOwn == after.ThumbnailOwn &&
+        before.ThumbnailPhotoId == after.ThumbnailPhotoId &&
+        SamePhoto(before.ThumbnailPicture, after.ThumbnailPicture) &&
+        before.ThumbnailFrame == after.ThumbnailFrame && before.KeySelector == after.KeySelector;
+    if (same)
+        return;
+    FUndo.push(new TStep(this, text, std::move(before), std::move(after), merge));
+}
+
+void TSetDocument::BeginEdit(const QString& text) {
+    if (FEditDepth++ > 0)
+        return;
+    FEditText = text;
+    FEditBefore = State();
+}
+
+void TSetDocument::EndEdit() {
+    FinishEdit(0);
+}
+
+void TSetDocument::FinishEdit(int merge) {
+    if (FEditDepth == 0 || --FEditDepth > 0)
+        return;
+    Push(FEditText, std::move(FEditBefore), merge);
+    FEditBefore = TState();
+}
+
+TSetDocument::TEdit::TEdit(TSetDocument* document, const QString& text, int merge)
+    : FDocument(document), FMerge(merge) {
+    FDocument->BeginEdit(text);
+}
+
+TSetDocument::TEdit::~TEdit() {
+    FDocument->FinishEdit(FMerge);
 }

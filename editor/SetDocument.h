@@ -8,17 +8,21 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 
 #include <cstdint>
 #include <vector>
 
 // The set being made: pattern, photos with their crop frames, thumbnail and figure counts.
-// Knows nothing of windows; every change is reported by a signal.
+// Knows nothing of windows; every change is reported by a signal, and every change is a step
+// of its undo stack: one call, or everything between BeginEdit and EndEdit (a stroke of the
+// mouse, a drag of a crop frame).
 class TSetDocument : public QObject {
     Q_OBJECT
 
 public:
     explicit TSetDocument(QObject* parent = nullptr);
+    ~TSetDocument() override;
 
     // Pattern: cells in columns 1 to 13 and rows 1 to 15 only.
     static bool CellAllowed(const HPos& cell);
@@ -48,6 +52,9 @@ public:
         PhotoFit::TSource Source;
         QImage Preview;
         QRect Frame; // in the source's pixels, 301 : 450
+        // The file it was read from; empty for a picture read from a set. A save never
+        // replaces it.
+        QString Path;
     };
     int PhotoCount() const { return static_cast<int>(FPhotos.size()); }
     const TPhoto& Photo(int index) const { return FPhotos.at(static_cast<std::size_t>(index)); }
@@ -55,7 +62,8 @@ public:
     // Reads any picture Qt reads; raises PhotoFit::EPhotoError. The frame is the largest
     // centred one. Returns the new photo's index.
     int AddPhotoFile(const QString& fileName);
-    int AddPhoto(const QString& name, const PhotoFit::TSource& source, const QImage& preview);
+    int AddPhoto(const QString& name, const PhotoFit::TSource& source, const QImage& preview,
+                 const QString& path = {});
     void RemovePhoto(int index);
     void MovePhoto(int from, int to);
     void SetPhotoFrame(int index, QRect frame);
@@ -69,7 +77,7 @@ public:
     void SetThumbnailPhoto(int index);
     void SetThumbnailFile(const QString& fileName); // raises PhotoFit::EPhotoError
     void SetThumbnailPicture(const QString& name, const PhotoFit::TSource& source,
-                             const QImage& preview);
+                             const QImage& preview, const QString& path = {});
     QString ThumbnailName() const;
     QSize ThumbnailSourceSize() const;
     const QImage& ThumbnailPreview() const;
@@ -94,14 +102,24 @@ public:
     // The complete set file. Raises Exception (EPhotoError for a photo that no longer reads).
     std::vector<std::uint8_t> SetFileBytes(const HScrambleKey& key) const;
     // Writes a temporary file beside the target, loads it back with the game's loader and
-    // only then replaces the target. Returns the reason when it does not save, else empty.
+    // only then replaces the target (through a symbolic link, its target). Refuses a target
+    // that is one of the pictures' files, a folder or not a regular file. Returns the reason
+    // when it does not save, else empty.
     QString Save(const QString& fileName, const HScrambleKey& alternateKey);
     // Replaces the document with a set file; the document is left as it was on failure.
     QString Load(const QString& fileName, const HScrambleKey& alternateKey);
     // An empty set.
     void Reset();
 
-    bool Modified() const { return FModified; }
+    // Undo and redo. Modified is the distance from the stack's clean state: the state
+    // loaded, reset or saved.
+    QUndoStack* UndoStack() { return &FUndo; }
+    // Everything changed from now to EndEdit is one step, named by the text (nested calls
+    // join the outer step). A step that changed nothing is not kept.
+    void BeginEdit(const QString& text);
+    void EndEdit();
+    bool Modified() const { return !FUndo.isClean(); }
+    // False: the state now is the clean one; true: no state on the stack is.
     void SetModified(bool modified);
     const QString& FileName() const { return FFileName; }
 
@@ -113,6 +131,7 @@ signals:
     void ThumbnailChanged();
     void CountsChanged();
     void ModifiedChanged(bool modified);
+    void KeySelectorChanged();
     void FileNameChanged(const QString& fileName);
 
 private:
@@ -120,10 +139,44 @@ private:
     struct TLevel {
         std::int32_t Count = 0;
         bool Set = false;
+        bool operator==(const TLevel&) const = default;
     };
-    void Touch();
+    // Everything an undo step restores.
+    struct TState {
+        bool Cells[BoardColumns][BoardRows] = {};
+        std::vector<TPhoto> Photos;
+        std::vector<TLevel> Levels;
+        bool ThumbnailOwn = false;
+        int ThumbnailPhotoId = 0;
+        TPhoto ThumbnailPicture;
+        QRect ThumbnailFrame;
+        std::uint8_t KeySelector = 0;
+    };
+    class TStep;
+    // One change as a step of its own, or part of the open one; merge > 0 joins it to the
+    // step before when that has the same merge key (the digits typed into one count).
+    class TEdit {
+    public:
+        TEdit(TSetDocument* document, const QString& text, int merge = 0);
+        ~TEdit();
+        TEdit(const TEdit&) = delete;
+        TEdit& operator=(const TEdit&) = delete;
+
+    private:
+        TSetDocument* FDocument;
+        int FMerge;
+    };
+    TState State() const;
+    // Puts the state back, announcing what differs.
+    void Restore(const TState& state);
+    void Push(const QString& text, TState before, int merge);
+    void FinishEdit(int merge);
+    // The whole document changed (loaded or reset): every signal, once.
+    void Replaced();
     void Paint(const HPos& cell);
     QString LoadInto(const QString& fileName, const HScrambleKey& alternateKey);
+    // The photos and the thumbnail picture that were read from files.
+    std::vector<const TPhoto*> PicturesWithFiles() const;
 
     bool FCells[BoardColumns][BoardRows] = {};
     TStroke FStroke = TStroke::None;
@@ -136,6 +189,9 @@ private:
     TPhoto FThumbnailPicture;
     QRect FThumbnailFrame; // null: the largest centred square
     std::uint8_t FKeySelector = 0;
-    bool FModified = false;
     QString FFileName;
+    QUndoStack FUndo;
+    int FEditDepth = 0;
+    QString FEditText;
+    TState FEditBefore;
 };

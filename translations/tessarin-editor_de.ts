@@ -405,6 +405,99 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>Версия %1. Сделано командой Тессарина.</source>
         <translation>Version %1. Vom Tessarin-Team.</translation>
     </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>П&amp;равка</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>Fotoausschnitt</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>Fotos hinzufügen</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>Ausschnitt des Vorschaubilds</translation>
+    </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1, снимок станет менее чётким.</source>
+        <translation>Der Ausschnitt ist kleiner als 301 × 450: er wird %1 vergrößert und wirkt weniger scharf.</translation>
+    </message>
+    <message>
+        <source>увеличена %1</source>
+        <translation>vergrößert %1</translation>
+    </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
+        <translation>Der Ausschnitt ist kleiner als 301 × 450: er wird %1 vergrößert.</translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Vorschaubild %1 vergrößert: das Bild ist kleiner als 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Foto %1 vergrößert: der Ausschnitt ist kleiner als 301 × 450</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Ein Quadrat aus dem Bild, vergrößert auf 143 × 143 (%1): das Bild ist klein, das Vorschaubild wird unscharf.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Die Fotos werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Das Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>&amp;Noch einmal austeilen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Runde %1 zusammengesetzt!&lt;/b&gt; So gewinnt ein Spieler sie im Spiel.</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Probe: Runde %1 zusammengesetzt.</translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Setzen Sie sie wie im Spiel zusammen: die linke Taste trägt ein Teil, die rechte Taste und das Rad drehen es, die Tasten gehen auch.</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>
@@ -459,6 +552,66 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Ein Bild der Sammlung „%1“ ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>рисование узора</source>
+        <translation>Muster malen</translation>
+    </message>
+    <message>
+        <source>очистку узора</source>
+        <translation>Muster leeren</translation>
+    </message>
+    <message>
+        <source>сдвиг узора</source>
+        <translation>Muster verschieben</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>Fotos hinzufügen</translation>
+    </message>
+    <message>
+        <source>удаление фотографии</source>
+        <translation>Foto entfernen</translation>
+    </message>
+    <message>
+        <source>порядок фотографий</source>
+        <translation>Reihenfolge der Fotos</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>Fotoausschnitt</translation>
+    </message>
+    <message>
+        <source>картинку значка</source>
+        <translation>Bild für das Vorschaubild</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>Ausschnitt des Vorschaubilds</translation>
+    </message>
+    <message>
+        <source>число частей</source>
+        <translation>Teilezahl</translation>
+    </message>
+    <message>
+        <source>число частей по умолчанию</source>
+        <translation>Standard-Teilezahlen</translation>
+    </message>
+    <message>
+        <source>ключ шифрования</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
+        <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist eine Bilddatei dieser Sammlung und kann nicht durch die Sammlung ersetzt werden. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — это папка.</source>
+        <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
+        <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket) und kann nicht durch die Sammlung ersetzt werden.</translation>
     </message>
 </context>
 </TS>

@@ -405,6 +405,99 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>Версия %1. Сделано командой Тессарина.</source>
         <translation>Version %1. Made by the Tessarin team.</translation>
     </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>П&amp;равка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>photo crop</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>adding photos</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>thumbnail crop</translation>
+    </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1, снимок станет менее чётким.</source>
+        <translation>The crop is smaller than 301 × 450: it will be enlarged %1 and look less sharp.</translation>
+    </message>
+    <message>
+        <source>увеличена %1</source>
+        <translation>enlarged %1</translation>
+    </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
+        <translation>The crop is smaller than 301 × 450: it will be enlarged %1.</translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Thumbnail enlarged %1: the picture is smaller than 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Photo enlarged %1: the crop is smaller than 301 × 450</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>A square of the picture, enlarged to 143 × 143 (%1): the picture is small, the thumbnail will not be sharp.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Reading the photos…</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Reading the picture…</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Deal &amp;again</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Level %1 assembled!&lt;/b&gt; This is how a player wins it in the game.</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Try-out: level %1 assembled.</translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Assemble it as in the game: the left button carries a piece, the right button and the wheel turn it, and the keys work too.</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>
@@ -459,6 +552,66 @@ after its own twelve, in the order of their file names. New sets are saved there
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>A picture of the set “%1” is damaged: %2</translation>
+    </message>
+    <message>
+        <source>рисование узора</source>
+        <translation>painting the pattern</translation>
+    </message>
+    <message>
+        <source>очистку узора</source>
+        <translation>clearing the pattern</translation>
+    </message>
+    <message>
+        <source>сдвиг узора</source>
+        <translation>moving the pattern</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>adding photos</translation>
+    </message>
+    <message>
+        <source>удаление фотографии</source>
+        <translation>removing a photo</translation>
+    </message>
+    <message>
+        <source>порядок фотографий</source>
+        <translation>reordering photos</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>photo crop</translation>
+    </message>
+    <message>
+        <source>картинку значка</source>
+        <translation>thumbnail picture</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>thumbnail crop</translation>
+    </message>
+    <message>
+        <source>число частей</source>
+        <translation>piece count</translation>
+    </message>
+    <message>
+        <source>число частей по умолчанию</source>
+        <translation>default piece counts</translation>
+    </message>
+    <message>
+        <source>ключ шифрования</source>
+        <translation>encryption key</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
+        <translation>The set was not saved: “%1” is a picture file of this set and cannot be replaced by the set. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — это папка.</source>
+        <translation>The set was not saved: “%1” is a folder.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
+        <translation>The set was not saved: “%1” is not a regular file (a pipe, a device or a socket) and cannot be replaced by the set.</translation>
     </message>
 </context>
 </TS>

@@ -405,6 +405,99 @@
         <source>Версия %1. Сделано командой Тессарина.</source>
         <translation>Версія %1. Зроблено командою Тессаріна.</translation>
     </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>По&amp;вторити</translation>
+    </message>
+    <message>
+        <source>П&amp;равка</source>
+        <translation>&amp;Редагування</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить %1</source>
+        <translation>&amp;Скасувати: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить %1</source>
+        <translation>По&amp;вторити: %1</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>кадр фотографії</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>додавання фотографій</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>кадр мініатюри</translation>
+    </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1, снимок станет менее чётким.</source>
+        <translation>Кадр менший за 301 × 450: його буде збільшено %1, знімок стане менш чітким.</translation>
+    </message>
+    <message>
+        <source>увеличена %1</source>
+        <translation>збільшено %1</translation>
+    </message>
+    <message>
+        <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
+        <translation>Кадр менший за 301 × 450: його буде збільшено %1.</translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Мініатюру збільшено %1: зображення менше за 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Фотографію збільшено %1: кадр менший за 301 × 450</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Квадрат із зображення, збільшений до 143 × 143 (%1): зображення мале, мініатюра буде нечіткою.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Фотографії читаються…</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Зображення читається…</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Роздати &amp;ще раз</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Рівень %1 складено!&lt;/b&gt; Так гравець виграє його в грі.</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Проба: рівень %1 складено.</translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Складіть його, як у грі: ліва кнопка переносить частину, права і коліщатко повертають, клавіші теж.</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>
@@ -459,6 +552,66 @@
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>У наборі «%1» пошкоджено зображення: %2</translation>
+    </message>
+    <message>
+        <source>рисование узора</source>
+        <translation>малювання візерунка</translation>
+    </message>
+    <message>
+        <source>очистку узора</source>
+        <translation>очищення візерунка</translation>
+    </message>
+    <message>
+        <source>сдвиг узора</source>
+        <translation>зсув візерунка</translation>
+    </message>
+    <message>
+        <source>добавление фотографий</source>
+        <translation>додавання фотографій</translation>
+    </message>
+    <message>
+        <source>удаление фотографии</source>
+        <translation>вилучення фотографії</translation>
+    </message>
+    <message>
+        <source>порядок фотографий</source>
+        <translation>порядок фотографій</translation>
+    </message>
+    <message>
+        <source>кадр фотографии</source>
+        <translation>кадр фотографії</translation>
+    </message>
+    <message>
+        <source>картинку значка</source>
+        <translation>картинку мініатюри</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>кадр мініатюри</translation>
+    </message>
+    <message>
+        <source>число частей</source>
+        <translation>кількість частин</translation>
+    </message>
+    <message>
+        <source>число частей по умолчанию</source>
+        <translation>типову кількість частин</translation>
+    </message>
+    <message>
+        <source>ключ шифрования</source>
+        <translation>ключ шифрування</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
+        <translation>Набір не збережено: «%1» — файл зображення цього набору, його не можна замінити набором. Виберіть іншу назву.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — это папка.</source>
+        <translation>Набір не збережено: «%1» — це тека.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
+        <translation>Набір не збережено: «%1» — не звичайний файл (канал, пристрій або сокет), його не можна замінити набором.</translation>
     </message>
 </context>
 </TS>

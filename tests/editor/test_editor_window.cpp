@@ -6,6 +6,7 @@
 #include "editor/EditorBoard.h"
 #include "editor/EditorForm.h"
 #include "editor/SetDocument.h"
+#include "editor/TrialBoard.h"
 #include "tests/editor/Pictures.h"
 
 #include <QAction>
@@ -15,11 +16,18 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -98,7 +106,8 @@ private slots:
         QStringList menus;
         for (QAction* a : Form->menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, (QStringList{"&Файл", "&Узор", "Фот&ографии", "&Проба", "&Справка"}));
+        QCOMPARE(menus,
+                 (QStringList{"&Файл", "П&равка", "&Узор", "Фот&ографии", "&Проба", "&Справка"}));
     }
 
     void everyShippedLanguageTranslatesTheWindow() {
@@ -344,6 +353,264 @@ private slots:
         Key(Qt::Key_F5);
         QCOMPARE(Form->TrialBoard()->Figures().Count(), trial.BoardFigures.Count());
         QVERIFY(trial.BoardFigures.Count() >= 3);
+    }
+
+    void undoAndRedoWalkEveryChangeOfTheWindow() {
+        QVERIFY(!Form->AUndo->isEnabled() && !Form->ARedo->isEnabled());
+        Paint({{2, 3}, {5, 3}, {5, 6}}); // one stroke of seven cells
+        QCOMPARE(Form->Document()->CellCount(), 7);
+        QCOMPARE(Form->AUndo->text(), QStringLiteral("&Отменить рисование узора"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form->Document()->CellCount(), 0);
+        QVERIFY(!Form->isWindowModified());
+        QCOMPARE(Form->PatternBoard()->Figures().Count(), 0);
+        QCOMPARE(Form->ARedo->text(), QStringLiteral("&Повторить рисование узора"));
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Form->Document()->CellCount(), 7);
+        QVERIFY(Form->isWindowModified());
+        QCOMPARE(Form->PatternBoard()->Figures().Count(), 1);
+
+        // Photos added at once, a drag of a crop frame, a count: a step each.
+        Files = {Picture("a.png", PNGOf(MarkedPicture(800, 600))),
+                 Picture("b.png", PNGOf(MarkedPicture(600, 900)))};
+        Key(Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(Form->PhotoList()->count(), 2);
+        Form->SelectPhoto(0);
+        TCropView* crop = Form->PhotoCrop();
+        const QPoint centre = crop->FrameOnScreen().center();
+        QTest::mousePress(crop, Qt::LeftButton, {}, centre);
+        QList<int> xs;
+        for (const int dx : {-10, -30, -60}) {
+            QMouseEvent move(QEvent::MouseMove, centre + QPoint(dx, 0),
+                             crop->mapToGlobal(centre + QPoint(dx, 0)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(crop, &move);
+            xs << Form->Document()->Photo(0).Frame.x();
+        }
+        QTest::mouseRelease(crop, Qt::LeftButton, {}, centre + QPoint(-60, 0));
+        // The frame follows the whole drag, not only its first step.
+        QVERIFY2(199 > xs[0] && xs[0] > xs[1] && xs[1] > xs[2], qPrintable(QString::number(xs[2])));
+        QCOMPARE(Form->AUndo->text(), QStringLiteral("&Отменить кадр фотографии"));
+        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        spin->setValue(5);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(spin->value(), 3);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form->Document()->Photo(0).Frame, QRect(199, 0, 401, 600));
+        QCOMPARE(crop->Frame(), QRect(199, 0, 401, 600));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form->PhotoList()->count(), 0);
+        QCOMPARE(Form->LevelTable()->rowCount(), 0);
+        Key(Qt::Key_Y, Qt::ControlModifier); // the other redo key
+        QCOMPARE(Form->PhotoList()->count(), 2);
+        QCOMPARE(Form->LevelTable()->rowCount(), 2);
+
+        // A saved state is the clean one; undoing past it is a change again.
+        QVERIFY(Form->SaveSetTo(Dir.filePath(QStringLiteral("u.p_g"))));
+        QVERIFY(!Form->isWindowModified());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Form->isWindowModified());
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!Form->isWindowModified());
+        // The key's check mark follows its steps.
+        Form->AAlternateKey->trigger();
+        QVERIFY(Form->AAlternateKey->isChecked());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!Form->AAlternateKey->isChecked());
+        QCOMPARE(Form->Document()->KeySelector(), 0);
+    }
+
+    void enlargedPhotosAndThumbnailsAreNamedWithTheirFactor() {
+        // 300 x 200: the largest frame is 133 x 200, enlarged 2.25 times to 301 x 450.
+        Files = {Picture("big.png", PNGOf(MarkedPicture(900, 1200))),
+                 Picture("small.png", PNGOf(MarkedPicture(300, 200)))};
+        Key(Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(Form->PhotoList()->count(), 2);
+        QCOMPARE(Form->PhotoList()->item(0)->text(), QStringLiteral("1. big.png"));
+        QCOMPARE(Form->PhotoList()->item(1)->text(),
+                 QStringLiteral("2. small.png\nувеличена ×2,25"));
+        QVERIFY(Form->PhotoList()->item(1)->toolTip().contains(QStringLiteral("×2,25")));
+        QCOMPARE(Form->CurrentPhoto(), 1);
+        QVERIFY(Form->ScaleNote()->isVisibleTo(Form.get()));
+        QCOMPARE(Form->ScaleNote()->text(),
+                 QStringLiteral("Фотография увеличена ×2,25: кадр меньше 301 × 450"));
+        Form->SelectPhoto(0);
+        QVERIFY(!Form->ScaleNote()->isVisibleTo(Form.get()));
+        // A smaller frame of the big photo is enlarged too, and says so as it changes.
+        Form->Document()->SetPhotoFrame(0, QRect(0, 0, 43, 64));
+        QCOMPARE(Form->PhotoList()->item(0)->text(), QStringLiteral("1. big.png\nувеличена ×7"));
+        QVERIFY(Form->ScaleNote()->text().contains(QStringLiteral("×7:")));
+
+        // The thumbnail: a square of the big photo is reduced; an 80 x 80 picture is enlarged.
+        Form->Tabs()->setCurrentIndex(1);
+        QVERIFY(!Form->ScaleNote()->isVisibleTo(Form.get()));
+        Files = {Picture("tiny.png", PNGOf(MarkedPicture(100, 80)))};
+        Form->AThumbnailPicture->trigger();
+        QCOMPARE(Form->Tabs()->currentIndex(), 1);
+        QCOMPARE(Form->ScaleNote()->text(),
+                 QStringLiteral("Значок увеличен ×1,79: картинка меньше 143 × 143"));
+        Form->Tabs()->setCurrentIndex(0);
+        QVERIFY(Form->ScaleNote()->text().startsWith(QStringLiteral("Фотография")));
+        // English writes the factor with its own decimal point.
+        Language::InstallLanguage(QStringLiteral("tessarin-editor"), QStringLiteral("en"));
+        TEditorForm english;
+        english.FileDialogHook = [this](TFileQuestion, const QString&, const QString&) {
+            return QStringList{Dir.filePath("small.png")};
+        };
+        english.AddPhotos();
+        Language::InstallLanguage(QStringLiteral("tessarin-editor"), Language::Source());
+        QVERIFY2(english.PhotoList()->item(0)->text().endsWith(QStringLiteral("×2.25")),
+                 qPrintable(english.PhotoList()->item(0)->text()));
+        english.Document()->SetModified(false);
+    }
+
+    void savingOverAPhotoOfTheSetIsRefusedWithTheReason() {
+        MakeSaveable();
+        const QByteArray photo = PNGOf(MarkedPicture(800, 600));
+        // A name that leads to the photo's file.
+        QVERIFY(QFile::link(Dir.filePath(QStringLiteral("a.png")), Dir.filePath("pic.p_g")));
+        Form->FileDialogHook = [this](TFileQuestion, const QString&, const QString&) {
+            return QStringList{Dir.filePath(QStringLiteral("pic.p_g"))};
+        };
+        QVERIFY(!Form->SaveSetAs());
+        QCOMPARE(Messages.size(), 1);
+        QVERIFY2(Messages[0].Text.contains(QStringLiteral("«a.png» — файл картинки этого набора")),
+                 qPrintable(Messages[0].Text));
+        QFile file(Dir.filePath(QStringLiteral("a.png")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), photo);
+        QVERIFY(Form->isWindowModified());
+    }
+
+    void picturesAreReadOffTheWindowThreadAndACancelAddsNothing() {
+        QSemaphore gate;
+        std::atomic<bool> offThread{true};
+        Form->PictureReadHook = [&](const QString& fileName, QImage* preview) {
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                offThread = false;
+            gate.acquire(); // a picture that takes its time
+            return PhotoFit::ReadSourceFile(fileName, preview);
+        };
+        // Cancels the progress once it shows; the window's loop runs meanwhile.
+        const auto cancelWhenShown = [this](bool& shown) {
+            auto* timer = new QTimer(Form.get());
+            connect(timer, &QTimer::timeout, timer, [this, timer, &shown] {
+                auto* progress =
+                    Form->findChild<QProgressDialog*>(QStringLiteral("PictureProgress"));
+                if (progress != nullptr && progress->isVisible()) {
+                    shown = true;
+                    progress->findChild<QPushButton*>()->click();
+                    timer->deleteLater();
+                }
+            });
+            timer->start(20);
+        };
+        Files = {Picture("a.png", PNGOf(MarkedPicture(800, 600))),
+                 Picture("b.png", PNGOf(MarkedPicture(600, 800)))};
+        bool shown = false;
+        cancelWhenShown(shown);
+        Form->AAddPhotos->trigger(); // returns once cancelled
+        QVERIFY(shown);
+        QVERIFY(offThread);
+        QCOMPARE(Form->Document()->PhotoCount(), 0);
+        QVERIFY(Messages.isEmpty());
+        QVERIFY(!Form->isWindowModified());
+        gate.release(); // the picture being read is finished and dropped; the next is not read
+        QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(Form->Document()->PhotoCount(), 0);
+
+        // The thumbnail picture the same way: cancelled, it stays the first photo's.
+        Form->PictureReadHook = {};
+        Form->AAddPhotos->trigger();
+        QCOMPARE(Form->Document()->PhotoCount(), 2);
+        QCOMPARE(Form->Document()->UndoStack()->count(), 1); // both photos are one step
+        Form->PictureReadHook = [&](const QString& fileName, QImage* preview) {
+            gate.acquire();
+            return PhotoFit::ReadSourceFile(fileName, preview);
+        };
+        Files = {Picture("own.png", PNGOf(MarkedPicture(300, 300)))};
+        shown = false;
+        cancelWhenShown(shown);
+        Form->AThumbnailPicture->trigger();
+        QVERIFY(shown);
+        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        gate.release();
+        QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
+        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        QVERIFY(Messages.isEmpty());
+    }
+
+    void trialIsPlayedWithTheGamesRulesAndWon() {
+        MakeSaveable(); // a bar of six cells
+        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
+        spin->setValue(1); // one piece: the bar itself, turned and scattered
+        Form->TrialLevel()->setCurrentIndex(0);
+        TTrialBoard* board = Form->TrialBoard();
+        const TGameBoard& trial = Form->Trial();
+        // The cut may leave a piece over; deal until the bar is one piece.
+        Key(Qt::Key_F5);
+        for (int i = 0; i < 50 && trial.BoardFigures.Count() != 1; ++i)
+            Key(Qt::Key_F5);
+        QVERIFY(board->Playing());
+        QVERIFY(Form->TrialAgain()->isEnabled());
+        QCOMPARE(trial.BoardFigures.Count(), 1);
+        bool won = false;
+        connect(board, &TTrialBoard::Won, this, [&won] { won = true; });
+        const auto at = [](HPos c) { return QPointF(c.X * 25 + 12, c.Y * 25 + 12); };
+        const auto send = [board, &at](QEvent::Type type, HPos cell, Qt::MouseButton button,
+                                       Qt::MouseButtons held) {
+            QMouseEvent e(type, at(cell), board->mapToGlobal(at(cell)), button, held,
+                          Qt::NoModifier);
+            QApplication::sendEvent(board, &e);
+        };
+        // Picked with the left button, carried to the middle of the board by the mouse.
+        const HFigura piece = trial.BoardFigures.Items(0);
+        const bool upright = BoxWidth(piece.Bounds()) == 1;
+        send(QEvent::MouseButtonPress, piece.Items(0), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(trial.Holding());
+        send(QEvent::MouseMove, {8, 9}, Qt::NoButton, Qt::LeftButton);
+        HFigura middle;
+        middle.Add(HPos(8, 9));
+        QVERIFY(trial.HeldFigure().Overlaps(middle));
+        // Drawn as the game draws a held piece: amber, not the plain blue.
+        const QRgb held = board->Picture().pixel(8 * 25 + 12, 9 * 25 + 12);
+        QVERIFY2(qRed(held) > 200 && qBlue(held) < 120, qPrintable(QString::number(held, 16)));
+        if (upright) { // the right button turns it about the pointer's cell
+            send(QEvent::MouseButtonPress, {8, 9}, Qt::RightButton,
+                 Qt::LeftButton | Qt::RightButton);
+            send(QEvent::MouseButtonRelease, {8, 9}, Qt::RightButton, Qt::LeftButton);
+        }
+        QVERIFY(!won);
+        send(QEvent::MouseButtonRelease, {8, 9}, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(won);
+        QVERIFY(!board->Playing());
+        QVERIFY(!trial.Holding());
+        QVERIFY(trial.IsAssembled(trial.SampleFigures.Items(0)));
+        QVERIFY(Form->statusBar()->currentMessage().contains(QStringLiteral("собран")));
+        // Won, it takes no more input.
+        const HFigura done = trial.BoardFigures.Items(0);
+        send(QEvent::MouseButtonPress, done.Items(0), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(!trial.Holding());
+        send(QEvent::MouseButtonRelease, done.Items(0), Qt::LeftButton, Qt::NoButton);
+
+        // Dealt again: play goes on, and the keys of the game play it too.
+        QTest::mouseClick(Form->TrialAgain(), Qt::LeftButton);
+        QVERIFY(board->Playing());
+        QVERIFY(trial.BoardFigures.Count() >= 1);
+        board->setFocus();
+        QTest::keyClick(board, Qt::Key_Tab); // selects the piece
+        QCOMPARE(trial.Selected, 0);
+        QTest::keyClick(board, Qt::Key_Return); // picks it up
+        QVERIFY(trial.HeldByKeys());
+        QTest::keyClick(board, Qt::Key_Escape); // and puts it back
+        QVERIFY(!trial.Holding());
+        // A new set forgets the trial.
+        Form->Document()->SetModified(false);
+        QVERIFY(Form->NewSet());
+        QVERIFY(!board->Playing());
+        QCOMPARE(board->Figures().Count(), 0);
+        QVERIFY(!Form->TrialAgain()->isEnabled());
     }
 
     void closingWithChangesAsks() {

@@ -12,6 +12,12 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
 #include <vector>
 
 namespace {
@@ -22,6 +28,10 @@ std::vector<HPos> CellsOf(const TSetDocument& d) {
     for (std::int32_t i = 0; i < p.Count(); ++i)
         cells.push_back(p.Items(i));
     return cells;
+}
+
+TBytes BytesOf(const QByteArray& a) {
+    return TBytes(a.begin(), a.end());
 }
 
 TMemoryStream StreamOf(const QByteArray& bytes) {
@@ -491,6 +501,237 @@ TEST_F(Files, RefusalsLeaveTheDocumentAndTheTargetAsTheyWere) {
     ASSERT_EQ(other.Load(Path("alt.p_g"), alternate), QString());
     EXPECT_EQ(other.KeySelector(), 1);
     EXPECT_EQ(CellsOf(other), (std::vector<HPos>{{3, 3}}));
+}
+
+TEST_F(Files, SavingNeverReplacesAPictureOfTheSetAFolderOrASpecialFile) {
+    const QByteArray photoBytes = PNGOf(MarkedPicture(400, 600));
+    const QByteArray ownBytes = PNGOf(MarkedPicture(300, 300));
+    WriteBytes(Path("photo.png"), photoBytes);
+    WriteBytes(Path("own.png"), ownBytes);
+    TSetDocument d;
+    d.SetCell({3, 3}, true);
+    d.AddPhotoFile(Path("photo.png"));
+    d.SetThumbnailFile(Path("own.png"));
+    ASSERT_EQ(QFile::link(Path("photo.png"), Path("link-to-photo.p_g")), true);
+    ASSERT_EQ(::link(QFile::encodeName(Path("own.png")).constData(),
+                     QFile::encodeName(Path("own-again.p_g")).constData()),
+              0);
+    QDir(Dir.path()).mkdir("folder.p_g");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.p_g")).constData(), 0600), 0);
+
+    const struct {
+        const char* Target;
+        const char* Says;
+    } refusals[] = {
+        {"photo.png", "«photo.png» — файл картинки этого набора"},
+        {"link-to-photo.p_g", "«photo.png» — файл картинки этого набора"}, // through a link
+        {"own-again.p_g", "«own.png» — файл картинки этого набора"},       // another name
+        {"folder.p_g", "«folder.p_g» — это папка"},
+        {"fifo.p_g", "«fifo.p_g» — не обычный файл"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.Target);
+        const QString problem = d.Save(Path(r.Target), NoKey);
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(r.Says))) << problem.toStdString();
+        EXPECT_TRUE(d.Modified());
+        EXPECT_EQ(d.FileName(), QString());
+    }
+    EXPECT_EQ(ReadWholeFile(Path("photo.png").toStdString()), BytesOf(photoBytes));
+    EXPECT_EQ(ReadWholeFile(Path("own.png").toStdString()), BytesOf(ownBytes));
+    EXPECT_TRUE(QFileInfo(Path("folder.p_g")).isDir());
+    struct stat fifo {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Path("fifo.p_g")).constData(), &fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+
+    // A link to a set stays a link; its target is replaced and keeps its permissions.
+    WriteBytes(Path("old.p_g"), QByteArray("old"));
+    QFile::setPermissions(Path("old.p_g"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(QFile::link(Path("old.p_g"), Path("mine.p_g")));
+    ASSERT_EQ(d.Save(Path("mine.p_g"), NoKey), QString());
+    EXPECT_TRUE(QFileInfo(Path("mine.p_g")).isSymLink());
+    HData set;
+    EXPECT_TRUE(set.LoadFromFile(Path("old.p_g").toStdString(), NoKey));
+    ReleaseKeptGraphics();
+    EXPECT_EQ(QFile::permissions(Path("old.p_g")),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+}
+
+// ---- Undo and redo ----
+
+// Everything a step may change, in words, so that states can be compared.
+std::string Fingerprint(const TSetDocument& d) {
+    QString f;
+    for (const HPos c : CellsOf(d))
+        f += QStringLiteral("%1,%2 ").arg(c.X).arg(c.Y);
+    for (int i = 0; i < d.PhotoCount(); ++i) {
+        const QRect r = d.Photo(i).Frame;
+        f += QStringLiteral("| %1 %2,%3 %4x%5 ")
+                 .arg(d.Photo(i).Name)
+                 .arg(r.x())
+                 .arg(r.y())
+                 .arg(r.width())
+                 .arg(r.height());
+        f += QStringLiteral("n%1%2 ").arg(d.FigureCount(i)).arg(d.FigureCountSet(i) ? "!" : "");
+    }
+    const QRect t = d.ThumbnailFrame();
+    f += QStringLiteral("| thumbnail %1 %2 %3,%4 %5 | key %6")
+             .arg(d.ThumbnailName())
+             .arg(d.ThumbnailOwnPicture())
+             .arg(t.x())
+             .arg(t.y())
+             .arg(t.width())
+             .arg(d.KeySelector());
+    return f.toStdString();
+}
+
+void AddPicture(TSetDocument& d, const char* name, int width, int height) {
+    QImage preview;
+    d.AddPhoto(name, PhotoFit::ReadSource(PNGOf(MarkedPicture(width, height)), &preview), preview);
+}
+
+TEST(Undo, EveryChangeIsOneStepThatUndoesAndRedoes) {
+    const struct {
+        const char* Name;
+        std::function<void(TSetDocument&)> Change;
+    } changes[] = {
+        {"a stroke",
+         [](TSetDocument& d) {
+             d.BeginStroke({1, 8});
+             d.ContinueStroke({9, 8});
+             d.ContinueStroke({9, 12});
+             d.EndStroke();
+         }},
+        {"a clearing stroke",
+         [](TSetDocument& d) {
+             d.BeginStroke({3, 3});
+             d.ContinueStroke({5, 3});
+             d.EndStroke();
+         }},
+        {"a shift", [](TSetDocument& d) { d.ShiftPattern(1, 2); }},
+        {"clearing", [](TSetDocument& d) { d.ClearPattern(); }},
+        {"photos added at once",
+         [](TSetDocument& d) {
+             d.BeginEdit("adding");
+             AddPicture(d, "d.png", 400, 600);
+             AddPicture(d, "e.png", 600, 400);
+             d.EndEdit();
+         }},
+        {"the thumbnail's photo removed", [](TSetDocument& d) { d.RemovePhoto(0); }},
+        {"a photo moved", [](TSetDocument& d) { d.MovePhoto(0, 2); }},
+        {"a crop frame", [](TSetDocument& d) { d.SetPhotoFrame(1, QRect(0, 0, 100, 149)); }},
+        {"the thumbnail's photo", [](TSetDocument& d) { d.SetThumbnailPhoto(2); }},
+        {"a thumbnail picture",
+         [](TSetDocument& d) {
+             QImage preview;
+             d.SetThumbnailPicture("own.png",
+                                   PhotoFit::ReadSource(PNGOf(MarkedPicture(300, 300)), &preview),
+                                   preview);
+         }},
+        {"the thumbnail's frame",
+         [](TSetDocument& d) { d.SetThumbnailFrame(QRect(0, 0, 50, 50)); }},
+        {"a count", [](TSetDocument& d) { d.SetFigureCount(2, 4); }},
+        {"the default counts", [](TSetDocument& d) { d.ResetFigureCounts(); }},
+        {"the key", [](TSetDocument& d) { d.SetKeySelector(1); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        TSetDocument d;
+        for (int x = 2; x <= 6; ++x)
+            d.SetCell({x, 3}, true);
+        AddPicture(d, "a.png", 800, 600);
+        AddPicture(d, "b.png", 301, 450);
+        AddPicture(d, "c.png", 500, 900);
+        d.SetFigureCount(0, 2);
+        d.SetModified(false);
+        const int steps = d.UndoStack()->count();
+        const std::string before = Fingerprint(d);
+
+        c.Change(d);
+        const std::string after = Fingerprint(d);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(d.UndoStack()->count(), steps + 1);
+        EXPECT_TRUE(d.Modified());
+        d.UndoStack()->undo();
+        EXPECT_EQ(Fingerprint(d), before);
+        EXPECT_FALSE(d.Modified());
+        d.UndoStack()->redo();
+        EXPECT_EQ(Fingerprint(d), after);
+        EXPECT_TRUE(d.Modified());
+        // Once more from the start: what a step restores is the state, not a replay.
+        d.UndoStack()->undo();
+        d.UndoStack()->undo();
+        d.UndoStack()->redo();
+        d.UndoStack()->redo();
+        EXPECT_EQ(Fingerprint(d), after);
+    }
+}
+
+TEST(Undo, UndoingTellsWhatChanged) {
+    TSetDocument d;
+    AddPicture(d, "a.png", 800, 600);
+    AddPicture(d, "b.png", 800, 600);
+    d.SetPhotoFrame(1, QRect(0, 0, 100, 149));
+    int frames = 0;
+    int photos = 0;
+    int pattern = 0;
+    QObject::connect(&d, &TSetDocument::PhotoFrameChanged, [&](int index) {
+        EXPECT_EQ(index, 1);
+        ++frames;
+    });
+    QObject::connect(&d, &TSetDocument::PhotosChanged, [&] { ++photos; });
+    QObject::connect(&d, &TSetDocument::PatternChanged, [&] { ++pattern; });
+    d.UndoStack()->undo(); // the frame only
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(photos, 0);
+    d.UndoStack()->undo(); // the second photo
+    EXPECT_EQ(photos, 1);
+    EXPECT_EQ(d.PhotoCount(), 1);
+    EXPECT_EQ(pattern, 0);
+}
+
+TEST(Undo, ModifiedFollowsTheCleanStateAndNothingIsAStepThatChangesNothing) {
+    TSetDocument d;
+    bool modified = false;
+    QObject::connect(&d, &TSetDocument::ModifiedChanged, [&](bool m) { modified = m; });
+    d.SetCell({2, 2}, true);
+    EXPECT_TRUE(modified);
+    d.SetModified(false); // as a save does
+    EXPECT_FALSE(modified);
+    d.UndoStack()->undo();
+    EXPECT_TRUE(modified);
+    EXPECT_TRUE(d.Modified());
+    d.UndoStack()->redo();
+    EXPECT_FALSE(d.Modified());
+
+    // No step for what changes nothing: a stroke off the area, a shift that cannot go, a
+    // clear of nothing, the same count again.
+    const int steps = d.UndoStack()->count();
+    d.BeginStroke({0, 0});
+    d.ContinueStroke({0, 5});
+    d.EndStroke();
+    d.ShiftPattern(-5, 0);
+    d.SetCell({2, 2}, true);
+    d.ResetFigureCounts();
+    EXPECT_EQ(d.UndoStack()->count(), steps);
+
+    // The digits typed into one count are one step; another level's count is a step of its own.
+    AddPicture(d, "a.png", 800, 600);
+    AddPicture(d, "b.png", 800, 600);
+    const int typed = d.UndoStack()->count();
+    d.SetFigureCount(0, 1);
+    d.SetFigureCount(0, 12);
+    d.SetFigureCount(1, 3);
+    EXPECT_EQ(d.UndoStack()->count(), typed + 2);
+    d.UndoStack()->undo();
+    d.UndoStack()->undo();
+    EXPECT_FALSE(d.FigureCountSet(0));
+
+    // Loading or a new set forgets the steps.
+    d.Reset();
+    EXPECT_FALSE(d.UndoStack()->canUndo());
+    EXPECT_FALSE(d.Modified());
+    EXPECT_FALSE(modified);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+// What the rooms of the workshop's window share: framed previews and the words for a refused
+// picture.
+#include "editor/FormPieces.h"
+
+#include "editor/EditorForm.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+QString RefusalText(const PhotoFit::EPhotoError& e) {
+    switch (e.Reason()) {
+    case PhotoFit::TRefusal::Unreadable:
+        return TEditorForm::tr("это не картинка, или её формат не читается");
+    case PhotoFit::TRefusal::Damaged:
+        return TEditorForm::tr("файл картинки повреждён");
+    case PhotoFit::TRefusal::TooLarge:
+        return TEditorForm::tr("картинка слишком велика (больше %1 мегапикселей)")
+            .arg(PhotoFit::MaxSourcePixels / 1'000'000);
+    }
+    return {};
+}
+
+QPixmap FramedPreview(const QImage& preview, QSize sourceSize, QRect frame, QSize size) {
+    if (preview.isNull() || sourceSize.isEmpty() || frame.isEmpty())
+        return {};
+    const double s = double(preview.width()) / sourceSize.width();
+    const QRect part = QRectF(frame.x() * s, frame.y() * s, frame.width() * s, frame.height() * s)
+                           .toAlignedRect()
+                           .intersected(preview.rect());
+    return QPixmap::fromImage(
+        preview.copy(part).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+double Enlargement(QRect frame, QSize size) {
+    if (frame.isEmpty())
+        return 0;
+    const double factor =
+        std::min(double(size.width()) / frame.width(), double(size.height()) / frame.height());
+    // Less than would show as 1.01 is no enlargement to speak of.
+    return factor >= 1.005 ? factor : 0;
+}
+
+QString FactorText(double factor) {
+    QString digits = QString::number(factor, 'f', 2);
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    if (digits.endsWith(QLatin1Char('.')))
+        digits.chop(1);
+    digits.replace(QLatin1Char('.'), TEditorForm::tr(",", "the decimal separator"));
+    return TEditorForm::tr("×%1").arg(digits);
+}
+
+QLabel* FramedLabel(QSize size) {
+    auto* label = new QLabel;
+    label->setFixedSize(size + QSize(2, 2));
+    label->setFrameShape(QFrame::Box);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The editor's undo, its Edit menu and a trial played to its win, under Xvfb with xdotool:
+# paints two strokes, shifts them and adds two photos; Ctrl+Z and Ctrl+Y take a stroke away
+# and back; the Edit menu is opened. Then a set of one ring-shaped piece (a walk round a
+# ring always cuts it whole) is opened, dealt in the trial tab, carried with the mouse and
+# dropped: the level is won and the board takes no more input.
+#   editor-trial.sh RUN_DIR PACK [SHOT_DIR]
+set -euo pipefail
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
+for tool in xdotool xdpyinfo import; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
+done
+convert=/usr/bin/convert
+compare=/usr/bin/compare
+
+run=$(cd "$1" && pwd)
+pack=$2
+shots=${3:-$(mktemp -d)}
+mkdir -p "$shots"
+[[ -x $run/tessarin-editor && -x $pack ]] || { echo "FAIL: the programs are not built"; exit 1; }
+
+source "$(dirname "$0")/xvfb.sh"
+editor=""
+xvfb_before_exit() { [[ -n $editor ]] && kill "$editor" 2>/dev/null; }
+xvfb_start || exit 1
+runtime=$xvfb_runtime
+
+fail() { echo "FAIL: $*"; exit 1; }
+shot() { import -window root "$shots/$1.png"; }
+# The bounding box "W H X Y" of the pixels of one colour within a part of a screenshot.
+box() { # shot colour fuzz WxH+X+Y
+  local g
+  g=$($convert "$shots/$1.png" -crop "$4" +repage -fuzz "$3" -fill black +opaque "$2" \
+        -fill white -opaque "$2" -bordercolor black -border 1 -format '%@' info: 2>/dev/null) || true
+  [[ $g =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+  [[ ${BASH_REMATCH[1]} -gt 1 || ${BASH_REMATCH[2]} -gt 1 ]] || return 0
+  echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} $((BASH_REMATCH[3] - 1)) $((BASH_REMATCH[4] - 1))"
+}
+# How many pixels of one colour a part of a screenshot holds.
+count() { # shot colour fuzz WxH+X+Y
+  $convert "$shots/$1.png" -crop "$4" +repage -fuzz "$3" -fill black +opaque "$2" \
+    -fill white -opaque "$2" -colorspace gray -format '%[fx:round(mean*w*h)]' info:
+}
+wait_window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+blue='rgb(0,174,239)'
+amber='rgb(255,190,40)'
+
+$convert -size 900x1200 gradient:orange-purple "$runtime/photo.png"
+$convert -size 300x200 xc:teal -fill white -draw 'circle 150,100 150,40' "$runtime/small.png"
+
+cd "$run"
+./tessarin-editor &
+editor=$!
+wid=$(wait_window 'Мастерская наборов$') || fail "no editor window appeared"
+xdotool windowfocus --sync "$wid" || true
+sleep 0.5
+shot undo-empty
+read -r w h ax ay <<<"$(box undo-empty 'rgb(212,208,200)' 0 520x760+0+0)"
+[[ ${w:-0} -ge 320 && ${h:-0} -ge 370 ]] || fail "no pattern board found ($w x $h)"
+bx=$((ax - 26)); by=$((ay - 26))
+board="400x450+$bx+$by"
+cell() { echo $((bx + $1 * 25 + 12)) $((by + $2 * 25 + 12)); }
+stroke() { # x1 y1 x2 y2 ...: one stroke through the cells
+  local px py
+  read -r px py <<<"$(cell "$1" "$2")"
+  xdotool mousemove --sync "$px" "$py" mousedown 1
+  shift 2
+  while (($#)); do
+    read -r px py <<<"$(cell "$1" "$2")"
+    xdotool mousemove --sync "$px" "$py"
+    shift 2
+  done
+  xdotool mouseup 1
+  sleep 0.3
+}
+stroke 3 4 9 4 9 9
+stroke 2 11 6 11
+shot undo-two-strokes
+# One step takes the second stroke away, the other key brings it back.
+xdotool key ctrl+z; sleep 0.3
+shot undo-one-stroke
+read -r w h _ _ <<<"$(box undo-one-stroke "$blue" 0 "$board")"
+[[ ${w:-0} -eq 167 && ${h:-0} -eq 142 ]] || fail "Ctrl+Z did not take the last stroke away ($w x $h)"
+xdotool key ctrl+y; sleep 0.3
+shot undo-redone
+read -r w h _ _ <<<"$(box undo-redone "$blue" 0 "$board")"
+[[ ${w:-0} -eq 192 && ${h:-0} -eq 192 ]] || fail "Ctrl+Y did not bring the stroke back ($w x $h)"
+xdotool key alt+Right; sleep 0.3
+xdotool key ctrl+i
+dialog=$(wait_window '^Добавить фотографии$') || fail "no file dialog for photos"
+xdotool windowfocus --sync "$dialog" || true
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 5 "\"$runtime/photo.png\" \"$runtime/small.png\""
+sleep 0.2
+xdotool key Return
+sleep 1.5
+xdotool windowfocus --sync "$wid" || true
+xdotool key ctrl+z; sleep 0.3 # the photos go again: something to redo
+shot undo-before-menu
+# The Edit menu, by its mnemonic (xdotool lends a key the Cyrillic letter for a moment, which
+# a busy server may miss: tried again).
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$wid" || true
+  xdotool key alt+Cyrillic_er; sleep 0.6
+  shot edit-menu
+  diff=$($compare -metric AE -crop 500x120+0+20 "$shots/undo-before-menu.png" "$shots/edit-menu.png" null: 2>&1 || true)
+  diff=${diff%% *}
+  [[ $diff =~ ^[0-9]+$ && $diff -gt 1000 ]] && break
+  xdotool key Escape; sleep 0.3
+done
+[[ $diff =~ ^[0-9]+$ && $diff -gt 1000 ]] || fail "the Edit menu did not open ($diff)"
+xdotool key Escape; sleep 0.2
+kill "$editor"; wait "$editor" 2>/dev/null || true; editor=""
+
+# A set of one level of one piece: a ring of 24 cells, the same in every turn.
+for y in $(seq 0 17); do
+  line=""
+  for x in $(seq 0 15); do
+    if ((x >= 4 && x <= 10 && y >= 4 && y <= 10)) && ((x == 4 || x == 10 || y == 4 || y == 10)); then
+      line+="#"
+    else
+      line+="."
+    fi
+  done
+  echo "$line"
+done >"$runtime/pattern.txt"
+echo 1 >"$runtime/counts.txt"
+"$pack" build --out "$runtime/ring.p_g" --thumbnail "$runtime/photo.png" \
+  --pattern "$runtime/pattern.txt" --counts "$runtime/counts.txt" --fit "$runtime/photo.png" >/dev/null
+./tessarin-editor "$runtime/ring.p_g" &
+editor=$!
+wid=$(wait_window '^ring.p_g — Мастерская наборов$') || fail "the editor did not open the set"
+xdotool windowfocus --sync "$wid" || true
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool key F5; sleep 0.5
+shot trial-dealt
+# The trial board: button face right of the pattern board.
+read -r w h tx ty <<<"$(box trial-dealt 'rgb(212,208,200)' 0 "600x700+$((X + 470))+$Y")"
+[[ ${w:-0} -eq 400 && ${h:-0} -eq 450 ]] || fail "no trial board found ($w x $h)"
+ox=$((X + 470 + tx)); oy=$((Y + ty))
+trial="400x450+$ox+$oy"
+read -r pw ph px py <<<"$(box trial-dealt "$blue" 0 "$trial")"
+[[ ${pw:-0} -eq 167 && ${ph:-0} -eq 167 ]] || fail "the ring is not dealt as one piece ($pw x $ph)"
+# Its upper left cell, carried by the mouse to cell (5, 6): its face then starts 4 pixels in.
+cx=$((ox + px + 12)); cy=$((oy + py + 12))
+xdotool mousemove --sync "$cx" "$cy" mousedown 1
+gx=$((ox + 5 * 25 + 12)); gy=$((oy + 6 * 25 + 12))
+for i in 1 2 3 4 5 6 7 8; do
+  xdotool mousemove --sync $((cx + (gx - cx) * i / 8)) $((cy + (gy - cy) * i / 8))
+  sleep 0.05
+done
+sleep 0.2
+shot trial-held
+read -r w h hx hy <<<"$(box trial-held "$amber" 0 "$trial")"
+[[ ${w:-0} -eq 167 && ${hx:-0} -eq 129 && ${hy:-0} -eq 154 ]] ||
+  fail "the held piece is not amber where the mouse carried it ($w x $h at $hx,$hy)"
+xdotool mouseup 1; sleep 0.5
+shot trial-won
+read -r w h wx wy <<<"$(box trial-won "$blue" 0 "$trial")"
+[[ ${w:-0} -eq 167 && ${wx:-0} -eq 129 && ${wy:-0} -eq 154 ]] ||
+  fail "the piece does not lie where it was dropped ($w x $h at $wx,$wy)"
+# Won, the board takes no more input: a press picks nothing up.
+xdotool mousemove --sync "$gx" "$gy" mousedown 1; sleep 0.3
+shot trial-after
+xdotool mouseup 1
+[[ $(count trial-after "$amber" 0 "$trial") -eq 0 ]] || fail "the won board still picks pieces up"
+kill -0 "$editor" || fail "the editor ended"
+echo "undid and redid in the editor, opened its Edit menu and won a trial; screenshots in $shots"
