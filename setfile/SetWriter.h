@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/HData.h"
+#include "platform/AtomicFile.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,4 @@ TBytes MakeSetFile(std::uint8_t keySelector, const TBytes& thumbnail,
                    const std::vector<TBytes>& photos, const HScrambleKey& key);
 
 TBytes ReadWholeFile(const std::string& fileName);
-// Writes a temporary file beside the target and renames it into place, so that a failure
-// leaves no half-written file. A check, when given, must accept the written file first.
-void WriteFileAtomically(const std::string& fileName, const TBytes& bytes,
-                         const std::function<bool(const std::string&)>& check = {});
+// WriteFileAtomically: platform/AtomicFile.h.
