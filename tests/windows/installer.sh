@@ -37,7 +37,8 @@ menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessarin'
 apps=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
 grep -q 'UninstallString.*uninstall.exe' <<<"$apps" || fail "the uninstaller is not listed in Apps: $apps"
-grep -q 'DisplayName.*Тессарин' <<<"$apps" || fail "Apps names no Тессарин: $apps"
+# reg prints the name in the console's code page: its letters are not compared.
+grep -Eq 'DisplayName +REG_SZ +.{8}$' <<<"$apps" || fail "Apps shows no name: $apps"
 
 # From the Start menu, as a player starts it.
 mkdir "$xvfb_runtime/elsewhere"
@@ -60,6 +61,8 @@ wineserver -w
 [[ ! -e $menu/Тессарин.lnk ]] || fail "the uninstaller left the Start-menu entry"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left its entry in Apps"
 after=$(cd "$WINEPREFIX/drive_c" && find . | sort)
-left=$(comm -13 <(echo "$before") <(echo "$after") | grep -v -e '^./users/[^/]*/AppData/Local/Temp' -e '^./windows' || true)
+# The uninstaller's own copy in the temporary folder goes at the next start of Windows.
+left=$(comm -13 <(echo "$before") <(echo "$after") |
+  grep -Ev -e '^\./users/[^/]*/(AppData/Local/)?Temp(/|$)' -e '^\./windows(/|$)' || true)
 [[ -z $left ]] || fail "the installer left files after the uninstaller: $left"
 echo "installed silently, started from the Start menu, uninstalled without a trace; screenshots in $shots"
