@@ -341,7 +341,8 @@ private slots:
             << QByteArray("echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3")
             << false;
         QTest::newRow("killed") << QByteArray("kill -9 $$") << false;
-        QTest::newRow("never answers") << QByteArray("exec sleep 30") << true;
+        // It answers after the patience, and before the test ends: nothing is left running.
+        QTest::newRow("never answers") << QByteArray("exec sleep 6") << true;
         QTest::newRow("missing") << QByteArray() << false;
     }
     void rulesShowInTheGameWhenTheDesktopOpenerFails() {
@@ -366,6 +367,8 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(viewer() && viewer()->isVisible(), Opener::PatienceMs + 2000);
         QVERIFY(viewer()->toPlainText().contains(QStringLiteral("Собери узор.")));
+        if (waits)
+            QTest::qWait(3000);
         QDir::setCurrent(previous);
     }
 
