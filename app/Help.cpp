@@ -2,8 +2,8 @@
 #include "desktop/Language.h"
 
 #include "app/Application.h"
+#include "desktop/Opener.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -29,11 +29,14 @@ void TMainForm::NRulesClick(QObject*) {
     const QFileInfo rules = RulesPage();
     if (!rules.isFile())
         return;
-    const QUrl page = QUrl::fromLocalFile(rules.absoluteFilePath());
-    const bool opened = DesktopOpener ? DesktopOpener(page) : QDesktopServices::openUrl(page);
-    // Without a launcher on the desktop the page would never be seen.
-    if (!opened)
-        ShowRules(rules.absoluteFilePath());
+    const QString page = rules.absoluteFilePath();
+    // Without a viewer on the desktop the page would never be seen: the game shows it itself.
+    if (DesktopOpener) {
+        if (!DesktopOpener(QUrl::fromLocalFile(page)))
+            ShowRules(page);
+        return;
+    }
+    Opener::Open(page, this, [this, page] { ShowRules(page); });
 }
 
 void TMainForm::ShowRules(const QString& page) {

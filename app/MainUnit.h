@@ -176,7 +176,7 @@ public:
     void ShowRules(const QString& page);
     QTextBrowser* RulesViewer = nullptr;
     // Hands the page to the desktop's viewer and answers whether it took it; unset, that is
-    // QDesktopServices. A test may set it.
+    // the desktop's opener (desktop/Opener.h), which may answer later. A test may set it.
     std::function<bool(const QUrl& page)> DesktopOpener;
     void NAboutClick(QObject* sender);
     // The one About box, made the first time it is needed (AboutForm refers to it from then).

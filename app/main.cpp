@@ -4,6 +4,7 @@
 #include "app/QuitWhenShown.h"
 #include "app/SetLoader.h"
 #include "desktop/Language.h"
+#include "platform/ProgramFolder.h"
 
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[]) {
     if (const auto answered = TApplication::AnswerCommandLine(argc, argv))
         return *answered;
+    ProgramFolder::EnterDataFolder();
     // The set files are read on other threads while the application and the window are made.
     std::unique_ptr<TSetLoader> sets = TMainForm::ReadCatalogueFiles();
     TApplication application(argc, argv);

@@ -27,7 +27,8 @@ QPalette ClassicPalette() {
 }
 
 QFont ClassicFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // The look's own font where the system has it ("MS Sans Serif" on Windows).
+    QFont font(QStringLiteral(TESSARIN_CLASSIC_FONT));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;

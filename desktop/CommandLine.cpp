@@ -1,5 +1,6 @@
 #include "desktop/CommandLine.h"
 
+#include "platform/Console.h"
 #include "tessarin/Version.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 namespace CommandLine {
 
 void Print(std::FILE* stream, const QString& text) {
+    Console::AttachToParent();
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }

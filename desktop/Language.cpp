@@ -55,6 +55,7 @@ QStringList Shipped(const QString& catalogue) {
 }
 
 QString Choose(const QStringList& preferred, const QStringList& shipped) {
+    bool realLocale = false;
     for (const QString& name : preferred) {
         const QString code = CodeOf(name);
         // The C locale asks for the program's own texts, whatever follows it.
@@ -62,17 +63,12 @@ QString Choose(const QStringList& preferred, const QStringList& shipped) {
             break;
         if (shipped.contains(code))
             return code;
+        realLocale = true;
     }
+    // A player whose language has no translation more likely reads English than Russian.
+    if (realLocale && shipped.contains(QStringLiteral("en")))
+        return QStringLiteral("en");
     return Source();
-}
-
-QString MessagesLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty())
-            return value;
-    }
-    return {};
 }
 
 QString ChooseForSession(const QString& messagesLocale, const QStringList& preferred,
@@ -102,7 +98,7 @@ QCommandLineOption Option(const QString& catalogue, const QString& subject) {
     return QCommandLineOption(
         QStringLiteral("language"),
         QStringLiteral("%1: %2. Without it, the session's language; "
-                       "Russian for the C locale and for languages without a translation.")
+                       "English for languages without a translation, Russian for the C locale.")
             .arg(subject, Shipped(catalogue).join(QStringLiteral(", "))),
         QStringLiteral("CODE"));
 }
@@ -110,18 +106,17 @@ QCommandLineOption Option(const QString& catalogue, const QString& subject) {
 QString Install(const QString& catalogue, const QStringList& arguments) {
     const QStringList shipped = Shipped(catalogue);
     const QString requested = Requested(arguments);
-    QString language;
-    if (requested.isEmpty()) {
-        language = ChooseForSession(MessagesLocale(), QLocale::system().uiLanguages(), shipped);
-    } else {
-        language = Choose({requested}, shipped);
-        if (language != CodeOf(requested))
-            std::fprintf(stderr, "%s: no translation for language '%s'; using %s\n",
-                         qPrintable(QFileInfo(arguments.value(0)).fileName()),
-                         qPrintable(requested), qPrintable(language));
+    if (!requested.isEmpty() && shipped.contains(CodeOf(requested))) {
+        InstallLanguage(catalogue, CodeOf(requested));
+        return Current();
     }
-    InstallLanguage(catalogue, language);
-    return language;
+    if (!requested.isEmpty())
+        std::fprintf(stderr, "%s: no translation for language '%s'; shipped: %s\n",
+                     qPrintable(QFileInfo(arguments.value(0)).baseName()), qPrintable(requested),
+                     qPrintable(shipped.join(QStringLiteral(", "))));
+    InstallLanguage(catalogue,
+                    ChooseForSession(MessagesLocale(), QLocale::system().uiLanguages(), shipped));
+    return Current();
 }
 
 void InstallLanguage(const QString& catalogue, const QString& language, const QString& qtFolder) {

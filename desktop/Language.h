@@ -20,11 +20,12 @@ QString CodeOf(const QString& name);
 // The languages a catalogue can show: Russian and every one built into the program.
 QStringList Shipped(const QString& catalogue);
 
-// The first of the preferred languages that is shipped; Russian where none is, and for the C
-// and POSIX locales.
+// The first of the preferred languages that is shipped; English where none is, and Russian for
+// the C and POSIX locales and for no preference at all.
 QString Choose(const QStringList& preferred, const QStringList& shipped);
 
-// The session's locale for messages: LC_ALL, LC_MESSAGES or LANG, the first one set.
+// The session's locale for messages: LC_ALL, LC_MESSAGES or LANG, the first one set; on
+// Windows the display language.
 QString MessagesLocale();
 
 // The language for a session: Russian when its locale for messages is C, POSIX or unset,
@@ -43,7 +44,8 @@ QCommandLineOption Option(const QString& catalogue,
 
 // Chooses the language from the arguments or else the session's locale, and installs the
 // catalogue and Qt's own translation for it. Returns the language chosen. A language asked
-// for by the option but not shipped is named on standard error; the program stays Russian.
+// for by the option but not shipped is named on standard error with the shipped ones, and the
+// session's language is chosen as without the option.
 QString Install(const QString& catalogue, const QStringList& arguments);
 
 // Installs the catalogue and Qt's translation for one language, replacing those installed

@@ -1,5 +1,7 @@
 #include "desktop/PlayerSets.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -10,6 +12,11 @@
 namespace PlayerSets {
 
 QString Folder() {
+    // Windows keeps a user's program data in the roaming profile (%APPDATA%\Tessarin\sets).
+    const std::filesystem::path roaming = ProgramFolder::RoamingData();
+    if (!roaming.empty())
+        return QDir::fromNativeSeparators(QString::fromStdWString(roaming.wstring())) +
+               QStringLiteral("/Tessarin/sets");
     const QString data = qEnvironmentVariable("XDG_DATA_HOME");
     const QString base = !data.isEmpty() && QDir::isAbsolutePath(data)
                              ? data

@@ -3,11 +3,7 @@
 #include "platform/Exception.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -51,55 +47,6 @@ std::int64_t TStream::CopyFrom(TStream& source, std::int64_t count) {
         left -= n;
     }
     return count;
-}
-
-TFileStream::TFileStream(const std::string& fileName) {
-    // O_NONBLOCK keeps a FIFO under a set file's name from stalling the open.
-    FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info {};
-    if (FHandle >= 0 && (::fstat(FHandle, &info) != 0 || !S_ISREG(info.st_mode))) {
-        ::close(FHandle);
-        FHandle = -1;
-    }
-    if (FHandle < 0)
-        throw Exception("Cannot open file \"" + fileName + "\"");
-}
-
-TFileStream::~TFileStream() {
-    ::close(FHandle);
-}
-
-std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
-    auto* out = static_cast<std::uint8_t*>(buffer);
-    std::int64_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::pread(FHandle, out + done, static_cast<std::size_t>(count - done),
-                                  static_cast<off_t>(FPosition));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-        FPosition += n;
-    }
-    return done;
-}
-
-std::int64_t TFileStream::Write(const void*, std::int64_t) {
-    return 0;
-}
-
-void TFileStream::SetPosition(std::int64_t position) {
-    if (position < 0)
-        throw Exception("Invalid stream position");
-    FPosition = position;
-}
-
-std::int64_t TFileStream::Size() const {
-    struct stat info {};
-    if (::fstat(FHandle, &info) != 0)
-        ReadError();
-    return static_cast<std::int64_t>(info.st_size);
 }
 
 std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count) {

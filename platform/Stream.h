@@ -50,7 +50,8 @@ public:
     std::int64_t Size() const override;
 
 private:
-    int FHandle = -1;
+    // The system's handle: a descriptor, or a Windows HANDLE (-1 is invalid on both).
+    std::intptr_t FHandle = -1;
     std::int64_t FPosition = 0;
 };
 

@@ -7,11 +7,11 @@
 #include "app/Controls.h"
 #include "app/MessageForm.h"
 #include "boardview/Look.h"
+#include "desktop/Opener.h"
 #include "platform/Exception.h"
 #include "tessarin/Version.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -69,14 +69,38 @@ QPoint CentreOf(const QRect& r) {
 
 } // namespace
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
+// The desktop's opener for the time of a test: an xdg-open first on PATH that runs `body`, or
+// none at all for an empty body.
+class StandInOpener {
 public:
-    QList<QUrl> Opened;
+    explicit StandInOpener(const QByteArray& body) {
+        if (!body.isEmpty()) {
+            QFile script(Folder.filePath(QStringLiteral("xdg-open")));
+            if (!script.open(QIODevice::WriteOnly))
+                qFatal("cannot write %s", qPrintable(script.fileName()));
+            script.write("#!/bin/sh\n" + body + "\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        // Without one of its own, nothing else is found either.
+        qputenv("PATH", body.isEmpty() ? Folder.path().toLocal8Bit()
+                                       : Folder.path().toLocal8Bit() + ':' + PathBefore);
+    }
+    ~StandInOpener() { qputenv("PATH", PathBefore); }
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
 
-public slots:
-    void Open(const QUrl& url) { Opened << url; }
+    // The files handed to it, in order.
+    QStringList Opened() const {
+        QFile log(Folder.filePath(QStringLiteral("opened")));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir Folder;
+    QByteArray PathBefore = qgetenv("PATH");
 };
 
 class TestDialogs : public QObject {
@@ -288,24 +312,64 @@ private slots:
         QVERIFY(folder.isValid());
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder.path()));
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+        const StandInOpener opener("printf '%s\\n' \"$1\" >>\"$(dirname \"$0\")/opened\"");
+        const auto viewer = [this] { return Form->findChild<QTextBrowser*>(); };
 
         Form->NRules->trigger(); // no page: nothing happens
         QDir(folder.path()).mkdir(QStringLiteral("rules.htm"));
         Form->NRules->trigger(); // a folder of that name is no page either
         QDir(folder.path()).rmdir(QStringLiteral("rules.htm"));
-        QCOMPARE(recorder.Opened.size(), 0);
 
         QFile page(QDir(folder.path()).filePath(QStringLiteral("rules.htm")));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
         QTest::keyClick(Form.get(), Qt::Key_F1);
-
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QTRY_COMPARE(opener.Opened(), QStringList{QFileInfo(page).absoluteFilePath()});
+        // The desktop showed it: the game's own viewer stays closed, even past the patience.
+        QTest::qWait(Opener::PatienceMs + 300);
+        QVERIFY(!viewer());
         QDir::setCurrent(previous);
-        QCOMPARE(recorder.Opened.size(), 1);
-        QCOMPARE(recorder.Opened[0], QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    }
+
+    // Without a browser xdg-open fails ("no method available"), or it never answers, or there is
+    // no xdg-open at all: the game shows the page itself, and says nothing on the terminal (the
+    // test's output is checked for the opener's message).
+    void rulesShowInTheGameWhenTheDesktopOpenerFails_data() {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("fails")
+            << QByteArray("echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3")
+            << false;
+        QTest::newRow("killed") << QByteArray("kill -9 $$") << false;
+        // It answers after the patience, and before the test ends: nothing is left running.
+        QTest::newRow("never answers") << QByteArray("exec sleep 6") << true;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+    void rulesShowInTheGameWhenTheDesktopOpenerFails() {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, waits);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        QFile page(QDir(folder.path()).filePath(QStringLiteral("rules.htm")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><p>Собери узор.</p></body></html>");
+        page.close();
+        const StandInOpener standIn(opener);
+        const auto viewer = [this] { return Form->findChild<QTextBrowser*>(); };
+
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        if (waits) {
+            // A slow desktop may still open it: the game waits a while first.
+            QTest::qWait(Opener::PatienceMs / 2);
+            QVERIFY(!viewer());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(viewer() && viewer()->isVisible(), Opener::PatienceMs + 2000);
+        QVERIFY(viewer()->toPlainText().contains(QStringLiteral("Собери узор.")));
+        if (waits)
+            QTest::qWait(3000);
+        QDir::setCurrent(previous);
     }
 
     void rulesShowThemselvesWhenTheDesktopCannotOpenThem() {

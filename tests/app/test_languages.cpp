@@ -13,7 +13,6 @@
 #include "tests/support/Fixtures.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
@@ -99,16 +98,6 @@ void CollectMenus(TMainForm& form, QStringList& texts) {
 }
 
 } // namespace
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl& url) { Opened << url; }
-};
 
 class TestLanguages : public QObject {
     Q_OBJECT
@@ -226,7 +215,10 @@ private slots:
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "ru";
         QTest::newRow("C before English") << QStringList{"C", "en"} << "ru";
         QTest::newRow("nothing") << QStringList{} << "ru";
-        QTest::newRow("not shipped") << QStringList{"fr-FR", "fr"} << "ru";
+        QTest::newRow("not shipped") << QStringList{"fr-FR", "fr"} << "en";
+        QTest::newRow("not shipped, then shipped") << QStringList{"fr-FR", "fr", "de"} << "de";
+        QTest::newRow("not shipped, then C") << QStringList{"fr", "C"} << "en";
+        QTest::newRow("Windows zh-Hans-CN") << QStringList{"zh-Hans-CN", "zh-CN"} << "en";
         QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-FR", "en", "en-US"} << "en";
         QTest::newRow("LANGUAGE=ru:en") << QStringList{"ru", "en"} << "ru";
     }
@@ -277,6 +269,18 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, requested);
         QCOMPARE(Language::Requested(arguments), requested);
+    }
+
+    // An unshipped language asked for is as no option at all: the session's language.
+    void anUnshippedOptionFallsBackToTheSession() {
+        const QString session = Language::Install(Catalogue, {QStringLiteral("tessarin")});
+        for (const char* asked : {"fr", "xx", "C", "pt_BR"})
+            QCOMPARE(Language::Install(Catalogue,
+                                       {QStringLiteral("tessarin"), QStringLiteral("--language"),
+                                        QString::fromLatin1(asked)}),
+                     session);
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "uk-UA"}), "uk");
+        QCOMPARE(Language::Current(), "uk");
     }
 
     void everyShippedLanguageIsBuiltIn() {
@@ -491,18 +495,20 @@ private slots:
             QFile file(page);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+        QList<QUrl> handed;
         Open(language);
+        Form->DesktopOpener = [&](const QUrl& page) {
+            handed << page;
+            return true;
+        };
         Form->NRulesClick(nullptr);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         Form.reset();
         QDir::setCurrent(before);
         if (opened.isEmpty()) {
-            QVERIFY(recorder.Opened.isEmpty());
+            QVERIFY(handed.isEmpty());
         } else {
-            QCOMPARE(recorder.Opened.size(), 1);
-            QCOMPARE(recorder.Opened[0], QUrl::fromLocalFile(folder.filePath(opened)));
+            QCOMPARE(handed.size(), 1);
+            QCOMPARE(handed[0], QUrl::fromLocalFile(folder.filePath(opened)));
         }
     }
 };

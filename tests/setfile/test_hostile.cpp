@@ -7,8 +7,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
-#include <unistd.h>
 
 namespace {
 std::atomic<std::size_t> LargestRequest{0};
@@ -110,7 +110,9 @@ TEST(HostileSetFiles, APayloadOverTheLimitIsRefusedBeforeItIsRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload);
         WriteFile(dir / "set.p_g", head);
-        ASSERT_EQ(::truncate((dir / "set.p_g").c_str(), payloadStart + c.payload), 0);
+        // A sparse file: its length claims the payload, no bytes are written.
+        ASSERT_NO_THROW(std::filesystem::resize_file(
+            dir / "set.p_g", static_cast<std::uintmax_t>(payloadStart + c.payload)));
         LargestRequest = 0;
         HData d;
         std::string reason;

@@ -1,4 +1,5 @@
 #include "model/HData.h"
+#include "platform/Environment.h"
 #include "platform/Exception.h"
 #include "tests/setfile/SetBytes.h"
 
@@ -243,17 +244,9 @@ public:
     TEnv(const char* name, const char* value) : FName(name) {
         if (const char* old = std::getenv(name))
             FOld = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
+        Environment::Set(name, value);
     }
-    ~TEnv() {
-        if (FOld)
-            ::setenv(FName, FOld->c_str(), 1);
-        else
-            ::unsetenv(FName);
-    }
+    ~TEnv() { Environment::Set(FName, FOld ? FOld->c_str() : nullptr); }
     TEnv(const TEnv&) = delete;
     TEnv& operator=(const TEnv&) = delete;
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #ifndef TESSARIN_TEST_DATA
@@ -44,10 +44,17 @@ inline void WriteFile(const std::string& path, const TBytes& bytes) {
 class TTempDir {
 public:
     TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessarin-test-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr)
+        // A name no one else holds: create_directory makes it only where it did not exist.
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && FPath.empty(); ++attempt) {
+            const std::filesystem::path folder =
+                base / ("tessarin-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(folder))
+                FPath = folder.string();
+        }
+        if (FPath.empty())
             throw std::runtime_error("cannot make a temporary folder");
-        FPath = pattern;
     }
     ~TTempDir() {
         std::error_code ignored;

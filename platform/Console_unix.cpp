@@ -1,0 +1,7 @@
+#include "platform/Console.h"
+
+namespace Console {
+
+void AttachToParent() {}
+
+} // namespace Console

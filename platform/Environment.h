@@ -1,0 +1,9 @@
+#pragma once
+
+// The process's own environment variables, as each system changes them.
+namespace Environment {
+
+// Sets the variable to value, or removes it for nullptr.
+void Set(const char* name, const char* value);
+
+} // namespace Environment

@@ -1,0 +1,14 @@
+#include "platform/Environment.h"
+
+#include <cstdlib>
+
+namespace Environment {
+
+void Set(const char* name, const char* value) {
+    if (value)
+        ::setenv(name, value, 1);
+    else
+        ::unsetenv(name);
+}
+
+} // namespace Environment
