@@ -28,18 +28,6 @@ else()
   set(TESSARIN_MAN_GAMEDATADIR ${CMAKE_INSTALL_PREFIX}/${TESSARIN_INSTALL_GAMEDATADIR})
 endif()
 
-# The screenshot for software centres lies in the source tree (tests/e2e/play.sh takes it,
-# `cmake --build BUILD --target screenshot` refreshes it); the metadata names its size and
-# its address in the project's repository.
-set(TESSARIN_SCREENSHOT assets/screenshots/level.png)
-file(READ ${PROJECT_SOURCE_DIR}/${TESSARIN_SCREENSHOT} png_header LIMIT 24 HEX)
-string(SUBSTRING "${png_header}" 32 8 width_hex)
-string(SUBSTRING "${png_header}" 40 8 height_hex)
-math(EXPR TESSARIN_SCREENSHOT_WIDTH "0x${width_hex}")
-math(EXPR TESSARIN_SCREENSHOT_HEIGHT "0x${height_hex}")
-string(REPLACE "https://github.com/" "https://raw.githubusercontent.com/" TESSARIN_SCREENSHOT_URL
-       "${PROJECT_HOMEPAGE_URL}/main/${TESSARIN_SCREENSHOT}")
-
 # A manual page written from its template with the version and release date.
 function(tessarin_install_man_page template section)
   get_filename_component(name ${template} NAME_WE)

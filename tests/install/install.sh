@@ -39,12 +39,15 @@ done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
   fail "the installed files differ from the expected ones (< expected, > installed)"
 
-for size in 16 32 48 64 128 256; do
-  for name in "$id" "$editor"; do
-    got=$(identify -format '%wx%h' "$prefix/$share/icons/hicolor/${size}x$size/apps/$name.png")
-    [[ $got == "${size}x$size" ]] || fail "the ${size}x$size icon of $name is $got"
+# identify comes with ImageMagick, which a package build does not install.
+if command -v identify >/dev/null; then
+  for size in 16 32 48 64 128 256; do
+    for name in "$id" "$editor"; do
+      got=$(identify -format '%wx%h' "$prefix/$share/icons/hicolor/${size}x$size/apps/$name.png")
+      [[ $got == "${size}x$size" ]] || fail "the ${size}x$size icon of $name is $got"
+    done
   done
-done
+fi
 [[ -x $prefix/$games/tessarin && -x $prefix/$bin/tessarin-pack && -x $prefix/$bin/tessarin-editor ]] ||
   fail "the programs are not executable"
 # The editor's desktop entry names its own icon.
@@ -60,4 +63,9 @@ runtime=$work/runtime
 mkdir -m 700 "$runtime"
 (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime TESSARIN_QUIT_WHEN_SHOWN=1 \
    timeout 60 "$work/moved/$games/tessarin") >"$work/game.log" 2>&1 || { cat "$work/game.log"; fail "the moved game did not start"; }
+if ! command -v identify >/dev/null; then
+  # The rest was checked; the skip code makes ctest report the part that was not.
+  echo "installed tree checked, but not the sizes of the icons: identify (imagemagick) is not installed"
+  exit 77
+fi
 echo "installed tree checked"
