@@ -338,19 +338,19 @@ TEST_F(LoadFromFileTest, AFileChangedSinceItWasReadIsRefused) {
         std::function<void(const std::filesystem::path&)> change;
     } cases[] = {
         {"removed", [](const auto& f) { std::filesystem::remove(f); }},
-        {"cut short", [&](const auto& f) { WriteFile(f, cut); }},
+        {"cut short", [&](const auto& f) { WriteFile(f.string(), cut); }},
         {"other photos of the same size",
-         [&](const auto& f) { WriteFile(f, SetFile(Thumb, other.Bytes)); }},
+         [&](const auto& f) { WriteFile(f.string(), SetFile(Thumb, other.Bytes)); }},
         {"other counts",
          [&](const auto& f) {
              TPayload p;
              p.Counts({2, 4}).Cells({{3, 4}, {4, 4}, {5, 4}});
              p.Photos({Fixture("baseline.jpg"), Fixture("progressive.jpg")});
-             WriteFile(f, SetFile(Thumb, p.Bytes));
+             WriteFile(f.string(), SetFile(Thumb, p.Bytes));
          }},
         {"the same bytes, written anew later",
          [&](const auto& f) {
-             WriteFile(f, good);
+             WriteFile(f.string(), good);
              std::filesystem::last_write_time(f, std::filesystem::last_write_time(f) +
                                                      std::chrono::seconds(5));
          }},
