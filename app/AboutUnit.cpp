@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The About box laid out at its designed places, its labels widening for longer texts
 #include "app/AboutUnit.h"
 
 #include "app/MessageForm.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The About box with the program's name, version and credit line
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's application object: command line, look, error box and centred windows
 #include "app/Application.h"
 
 #include "boardview/Look.h"

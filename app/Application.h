@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's application object, which keeps exceptions from crossing Qt's event loop
 #pragma once
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The catalogue of picture sets: the files it lists, their loading and choosing a set
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 #include "app/SetLoader.h"

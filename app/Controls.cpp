@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game window's own widgets: the image, the self-sizing scroll content and the board
 #include "app/Controls.h"
 
 #include "app/Application.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game window's own widgets, which report clicks and board input by signals
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's message box, About box and exit command
 #include "app/AboutUnit.h"
 #include "app/MainUnit.h"
 #include "app/MessageForm.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules page: opened in the desktop's viewer, or in the game's own window without one
 #include "app/MainUnit.h"
 #include "desktop/Language.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play beyond the mouse drag as the window shows it: the tiles of the highlights, the marks'
 // timers, the commands the flow allows, undo, redo and the hint, and the keyboard.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The course of a game in the window: a new game, starting a level, winning and giving up
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 

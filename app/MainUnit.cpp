@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Building the game window: its designed controls and menu, with the tiles painted meanwhile
 #include "app/MainUnit.h"
 #include "app/AboutUnit.h"
 #include "app/Application.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game window, which presents the board's state and forwards the player's input to it
 #pragma once
 
 #include "boardview/BoardDrawing.h"

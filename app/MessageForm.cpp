@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one-button message box, and bringing minimised modal boxes back at once
 #include "app/MessageForm.h"
 
 #include "boardview/Look.h"

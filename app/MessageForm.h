@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one-button box that every message of the game is shown in
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The photo panel: showing or hiding it and browsing the photos earned so far
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Decoding set pictures for the screen once, into a cache that any thread may ask
 #include "app/Pictures.h"
 
 #include "platform/JPEGImage.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Screen images of set pictures, decoded on first use and kept
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// For start-up measurements: quitting once the first window has been painted
 #pragma once
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Showing and hiding the sample, the assembled pattern, in place of the board
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading set files on a few worker threads, with nothing thrown past a worker
 #include "app/SetLoader.h"
 
 #include "app/Pictures.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Set files read on worker threads while the window is being built
 #pragma once
 
 #include "model/HData.h"

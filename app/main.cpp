@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's entry point: command line, early set reading, language, then the window
 #include "app/Application.h"
 #include "app/MainUnit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board the drag benchmarks share, cut into many figures left in their solved places
 #pragma once
 
 #include "app/MainUnit.h"

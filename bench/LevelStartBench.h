@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Level-start benchmarks of one pattern, timed against one frame
 #pragma once
 
 #include "model/HFigura.h"

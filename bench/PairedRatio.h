@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Two ways of doing the same thing, measured round by round in alternation (A, B, A, B...) so

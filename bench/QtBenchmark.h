@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the window's benchmarks share: the frame counter and a main on the offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: a bare Qt window of the same size with a menu bar,
 // started the same way (TESSARIN_QUIT_WHEN_SHOWN=1 quits it once it is painted).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repainting the largest board: every cell of a 13 x 15 pattern drawn as a chip, with the
 // pattern cut into one figure per cell, into 15 one-row bars, or left whole (the sample).
 // Compared with one 60 Hz frame (frame_ratio 1 = the whole frame).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drag step (the figure's move plus the repaint of the board) and the assembly check, on
 // the largest board: a 13 x 15 pattern cut into many figures. Compared with one 60 Hz frame.
 // The drag step as the window draws it, the held figure in its highlight, beside a floor: the

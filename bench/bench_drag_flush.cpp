@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drag step on the screen: the figure's move, the repaint of the board, the paint into the
 // window's backing store and its flush to the X server. Qt's X11 backing store waits for the
 // server to be done with what it flushed before it paints over it again, so each step also

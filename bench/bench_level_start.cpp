@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dealing a level of crowded, ordinary and shipped patterns, against one frame
 #include "bench/LevelStartBench.h"
 #include "model/HData.h"
 #include "tests/support/LevelCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unscrambling against a plain copy of the same bytes, and loading a set of eight photos
 // against merely reading its file.
 #include "model/HData.h"

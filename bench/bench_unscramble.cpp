@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unscrambling a payload in place against memcpy of the same bytes, measured in pairs: every
 // iteration times one of each, back to back, and the ratio of the pair is kept. Printed are
 // the median ratio and its spread (counters ratio, ratio_p10 and ratio_p90, the 10th and 90th

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The drag step with the flush to the X server, under a private Xvfb: today's full repaint
 # against the repaint of the held figure's boxes, in paired rounds; prints their ratio.
 #   bench/drag_flush.sh [BUILD_DIR] [benchmark options...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deals many level starts of crowded and ordinary patterns and reports, per pattern and
 // figure count, how many tries the scatter's search made, how often its budget ran out and
 // how often the fallback had to place figures. Every start is checked as well.

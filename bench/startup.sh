@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and memory of the game against a bare Qt window with a menu, to the first
 # painted frame: each program is started from the game's run folder by bench/timed_start,
 # which reads the monotonic clock and becomes the program; the program quits once its window

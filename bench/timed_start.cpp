@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For bench/startup.sh: prints the monotonic clock ("started NANOSECONDS") and becomes the
 // program named by its arguments, so that the time to the program's first frame
 // (TESSARIN_QUIT_WHEN_SHOWN) includes loading its libraries and nothing of the shell's.

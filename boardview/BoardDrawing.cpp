@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Painting the board's grid, chips and marks into a canvas, whole or within one area
 #include "boardview/BoardDrawing.h"
 #include "game/GameBoard.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board's drawing, shared by the game and the editor, at any device pixel ratio
 #pragma once
 
 #include "game/BoardGeometry.h"

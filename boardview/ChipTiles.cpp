@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the sixteen bevelled chip tiles pixel by pixel at any device pixel ratio
 #include "boardview/ChipTiles.h"
 
 #include <algorithm>

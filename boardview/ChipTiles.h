@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chip tiles that every cell of a figure is drawn with, and their colourings
 #pragma once
 
 #include "game/BoardGeometry.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the game's icon as pixels and as SVG from one outline
 #include "boardview/IconDrawing.h"
 
 #include "boardview/ChipTiles.h"

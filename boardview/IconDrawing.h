@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's icon, for the window, the icon theme and the scalable file
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classic palette and font that every form gets, and the window icon
 #include "boardview/Look.h"
 
 #include "boardview/IconDrawing.h"

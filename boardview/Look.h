@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classic look the forms were designed with: colours, font and icon
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules. Each folder may be given relative to the prefix (the default) or absolute;
 # distributions move the game's pieces with these cache variables, Debian for example with
 #   -DTESSARIN_INSTALL_GAMESDIR=games -DTESSARIN_INSTALL_GAMEDATADIR=share/games/tessarin

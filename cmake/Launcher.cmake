@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher: the game looks for its picture sets and rules page in the working directory,
 # so the installed game is started through a script that changes to the data folder first.
 #

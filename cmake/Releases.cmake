@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessarin_read_releases(CHANGELOG XML_VAR DATE_VAR): the releases of a Debian changelog as
 # AppStream <release> elements, newest first, with the entries' items as their description;
 # DATE_VAR gets the newest release's date (YYYY-MM-DD).

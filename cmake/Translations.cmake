@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translations of a program whose texts are written in Russian.
 #
 #   tessarin_add_translations(TARGET CATALOGUE NAME LANGUAGES en de ... SOURCE_DIRS dir ...)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when lupdate would change a .ts file (a text missing or no longer used) or when a
 # translation is unfinished.
 #   check-translations.sh LUPDATE LRELEASE "LUPDATE_OPTIONS AND SOURCE_FOLDERS" TS_FILE...

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns CREDITS.md into a page a browser shows: cmake -DSOURCE=CREDITS.md -DTARGET=credits.html -P
 # The credits use only headings (#, ##, ###), paragraphs, "- " lists, `code` and [text](link), so
 # a few line rules are enough and the build needs no Markdown tool.

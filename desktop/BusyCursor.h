@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A scoped busy cursor for long work in the game and the editor
 #pragma once
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Answering --help and --version without a display, and refusing bad command lines
 #include "desktop/CommandLine.h"
 
 #include "platform/Console.h"

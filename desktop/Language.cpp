@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Choosing a program's language from the session and its command line, and installing it
 #include "desktop/Language.h"
 
 #include <QCommandLineOption>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language a program shows: the choice among shipped catalogues and their installing
 #pragma once
 
 #include <QString>

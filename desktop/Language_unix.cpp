@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The locale of the session's messages on Linux: LC_ALL, LC_MESSAGES, then LANG
 #include "desktop/Language.h"
 
 namespace Language {

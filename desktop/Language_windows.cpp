@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// On Windows the display language is the locale of the messages
 #include "desktop/Language.h"
 
 #include <QLocale>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening a page with the desktop's own viewer, and a word back when nothing opened it
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's opener on Linux: xdg-open, whose exit status says whether it opened
 #include "desktop/Opener.h"
 
 #include <QPointer>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shell's opener on Windows: ShellExecute with the page's default viewer
 #include "desktop/Opener.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the player's own set files live and which of them there are
 #include "desktop/PlayerSets.h"
 
 #include "platform/ProgramFolder.h"

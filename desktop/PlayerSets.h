@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folder of the player's own sets, which the game reads and the editor writes
 #pragma once
 
 #include <QString>

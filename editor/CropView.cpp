@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the crop view, and moving and resizing its frame by mouse and keys
 #include "editor/CropView.h"
 
 #include "setfile/PhotoFit.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A photo under a crop frame of fixed proportions that the author moves and resizes
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's name, look and icon, and its error box for exceptions from handlers
 #include "editor/EditorApplication.h"
 
 #include "editor/EditorLook.h"

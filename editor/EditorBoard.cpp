@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the editor's boards as the game does, and painting the pattern with the mouse
 #include "editor/EditorBoard.h"
 
 #include "boardview/BoardDrawing.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's boards: one that shows figures, and the pattern board the author paints
 #pragma once
 
 #include "model/HFigura.h"

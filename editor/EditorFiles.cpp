@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files: new, open and save, the file dialogs, the title, and files dropped on the window.
 #include "editor/EditorForm.h"
 

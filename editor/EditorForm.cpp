@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's window: its tabs, menus and commands, from opening a set to saving it
 // The set workshop's window: its construction, its status bar and its message boxes.
 #include "editor/EditorForm.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The set editor's window and the commands its menus and toolbar run
 #pragma once
 
 #include "editor/PictureReader.h"

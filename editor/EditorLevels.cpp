@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The levels tab: one level per photo and the number of pieces of each.
 #include "editor/EditorForm.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the editor's icon from the game's chip tiles and a pencil
 #include "editor/EditorLook.h"
 
 #include "boardview/ChipTiles.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's icon, for its window and the icon theme
 #pragma once
 
 #include <QIcon>

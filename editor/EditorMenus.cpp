@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workshop's commands: its actions, menus and toolbar, and which of them may run now.
 #include "editor/EditorForm.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern side of the workshop: the board painted with the mouse, its shifts and its words.
 #include "editor/EditorForm.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The photos tab: adding, removing and ordering the set's photos, and the crop of each.
 #include "editor/EditorForm.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail tab: which picture the catalogue shows and its square crop.
 #include "editor/EditorForm.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trial tab: a level dealt as the game deals it.
 #include "editor/EditorForm.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rooms of the workshop's window share: framed previews and the words for a refused
 // picture.
 #include "editor/FormPieces.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the author's pictures on a thread of their own, so that the window stays alive.
 #include "editor/PictureReader.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The set being made: painting the pattern, photos, thumbnail, counts, loading and saving
 #include "editor/SetDocument.h"
 
 #include "platform/JPEGImage.h"

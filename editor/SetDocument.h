@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The set being made, without any window, reporting every change by a signal
 #pragma once
 
 #include "model/HData.h"

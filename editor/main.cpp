@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarin-editor: the set workshop, where players make picture sets from their own photos.
 #include "desktop/CommandLine.h"
 #include "desktop/Language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the editor's icon in the folders of the hicolor icon theme:
 //   make-editor-icons FOLDER NAME
 // FOLDER/hicolor/NxN/apps/NAME.png for every size the game's icon comes in.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shared by the fuzz targets: a scratch set file, both keys and the checks of a load
 #pragma once
 
 #include "model/HData.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Set files turned between scrambled and plain payloads, so the fuzzer works on fields
 #pragma once
 
 #include "model/HData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the game's JPEG reader: the header, the EXIF orientation, and the
 // pixels of the whole picture and of the corners a thumbnail and a photo show.
 #include "platform/Exception.h"

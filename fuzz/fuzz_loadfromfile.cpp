@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the set loader as a set file, and to both ways of unscrambling.
 #include "fuzz/FuzzSupport.h"
 

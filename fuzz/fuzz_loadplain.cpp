@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set loader again, fed set files whose payload the target scrambles first: the fuzzer
 // then works on the plain fields.
 #include "fuzz/FuzzSupport.h"

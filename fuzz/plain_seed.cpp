@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // plain_seed IN OUT: a set file with its payload restored, as seed for fuzz_loadplain.
 #include "fuzz/PlainPayload.h"
 #include "setfile/SetWriter.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finding the figure on a cell, judging a drop and checking whether the pattern is whole
 #include "game/GameBoard.h"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The board's geometry, for the rules and for whoever presents them: 16 x 18 cells (the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finding free places for whole figures on the board, at a cost bounded by its size
 #include "game/BoardPlaces.h"
 #include "game/GameBoard.h"
 

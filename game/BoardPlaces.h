@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Places for whole figures on the 16 x 18 board: used to put figures where the scatter's

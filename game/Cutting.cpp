@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cutting a level's pattern into its figures by walks over the pattern's cells
 #include "game/GameBoard.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drag rules in board cells: picking up, moving, turning and dropping a figure
 #include "game/GameBoard.h"
 
 #include <cassert>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board's random numbers and the dealing of a level
 #include "game/GameBoard.h"
 
 #include <atomic>

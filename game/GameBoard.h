@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The state of a level on the board and every rule of play, without Qt
 #pragma once
 
 #include "game/BoardChange.h"

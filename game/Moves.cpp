@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What players ask for beyond the mouse drag: turning both ways, the wheel, the keyboard's
 // selection and moves, the history of moves and the hint.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Turning the dealt figures and scattering them over the board by a bounded search
 #include "game/GameBoard.h"
 
 #include <algorithm>

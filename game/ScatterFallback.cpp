@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Placing the figures that the scatter's search left off the board or on each other
 #include "game/BoardPlaces.h"
 #include "game/GameBoard.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Loading a set file, with every count and length checked before anything is sized by it
 #include "model/HData.h"
 
 #include "platform/Exception.h"

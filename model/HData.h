@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A set file's contents, and the key that scrambles and restores its payload
 #pragma once
 
 #include "model/HFigura.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Turning, moving and measuring figures, and the chip tile of each of their cells
 #include "model/HFigura.h"
 
 void HFigura::Rotate(HPos pivot) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Board cells and figures, the lists of cells that the game cuts, moves and turns
 #pragma once
 
 #include "model/POrderList.h"

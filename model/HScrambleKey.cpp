@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scrambling and restoring set-file payloads, with a fast path of vector gathers
 #include "model/HData.h"
 
 #include "platform/Exception.h"

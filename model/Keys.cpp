@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keys of the shipped and the alternate sets, or the ones the environment names
 #include "model/HData.h"
 
 #include <cstdio>

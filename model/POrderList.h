@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ordered owning list that holds the game's figures, cells and sets
 #pragma once
 
 #include "platform/Exception.h"

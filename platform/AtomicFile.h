@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing a whole file so that a failure leaves no half-written one, and what may be written
 #pragma once
 
 #include "platform/Exception.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing a whole file on POSIX systems: beside its target, through links, then renamed
 #include "platform/AtomicFile.h"
 
 #include <cerrno>

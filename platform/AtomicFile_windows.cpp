@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing a whole file on Windows: a temporary file beside it, then moved into place
 #include "platform/AtomicFile.h"
 
 #include "platform/Exception.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A windowed program on Windows answers on the console it was started from, if any
 #include "platform/Console.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Setting and clearing environment variables on POSIX systems
 #include "platform/Environment.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Setting and clearing environment variables on Windows, for the C runtime and the system
 #include "platform/Environment.h"
 
 #include <cstdlib>

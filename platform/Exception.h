@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's one error type, with a fixed English message
 #pragma once
 
 #include <exception>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file stream on POSIX systems: open, read, seek and size through file descriptors
 #include "platform/Stream.h"
 
 #include "platform/Exception.h"

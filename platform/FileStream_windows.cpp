@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file stream on Windows: open, read, seek and size through the system's handles
 #include "platform/Stream.h"
 
 #include "platform/Exception.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pool that keeps the sets' pictures for the whole run
 #include "platform/Graphic.h"
 
 #include <mutex>

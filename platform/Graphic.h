@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures of known size, and the pool that keeps them for the whole run
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// JPEG headers and pixels through libjpeg's classic interface, with bounded memory
 #include "platform/JPEGDecoder.h"
 
 #include "platform/Exception.h"

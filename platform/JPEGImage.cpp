@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading JPEG headers and decoding pictures, or only their visible corner, by TurboJPEG
 #include "platform/JPEGImage.h"
 
 #include "platform/Exception.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// JPEG pictures whose pixels are decoded only when, and as far as, they are shown
 #pragma once
 
 #include "platform/Graphic.h"

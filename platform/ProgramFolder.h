@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the program's own files and the player's roaming data lie on each system
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// On Linux: the executable's folder; the launcher has entered the data folder already
 #include "platform/ProgramFolder.h"
 
 #include <system_error>

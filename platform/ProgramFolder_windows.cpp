@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// On Windows the game's files lie beside the executable and player data in %APPDATA%
 #include "platform/ProgramFolder.h"
 
 #include <system_error>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Rectangles of signed sides, for inclusive boxes of cells
 #pragma once
 
 #include <cstdint>

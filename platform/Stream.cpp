@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File and memory streams, with checked reads and writes
 #include "platform/Stream.h"
 
 #include "platform/Exception.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Byte streams over files and memory, which set files are read from
 #pragma once
 
 #include <cstdint>

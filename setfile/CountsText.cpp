@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the figure counts of a set's levels from their text
 #include "setfile/CountsText.h"
 
 #include "setfile/PackError.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text form of a set's figure counts, as the set maker reads it
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Wording the set maker's errors as file:line:column: message
 #include "setfile/PackError.h"
 
 void PackError(const std::string& fileName, int line, int column, const std::string& message) {

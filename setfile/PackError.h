@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The set maker's input errors, worded for its user
 #pragma once
 
 #include "platform/Exception.h"

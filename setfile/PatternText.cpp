@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a pattern from its text drawing, and drawing any figure as text
 #include "setfile/PatternText.h"
 
 #include "model/HData.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text drawing of a pattern that set authors write
 #pragma once
 
 #include "model/HFigura.h"

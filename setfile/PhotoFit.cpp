@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Decoding, turning, cropping and scaling photos to a set's sizes, stored as JPEG
 #include "setfile/PhotoFit.h"
 
 #include "platform/JPEGDecoder.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fitting photos of any size and format into a set's photos and thumbnail
 #pragma once
 
 #include "platform/Exception.h"

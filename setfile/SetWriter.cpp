@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Making the bytes of a set file, and writing files so that a failure leaves the old one
 #include "setfile/SetWriter.h"
 
 #include "platform/Exception.h"

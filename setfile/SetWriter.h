@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Making and writing set files, for the set maker and the editor
 #pragma once
 
 #include "model/HData.h"

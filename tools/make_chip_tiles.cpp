@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the chip tile strip as the board draws it, and enlarged previews to judge it by:
 //   make-chip-tiles [folder]   (default: assets)
 // chip-tiles.png         the strip, 400 x 25

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's icon in the folders of the hicolor icon theme:
 //   make-icons FOLDER NAME
 // FOLDER/hicolor/NxN/apps/NAME.png for every listed size, FOLDER/hicolor/scalable/apps/NAME.svg.

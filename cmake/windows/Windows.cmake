@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build, cross-built from Debian with mingw-w64 (scripts/windows): the programs run
 # under Wine for the build's own tools and for the tests, the executables get their icon and
 # version resource and open no console window.

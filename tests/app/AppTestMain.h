@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main of the window's Qt Test suites, inside the game's application object
 #pragma once
 
 #include "app/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board drawing: background, grid and the chip tile of every cell, and the tile strip.
 
 #include "AppTestMain.h"

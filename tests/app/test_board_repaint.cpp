@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repainting part of the board: after any run of drag steps, each repainting only what it
 // changed, the canvas and the window's backing store hold exactly the full drawing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box, the About box, the help and exit commands, and the error box for
 // exceptions that leave an event handler.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's icon: the pictures of every size, the SVG document and the window icon come from
 // one drawing that looks like three chips of the board.
 #include "AppTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in each shipped language: the choice of language, every text of the window, its
 // menus, the message boxes, the About box and the error box translated and fitting its control,
 // the rules page of the language, and the Russian game exactly as designed.

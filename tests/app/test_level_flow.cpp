@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue and the course of a game: choosing a set, the questions, wins, full victory,
 // auto-assembly and "Новая", with set files written into the test's working folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as built: layout, look, menu, and the keys reaching their commands.
 
 #include "AppTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The photo panel: browsing the earned photos and showing them at natural size.
 
 #include "AppTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play beyond the mouse drag as the window shows it: the new menu items and their states, the
 // highlight's pixels, the refused drop's moment, the hint's outline, the wheel, the keys on
 // the board and in the catalogue. Boards are hand-laid over a dealt level of a written set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own sets: read after the designed ones from $XDG_DATA_HOME/tessarin/sets, in
 // name order, with what does not load skipped; the game writes nothing there.
 

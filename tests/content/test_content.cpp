@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped picture sets, read from the run folder as the game reads them.
 #include "model/HData.h"
 #include "platform/JPEGImage.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The editor's undo, its Edit menu and a trial played to its win, under Xvfb with xdotool:
 # paints two strokes, shifts them and adds two photos; Ctrl+Z and Ctrl+Y take a stroke away
 # and back; the Edit menu is opened. Then a set of one ring-shaped piece (a walk round a

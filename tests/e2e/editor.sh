@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a set through the editor's window only, under Xvfb with xdotool: paints a pattern
 # with the mouse, adds a PNG and a large JPEG through the file dialog, saves into a fresh
 # player set folder. Then starts the game, scrolls its catalogue to the thirteenth thumbnail,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts an installed game under Xvfb from a working folder of its own, as a menu would, and
 # checks that its window shows the twelve thumbnails of the shipped sets: six at first, six
 # more once the catalogue is scrolled to its right end, all different.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one whole level of a shipped set under Xvfb to its win, as a player would: with the
 # keyboard only (keys), or with the mouse turning figures by the wheel (wheel). The planner
 # reads the board from screenshots; the screenshots stay in SHOT_DIR.

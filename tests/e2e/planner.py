@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one level of the real game under Xvfb as a player would, reading the board from
 screenshots and answering with xdotool: with the keyboard only (--keys), or with the mouse and
 the wheel (--wheel). Used by planned.sh, which starts Xvfb and the game.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the English game under Xvfb with xdotool, started with LANG=en_US.UTF-8, through a
 # whole set of a test's own: a set of two photos whose pattern is one cell, so that putting
 # the one figure down wins. Clicks the thumbnail, answers "Shall we start?", wins ("You

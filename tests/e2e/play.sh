@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game under Xvfb with xdotool: clicks a thumbnail, answers the question with
 # Enter, picks up a figure with a real button press, drags it, turns it with a right click and
 # drops it. Screenshots of each step must show the board change; level.png, the window with a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real game under Xvfb, as on a player's desktop: finds its window by its title,
 # checks the window's size and place, the board's grid and bevel on a screenshot, the space
 # bar narrowing and widening the window, and quits through the menu ("Игра", "Выход").

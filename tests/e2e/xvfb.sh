@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts that run the game under Xvfb; sourced, not run.
 # On sourcing: a private folder $xvfb_runtime (XDG_RUNTIME_DIR lies inside it, mode 0700, and
 # XDG_DATA_HOME, so the game finds no player sets of the machine), and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures and picture files made by the tests of the editor and the set maker
 #pragma once
 
 #include "setfile/PhotoFit.h"

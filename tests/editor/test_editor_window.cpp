@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's window on the offscreen platform: its commands, shortcuts and refusals.
 #include "desktop/Language.h"
 #include "desktop/PlayerSets.h"

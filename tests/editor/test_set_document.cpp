@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's document and the photo fitting, without a window.
 #include "editor/SetDocument.h"
 #include "platform/JPEGImage.h"

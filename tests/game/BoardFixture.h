@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Boards and figures for the tests of the board's rules
 #pragma once
 
 #include "game/GameBoard.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cutting a pattern into figures: sizes, neighbours, order and odd patterns
 #include "tests/game/BoardFixture.h"
 #include "tests/support/Patterns.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag rules in board cells, without a window: pick, move, turn, drop, and what a drop
 // answers.
 

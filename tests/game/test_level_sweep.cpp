@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level starts over crowded patterns: each must finish within the search's budget and leave
 // every figure wholly on the board, on no other figure, in its own shape.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play beyond the bare mouse drag, without a window: the history of moves, the hint, turning
 // both ways (keys and wheel) and the keyboard's selection.
 

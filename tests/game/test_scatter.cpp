@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Turning and scattering the figures: the search, its area, its budget and the fallback
 #include "tests/game/BoardFixture.h"
 #include "tests/support/LevelCheck.h"
 #include "tests/support/Patterns.h"

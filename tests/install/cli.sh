@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --version and --help of the programs, without a display:   cli.sh GAME PACK VERSION EDITOR
 set -euo pipefail
 game=$1 pack=$2 version=$3 editor=${4:-}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # debian/copyright gives every image of the picture sets the licence content/CREDITS.md names.
 #   copyright.sh SOURCE_DIR
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` of a built tree into a fresh prefix: exactly the files a player and a
 # distribution need (the game, the set maker and the set editor), icons of the sizes their
 # folders name, and a launcher that works from any working folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher for relative and absolute install folders: it must change to the data folder
 # and start the game there with the arguments it was given, from any working folder and after
 # the installed tree was moved (when its folders are relative).   launcher.sh LAUNCHER_CMAKE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entries, the AppStream metadata and the manual pages as distributions check them.
 #   lint.sh DIST_DIR APP_ID    (skipped when the checkers are not installed)
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set files in a file manager: on a tree installed into a fresh prefix, xdg-mime names their
 # type by the name and, without one, by the first bytes; the type has its icon, and both
 # desktop entries open it with the file they are given.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version of CMakeLists.txt is the one the Debian changelog's newest entry, the metadata
 # and the manual pages carry.   versions.sh SOURCE_DIR BUILD_DIR VERSION APP_ID
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The words a stranger reads first: the names in the menus of every desktop, English that says
 # "pieces" everywhere, and the translations as reviewers mended them (the mended words are there,
 # the slips are gone).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cells and figures: arithmetic, turns, bounds, overlaps and chip tile indices
 #include "model/HFigura.h"
 
 #include "tests/support/Figures.h"

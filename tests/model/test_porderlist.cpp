@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The owning list: errors, order changes, searches, growth and copies
 #include "model/HFigura.h"
 #include "model/POrderList.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// JPEG pictures made by the tests, of every subsampling and scan layout
 #pragma once
 
 #include "tests/support/Fixtures.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// JPEG pictures: every kind decoded, refusals, damaged data and corner decoding
 #include "platform/Exception.h"
 #include "platform/JPEGImage.h"
 #include "tests/platform/JPEGMaker.h"

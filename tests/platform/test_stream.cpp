@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Memory and file streams: positions, sizes, gaps and refusals
 #include "platform/Exception.h"
 #include "platform/Stream.h"
 #include "tests/support/Fixtures.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Mouse events and menu keys sent to the window, and the planner that solves a level
 #include "BoardDriver.h"
 
 #include "app/Controls.h"

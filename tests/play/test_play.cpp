@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing on the real window through mouse events: dragging, turning, dropping, the assembly
 // check, the sample, and whole sets played to full victory.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A storm of random mouse presses, moves, releases, wheel turns, menu keys and the board's keys
 // over a seeded game. After
 // every event the board must still hold exactly the pattern's cells, the drag must point into

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Set files written byte by byte by the tests, broken ones too
 #pragma once
 
 #include "model/HData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A good set cut at every length and with every single byte inverted: nothing crashes, and
 // the load answers as the format makes certain.
 #include "model/HData.h"

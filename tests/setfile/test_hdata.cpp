@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Loading set files: every field, edge cases, broken files and the alternate key
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
 #include "tests/setfile/SetBytes.h"

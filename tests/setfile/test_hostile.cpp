@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile counts and lengths must fail before anything is sized by them. This program
 // replaces the global allocator to watch the largest single request.
 #include "model/HData.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The set maker: pattern and counts texts, the sets it makes and its refusals
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
 #include "setfile/CountsText.h"

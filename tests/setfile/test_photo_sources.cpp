@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG sources of the set maker and the editor, read through the game's own decoder.
 #include "setfile/PhotoFit.h"
 #include "tests/editor/Pictures.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scrambling and restoring payloads, the fast path, and the keys from the environment
 #include "model/HData.h"
 #include "platform/Environment.h"
 #include "platform/Exception.h"

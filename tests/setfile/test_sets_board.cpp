@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored patterns played on the board: what the loader gives must be a pattern the cutting
 // and the assembly check can work with.
 #include "game/GameBoard.h"

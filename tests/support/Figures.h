@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Figures written out cell by cell for the tests
 #pragma once
 
 #include "model/HFigura.h"

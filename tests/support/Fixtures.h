@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Test pictures, streams over bytes, files and a fresh folder for each test
 #pragma once
 
 #include "platform/Stream.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The content key in force, for the tests and the benchmarks
 #pragma once
 
 #include "model/HData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Patterns for the board's tests and benchmarks. All lie in columns 1-13 and rows 1-15,

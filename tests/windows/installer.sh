@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer in a fresh Wine prefix on Xvfb: /S installs silently into Program Files, with
 # the Start-menu entries and the uninstaller listed in Apps; the game starts from its
 # Start-menu entry (in the display language: English for Wine's en-US); the uninstaller's /S

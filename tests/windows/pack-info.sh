@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows set maker reads every shipped set as the Linux one does: `tessarin-pack.exe info`
 # prints the same, line endings aside.
 #   pack-info.sh WINE_RUN FOLDER LINUX_PACK   (FOLDER: the unpacked zip's, with tessarin-pack.exe)

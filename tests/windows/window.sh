@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The unpacked zip's game under Wine on Xvfb, as a player starts it on Windows: from another
 # folder, in a fresh Wine prefix. Its window and title, the twelve thumbnails, a click on a
 # thumbnail asks the question ("Vurivovevo": "Начнем игру?"), its button deals the figures, and
