@@ -88,8 +88,10 @@ void TSetLoader::Work() noexcept {
             FDoneSignal.wait(lock, [this] { return FResumed; });
         }
         const std::size_t i = FNext.fetch_add(1);
-        if (i >= FFileNames.size())
+        if (i >= FFileNames.size()) {
+            HData::FreeThreadScratch();
             return;
+        }
         // Whatever happens to it, the file is done when this goes.
         struct TDone {
             TSetLoader& Loader;

@@ -115,24 +115,29 @@ std::shared_ptr<std::uint8_t[]> Uninitialised(std::int64_t n) {
 // buffer per thread that the next set reuses. A large one is not kept for the next.
 constexpr std::int64_t KeptScratchBytes = std::int64_t{4} << 20;
 
+// Plain data with no destructor: mingw-w64 runs the destructors of thread_local objects after
+// it has freed the thread's own storage, which corrupts the heap. HData::FreeThreadScratch
+// frees the buffer instead.
 struct TScratch {
-    std::unique_ptr<std::uint8_t[]> Bytes;
+    std::uint8_t* Bytes = nullptr;
     std::int64_t Capacity = 0;
 
     std::uint8_t* Reserve(std::int64_t n) {
         if (n > Capacity || !Bytes) {
-            Bytes.reset();
-            Capacity = 0;
-            Bytes.reset(new std::uint8_t[static_cast<std::size_t>(std::max<std::int64_t>(n, 1))]);
+            Free();
+            Bytes = new std::uint8_t[static_cast<std::size_t>(std::max<std::int64_t>(n, 1))];
             Capacity = std::max<std::int64_t>(n, 1);
         }
-        return Bytes.get();
+        return Bytes;
     }
     void Trim() {
-        if (Capacity > KeptScratchBytes) {
-            Bytes.reset();
-            Capacity = 0;
-        }
+        if (Capacity > KeptScratchBytes)
+            Free();
+    }
+    void Free() {
+        delete[] Bytes;
+        Bytes = nullptr;
+        Capacity = 0;
     }
 };
 
@@ -354,4 +359,8 @@ std::string HData::UnplayableReason() const {
     if (FigureCounts.Count() == 0)
         return "the set has no figure counts, so no level can be dealt";
     return {};
+}
+
+void HData::FreeThreadScratch() {
+    Scratch.Free();
 }

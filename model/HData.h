@@ -104,6 +104,10 @@ public:
     // they are read, for LoadPhotos to read when the set is chosen.
     enum class TPhotos { Kept, Later };
 
+    // Frees the buffer this thread reuses from set to set; a thread that loads sets calls it
+    // before it ends.
+    static void FreeThreadScratch();
+
     // Reads a set file: true when the whole set was read, false on any failure. Never raises.
     // On failure nothing of this set changes. A cell stored more than once counts once, at its
     // first place. The second form also says why a set did not load.
