@@ -123,13 +123,20 @@ void TSetLoader::Work() noexcept {
                 continue;
             }
             Release(std::exchange(held, 0));
+            // Of a thumbnail whose bytes are more than its corner decoded, only that corner is
+            // kept: what a set costs in memory stays within MaxKeptThumbnailBytes.
+            auto* thumbnail = dynamic_cast<TJPEGImage*>(set.Thumbnail);
+            const bool fat = thumbnail && thumbnail->KeptBytes() > MaxKeptThumbnailBytes;
             // The first thumbnails are shown at once; decoded here, they cost the window
             // nothing. The others are decoded when the player scrolls to them.
-            if (i >= DecodedAtOnce)
+            if (i >= DecodedAtOnce && !fat)
                 continue;
             held = DecodeBytes(set.Thumbnail);
             Reserve(held);
-            ImageOf(set.Thumbnail);
+            if (thumbnail)
+                thumbnail->Compact();
+            if (i < DecodedAtOnce)
+                ImageOf(set.Thumbnail);
             Release(std::exchange(held, 0));
         } catch (...) {
             FSets[i].reset();
