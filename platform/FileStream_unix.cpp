@@ -24,15 +24,15 @@ int Fd(std::intptr_t handle) {
 TFileStream::TFileStream(const std::string& fileName) {
     // O_NONBLOCK keeps a FIFO under a set file's name from stalling the open.
     FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (FHandle < 0)
-        throw Exception("Cannot open file \"" + fileName + "\"");
     struct stat info {};
-    const bool known = ::fstat(Fd(FHandle), &info) == 0;
-    if (known && S_ISREG(info.st_mode))
-        return;
-    ::close(Fd(FHandle));
-    FHandle = -1;
-    if (!known)
+    if (FHandle >= 0) {
+        if (::fstat(Fd(FHandle), &info) == 0 && S_ISREG(info.st_mode))
+            return;
+        ::close(Fd(FHandle));
+        FHandle = -1;
+    }
+    // A socket does not even open; what is there still says why.
+    if (::stat(fileName.c_str(), &info) != 0 || S_ISREG(info.st_mode))
         throw Exception("Cannot open file \"" + fileName + "\"");
     const char* kind = S_ISDIR(info.st_mode)                            ? "is a folder"
                        : S_ISFIFO(info.st_mode)                         ? "is a FIFO"

@@ -326,6 +326,27 @@ TEST_F(LoadFromFileTest, PhotosReadLaterAreThoseReadAtOnce) {
     }
 }
 
+// Counts past the last photo are never dealt: the catalogue keeps one a photo, so that a long
+// run of them (zeros of a hole on disk) costs it nothing, and the set plays as it did.
+TEST_F(LoadFromFileTest, TheCatalogueKeepsOneFigureCountAPhoto) {
+    TPayload payload;
+    payload.Int(100000).Int(2).Int(3);
+    for (int i = 2; i < 100000; ++i)
+        payload.Int(0);
+    payload.Cells({{3, 4}, {4, 4}, {5, 4}}).Photos({Fixture("baseline.jpg"), Fixture("grey.jpg")});
+    WriteFile(Dir / "set.p_g", SetFile(Thumb, payload.Bytes));
+    HData whole;
+    ASSERT_TRUE(whole.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    EXPECT_EQ(whole.FigureCounts.Count(), 100000);
+    HData later;
+    std::string reason;
+    ASSERT_TRUE(later.LoadFromFile(Dir / "set.p_g", HScrambleKey(), reason, HData::TPhotos::Later))
+        << reason;
+    EXPECT_EQ(CountsOf(later), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_NO_THROW(later.LoadPhotos(HScrambleKey()));
+    EXPECT_EQ(later.Photos.Count(), 2);
+}
+
 // A file that is not what the catalogue read when its set is chosen: refused, the set as it
 // was, and a later choice still refused rather than half read.
 TEST_F(LoadFromFileTest, AFileChangedSinceItWasReadIsRefused) {
