@@ -38,20 +38,12 @@
         <translation>the picture is too large (more than %1 megapixels)</translation>
     </message>
     <message>
-        <source>&amp;Фотографии</source>
-        <translation>&amp;Photos</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Thumbnail</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Levels</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>Try &amp;out</translation>
+        <translation>T&amp;ry out</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -98,10 +90,6 @@
         <translation>Shift &amp;right</translation>
     </message>
     <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Shift &amp;up</translation>
-    </message>
-    <message>
         <source>Сдвинуть в&amp;низ</source>
         <translation>Shift &amp;down</translation>
     </message>
@@ -124,10 +112,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Custom thumbnail &amp;picture…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>&amp;Default piece counts</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -484,7 +468,7 @@ after its own twelve, in the order of their file names. New sets are saved there
     </message>
     <message>
         <source>Раздать &amp;ещё раз</source>
-        <translation>Deal &amp;again</translation>
+        <translation>&amp;Deal again</translation>
     </message>
     <message>
         <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
@@ -497,6 +481,26 @@ after its own twelve, in the order of their file names. New sets are saved there
     <message>
         <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
         <translation>Assemble it as in the game: the left button carries a piece, the right button and the wheel turn it, and the keys work too.</translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>&amp;Photos</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>&amp;Levels</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>Try &amp;out</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Shift &amp;up</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>&amp;Default piece counts</translation>
     </message>
 </context>
 <context>

@@ -38,20 +38,12 @@
         <translation>зображення завелике (понад %1 мегапікселів)</translation>
     </message>
     <message>
-        <source>&amp;Фотографии</source>
-        <translation>Фо&amp;тографії</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Мініатюра</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Рівні</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>&amp;Проба</translation>
+        <translation>Про&amp;ба</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -98,10 +90,6 @@
         <translation>Зсунути &amp;праворуч</translation>
     </message>
     <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Зсунути &amp;вгору</translation>
-    </message>
-    <message>
         <source>Сдвинуть в&amp;низ</source>
         <translation>Зсунути в&amp;низ</translation>
     </message>
@@ -124,10 +112,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Власне зображення &amp;мініатюри…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>&amp;Типова кількість частин</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -497,6 +481,26 @@
     <message>
         <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
         <translation>Складіть його, як у грі: ліва кнопка переносить частину, права і коліщатко повертають, клавіші теж.</translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>Фо&amp;тографії</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>Рів&amp;ні</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>&amp;Проба</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Зсунути &amp;вгору</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>&amp;Типова кількість частин</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Ты победил!</source>
-        <translation>Du hast gewonnen!</translation>
+        <translation>Sie haben gewonnen!</translation>
     </message>
     <message>
         <source>Полная победа!</source>
@@ -132,6 +132,14 @@
     <message>
         <source>Набор %1 не читается: %2</source>
         <translation>Die Sammlung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>Tessarin</translation>
     </message>
 </context>
 </TS>
