@@ -200,7 +200,6 @@ private slots:
     }
     void cleanup() {
         Form.reset();
-        ForgetPictures();
         Messages.clear();
         Language::InstallLanguage(Catalogue, Language::Source());
         QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join(QLatin1Char('\n'))));

@@ -142,10 +142,10 @@ private slots:
         QVERIFY(whole.LoadFromFile(folder + "/a.p_g", HScrambleKey()));
         QTest::mouseClick(ThumbnailOf(*form, 1), Qt::LeftButton);
         QCOMPARE(form->CurrentSet, 1);
-        const auto* shown = dynamic_cast<const TJPEGImage*>(form->GirlImage->Picture());
+        const auto* shown = form->GirlImage->Picture();
         QVERIFY(shown);
-        QVERIFY(shown->Data() == dynamic_cast<const TJPEGImage&>(*whole.Photos.Items(0)).Data());
-        QCOMPARE(form->GirlImage->Image(), ImageOf(whole.Photos.Items(0)));
+        QVERIFY(shown->Data() == whole.Photos.Items(0)->Data());
+        QCOMPARE(form->GirlImage->Image(), ScreenImage(whole.Photos.Items(0).get()));
         form->NNewGame->trigger();
 
         // Changed, and gone: both refused, nothing dealt, the catalogue still shown.

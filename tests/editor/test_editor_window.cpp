@@ -275,7 +275,6 @@ private slots:
         QVERIFY(set.LoadFromFile(QFile::encodeName(saved).toStdString(), HScrambleKey()));
         QCOMPARE(set.Pattern.Count(), 6);
         QCOMPARE(set.Photos.Count(), 2);
-        ReleaseKeptGraphics();
         // Saving again goes to the same file without asking.
         Paint({{2, 5}});
         Key(Qt::Key_S, Qt::ControlModifier);
