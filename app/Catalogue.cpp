@@ -153,7 +153,8 @@ void TMainForm::FitCatalogue() {
 QString TMainForm::DesignedSetTip(const HData& set) {
     //: The tooltip of a shipped set's thumbnail: its number of photos, and the size of its
     //: pattern in board cells.
-    return tr("Фотографий: %1, клеток в узоре: %2").arg(set.PhotoCount()).arg(set.Pattern.Count());
+    return tr("%n фотографий", nullptr, set.PhotoCount()) + QStringLiteral(", ") +
+           tr("%n клеток в узоре", nullptr, set.Pattern.Count());
 }
 
 QString TMainForm::PlayerSetTip(const HData& set) {

@@ -371,9 +371,9 @@ QStringList TSetDocument::Problems() const {
         for (int level = 0; level < LevelCount(); ++level) {
             const std::int32_t n = FigureCount(level);
             if (n < 1 || n > cells)
-                problems << tr("Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).")
+                problems << tr("Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).",
+                               nullptr, n)
                                 .arg(level + 1)
-                                .arg(n)
                                 .arg(cells);
         }
     return problems;
