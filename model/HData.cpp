@@ -299,6 +299,9 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         std::unique_ptr<TJPEGImage> thumbnail =
             MakePicture(thumbnailBytes, thumbnailBytes.get(), thumbnailKept, "thumbnail",
                         ThumbnailVisibleWidth, ThumbnailVisibleHeight);
+        // The catalogue keeps of it no more than its corner decoded: MaxKeptThumbnailBytes.
+        if (photos == TPhotos::Later)
+            thumbnail->Compact();
         file.SetPosition(payloadStart);
 
         // The exchanges reach across the whole payload, so it is restored whole first, in
@@ -327,15 +330,15 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
             KeepPlayedCounts(payload);
         }
 
-        // Everything was read: only now does the set change, and the pictures get kept.
+        // Everything was read: only now does the set change.
         KeySelector = selector;
-        Thumbnail = KeepGraphic(std::move(thumbnail));
+        Thumbnail = std::move(thumbnail);
         for (const std::int32_t n : payload.Counts)
             FigureCounts.Add(n);
         for (const HPos& cell : payload.Cells)
             Pattern.Add(cell);
         for (auto& photo : payload.Photos)
-            Photos.Add(KeepGraphic(std::move(photo)));
+            Photos.Add(std::move(photo));
         FFileName = fileName;
         FFileSize = fileSize;
         FModified = modified;
@@ -391,7 +394,7 @@ void HData::LoadPhotos(const HScrambleKey& alternateKey) {
     if (!same)
         changed();
     for (auto& photo : payload.Photos)
-        Photos.Add(KeepGraphic(std::move(photo)));
+        Photos.Add(std::move(photo));
 }
 
 std::string HData::UnplayableReason() const {

@@ -95,7 +95,6 @@ TEST(HostileSetFiles, FailWithoutLargeAllocations) {
         // The file is about a kilobyte; nothing may be sized by a count.
         EXPECT_LT(LargestRequest.load(), std::size_t{64 * 1024});
     }
-    ReleaseKeptGraphics();
 }
 
 // A set whose payload is a hole of a gigabyte used to be read whole, and then copied once more
@@ -129,7 +128,6 @@ TEST(HostileSetFiles, APayloadOverTheLimitIsRefusedBeforeItIsRead) {
             EXPECT_EQ(reason, "the pattern has no cells");
         }
     }
-    ReleaseKeptGraphics();
 }
 
 // A valid thumbnail followed, inside its stated length, by a hole of 60 MiB: a few hundred
@@ -158,10 +156,9 @@ TEST(HostileSetFiles, AHoleAfterTheThumbnailIsNeitherReadNorKept) {
         std::string reason;
         ASSERT_TRUE(d.LoadFromFile(dir / "set.p_g", HScrambleKey(), reason, photos)) << reason;
         EXPECT_LT(LargestRequest.load(), std::size_t{1} << 20);
-        EXPECT_EQ(dynamic_cast<const TJPEGImage&>(*d.Thumbnail).Data(), thumb);
+        EXPECT_EQ(d.Thumbnail->Data(), thumb);
         EXPECT_EQ(d.PhotoCount(), 2);
     }
-    ReleaseKeptGraphics();
 }
 
 TEST(HostileSetFiles, UnscramblingNeedsNoSecondBuffer) {
