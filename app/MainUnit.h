@@ -32,7 +32,6 @@ class QTimer;
 class QUrl;
 class TAboutForm;
 class TBoardImage;
-class TGraphic;
 class TImage;
 class TMessageDialog;
 class TSetLoader;
@@ -100,7 +99,7 @@ public:
     static void ReportNoDesignedSets();
     // One more thumbnail, last in the catalogue, for the set moved in; FitCatalogue makes
     // room for the thumbnails added.
-    TImage* AddThumbnail(HData&& set, const QString& name, const QString& tip);
+    TImage* AddThumbnail(HData&& set, const QString& name, const QString& tip, QImage decoded = {});
     void FitCatalogue();
     // The window shows once this many files are read; the others join the catalogue, in
     // its order, from the event loop.
@@ -172,7 +171,7 @@ public:
     void NOffOnPhotoClick(QObject* sender);
     void NNextPhotoClick(QObject* sender);
     void NPrevPhotoClick(QObject* sender);
-    void ShowPhoto(TGraphic* photo);
+    void ShowPhoto(const HPicture& photo);
 
     // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
     void NRulesClick(QObject* sender);

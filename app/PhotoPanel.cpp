@@ -26,6 +26,6 @@ void TMainForm::NPrevPhotoClick(QObject*) {
     UpdateCommands();
 }
 
-void TMainForm::ShowPhoto(TGraphic* photo) {
+void TMainForm::ShowPhoto(const HPicture& photo) {
     GirlImage->SetPicture(photo);
 }

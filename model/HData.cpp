@@ -286,15 +286,15 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         if (!kept)
             Scratch.Trim();
 
-        // Everything was read: only now does the set change, and the pictures get kept.
+        // Everything was read: only now does the set change.
         KeySelector = selector;
-        Thumbnail = KeepGraphic(std::move(thumbnail));
+        Thumbnail = std::move(thumbnail);
         for (const std::int32_t n : payload.Counts)
             FigureCounts.Add(n);
         for (const HPos& cell : payload.Cells)
             Pattern.Add(cell);
         for (auto& photo : payload.Photos)
-            Photos.Add(KeepGraphic(std::move(photo)));
+            Photos.Add(std::move(photo));
         FFileName = fileName;
         FFileSize = fileSize;
         FModified = modified;
@@ -349,7 +349,7 @@ void HData::LoadPhotos(const HScrambleKey& alternateKey) {
     if (!same)
         changed();
     for (auto& photo : payload.Photos)
-        Photos.Add(KeepGraphic(std::move(photo)));
+        Photos.Add(std::move(photo));
 }
 
 std::string HData::UnplayableReason() const {

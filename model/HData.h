@@ -4,7 +4,7 @@
 
 #include "model/HFigura.h"
 #include "model/POrderList.h"
-#include "platform/Graphic.h"
+#include "platform/JPEGImage.h"
 #include "platform/Stream.h"
 
 #include <algorithm>
@@ -89,8 +89,11 @@ struct HPhotoPlace {
     bool operator==(const HPhotoPlace&) const = default;
 };
 
-// One picture set in memory. Copies share the pictures, which nobody frees while the game
-// runs (they are kept by KeepGraphic).
+// A set's picture: shared by every copy of the set and never changed, so it lives as long as
+// the last copy that holds it.
+using HPicture = std::shared_ptr<const TJPEGImage>;
+
+// One picture set in memory. Copies share the pictures.
 class HData {
 public:
     HData() = default;
@@ -136,9 +139,9 @@ public:
     bool operator==(const HData&) const { return false; }
 
     HFigura Pattern{100};
-    TGraphic* Thumbnail = nullptr;
+    HPicture Thumbnail;
     POrderList<std::int32_t> FigureCounts{100};
-    POrderList<TGraphic*> Photos{100};
+    POrderList<HPicture> Photos{100};
     std::uint8_t KeySelector = 0;
     std::int32_t Level = 0;
     std::int32_t PhotoIndex = 0;

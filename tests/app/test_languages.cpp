@@ -52,7 +52,7 @@ QHash<QString, QString> ReadCatalogue(const QString& language) {
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation"))
-            texts.insert(source, xml.readElementText());
+            texts.insert(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     return texts;
 }
@@ -198,7 +198,6 @@ private slots:
     }
     void cleanup() {
         Form.reset();
-        ForgetPictures();
         Messages.clear();
         Language::InstallLanguage(Catalogue, Language::Source());
         QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join(QLatin1Char('\n'))));
@@ -325,6 +324,41 @@ private slots:
         // Translated, not merely changed: the title is the game's name in that script.
         QCOMPARE(Form->windowTitle(), catalogue.value(QStringLiteral("ТЕССАРИН")));
         QVERIFY(!Form->windowTitle().isEmpty());
+    }
+
+    // Counts take the plural forms of the language, Russian's own among them.
+    void countsTakeTheLanguagesPluralForms_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("tip");
+        const auto row = [](const char* language, int count, const char* tip) {
+            QTest::addRow("%s %d", language, count)
+                << QString::fromLatin1(language) << count << QString::fromUtf8(tip);
+        };
+        row("ru", 1, "1 фотография, 1 клетка в узоре");
+        row("ru", 3, "3 фотографии, 3 клетки в узоре");
+        row("ru", 5, "5 фотографий, 5 клеток в узоре");
+        row("ru", 11, "11 фотографий, 11 клеток в узоре");
+        row("ru", 21, "21 фотография, 21 клетка в узоре");
+        row("uk", 1, "1 фотографія, 1 клітинка у візерунку");
+        row("uk", 2, "2 фотографії, 2 клітинки у візерунку");
+        row("uk", 12, "12 фотографій, 12 клітинок у візерунку");
+        row("en", 1, "1 photo, 1 cell in the pattern");
+        row("en", 2, "2 photos, 2 cells in the pattern");
+        row("de", 1, "1 Foto, 1 Feld im Muster");
+        row("de", 7, "7 Fotos, 7 Felder im Muster");
+    }
+    void countsTakeTheLanguagesPluralForms() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, tip);
+        Language::InstallLanguage(Catalogue, language);
+        HData set;
+        for (int i = 0; i < count; ++i)
+            set.Pattern.Add(HPos(i % 13 + 1, i / 13 + 1));
+        for (int i = 0; i < count; ++i)
+            set.Photos.Add(nullptr);
+        QCOMPARE(TMainForm::DesignedSetTip(set), tip);
     }
 
     void theRussianGameIsAsDesigned() {

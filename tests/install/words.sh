@@ -47,8 +47,8 @@ cases=$(cat <<'EOF'
 + translations/tessarin-editor_en.ts         <translation>Try &amp;out</translation>
 + translations/tessarin-editor_en.ts         <translation>Custom thumbnail &amp;picture…</translation>
 + translations/tessarin-editor_en.ts         cannot be read as a set
-+ translations/tessarin-editor_en.ts         <translation>Level %1 has %2 pieces; it can have 1 to %3.</translation>
-+ translations/tessarin-editor_en.ts         (%4 requested)
++ translations/tessarin-editor_en.ts         <numerusform>Level %1 has %n pieces; it can have 1 to %2.</numerusform>
++ translations/tessarin-editor_en.ts         (%3 requested)
 + translations/tessarin-editor_en.ts         <translation>&amp;Where sets are saved</translation>
 + translations/tessarin-editor_en.ts         <translation>Main toolbar</translation>
 - translations/tessarin-editor_en.ts         &amp;Trial
@@ -143,6 +143,8 @@ the help menu|&Где лежат наборы|&О программе
 EOF
 )
 for ts in "$src"/translations/tessarin-editor_*.ts; do
+  # The Russian file holds only plural forms; the letters are the source's own.
+  [[ $ts == *_ru.ts ]] && continue
   while IFS='|' read -r group sources; do
     IFS='|' read -ra sources <<<"$sources"
     clash=$(for source in "${sources[@]}"; do

@@ -93,7 +93,6 @@ TEST(HostileSetFiles, FailWithoutLargeAllocations) {
         // The file is about a kilobyte; nothing may be sized by a count.
         EXPECT_LT(LargestRequest.load(), std::size_t{64 * 1024});
     }
-    ReleaseKeptGraphics();
 }
 
 // A set whose payload is a hole of a gigabyte used to be read whole, and then copied once more
@@ -127,7 +126,6 @@ TEST(HostileSetFiles, APayloadOverTheLimitIsRefusedBeforeItIsRead) {
             EXPECT_EQ(reason, "the pattern has no cells");
         }
     }
-    ReleaseKeptGraphics();
 }
 
 TEST(HostileSetFiles, UnscramblingNeedsNoSecondBuffer) {

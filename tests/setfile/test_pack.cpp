@@ -139,7 +139,6 @@ protected:
         WriteText("pattern.txt", Drawing({{4, 2}, {5, 2}, {2, 7}, {3, 7}}));
         WriteText("counts.txt", "2 ; first level\n4\n");
     }
-    void TearDown() override { ReleaseKeptGraphics(); }
 
     void WriteText(const std::string& name, const std::string& text) {
         WriteFile(Dir / name, TBytes(text.begin(), text.end()));
@@ -172,10 +171,10 @@ TEST_F(PackToolTest, BuildsASetTheGameLoadsAsWritten) {
     ASSERT_EQ(d.FigureCounts.Count(), 2);
     EXPECT_EQ(d.FigureCounts.Items(0), 2);
     EXPECT_EQ(d.FigureCounts.Items(1), 4);
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Thumbnail)->Data(), Fixture("grey.jpg"));
+    EXPECT_EQ(d.Thumbnail->Data(), Fixture("grey.jpg"));
     ASSERT_EQ(d.Photos.Count(), 2);
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Photos.Items(0))->Data(), Fixture("baseline.jpg"));
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Photos.Items(1))->Data(), Fixture("progressive.jpg"));
+    EXPECT_EQ(d.Photos.Items(0)->Data(), Fixture("baseline.jpg"));
+    EXPECT_EQ(d.Photos.Items(1)->Data(), Fixture("progressive.jpg"));
 
     const TRun info = Pack("info '" + (Dir / "set.p_g") + "'", NoKeys);
     EXPECT_EQ(info.Status, 0);
@@ -361,8 +360,8 @@ TEST_F(PackToolTest, TakesEverySamplingAndManyMarkers) {
     ASSERT_EQ(plain.Status, 0) << plain.Output;
     HData d;
     ASSERT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Photos.Items(0))->Data(), ReadWholeFile(Dir / "a.jpg"));
-    EXPECT_FALSE(dynamic_cast<TJPEGImage*>(d.Photos.Items(1))->Damaged());
+    EXPECT_EQ(d.Photos.Items(0)->Data(), ReadWholeFile(Dir / "a.jpg"));
+    EXPECT_FALSE(d.Photos.Items(1)->Damaged());
 
     WriteFile(Dir / "b.jpg", SampledJPEG(600, 500, {{{3, 1}, {1, 1}, {1, 1}}}, false));
     const TRun fitted = Pack(BuildArgs("--fit"), NoKeys);
@@ -370,10 +369,10 @@ TEST_F(PackToolTest, TakesEverySamplingAndManyMarkers) {
     HData f;
     ASSERT_TRUE(f.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
     // The 301 x 450 photo is stored as it is; the others are fitted.
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(f.Photos.Items(0))->Data(), ReadWholeFile(Dir / "a.jpg"));
+    EXPECT_EQ(f.Photos.Items(0)->Data(), ReadWholeFile(Dir / "a.jpg"));
     EXPECT_EQ(f.Photos.Items(1)->Width(), 301);
     EXPECT_EQ(f.Thumbnail->Width(), 143);
-    EXPECT_FALSE(dynamic_cast<TJPEGImage*>(f.Thumbnail)->Damaged());
+    EXPECT_FALSE(f.Thumbnail->Damaged());
 }
 
 // The game falls back to its built-in key on a malformed one; the set maker makes a set with
@@ -428,7 +427,7 @@ TEST_F(PackToolTest, FitFitsAnyPictureToTheSizesOfASet) {
     EXPECT_EQ(d.Thumbnail->Height(), 143);
     ASSERT_EQ(d.Photos.Count(), 3);
     for (std::int32_t i = 0; i < 3; ++i) {
-        const auto* photo = dynamic_cast<TJPEGImage*>(d.Photos.Items(i));
+        const auto* photo = d.Photos.Items(i).get();
         EXPECT_EQ(photo->Width(), 301);
         EXPECT_EQ(photo->Height(), 450);
         EXPECT_FALSE(photo->Damaged());
@@ -438,7 +437,7 @@ TEST_F(PackToolTest, FitFitsAnyPictureToTheSizesOfASet) {
     }
     // The turned photo was 450 x 301 with its red corner in the upper left; turned a quarter
     // to the right, the red corner is in the upper right.
-    const auto& turned = dynamic_cast<TJPEGImage*>(d.Photos.Items(2))->RGBPixels();
+    const auto& turned = d.Photos.Items(2)->RGBPixels();
     const std::size_t upperRight = (5 * 301 + 295) * 3;
     EXPECT_GT(turned[upperRight], 170);
     EXPECT_LT(turned[upperRight + 2], 90);

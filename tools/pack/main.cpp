@@ -195,9 +195,7 @@ int Build(int argc, char** argv) {
         out, MakeSetFile(selector, thumbnail, counts, pattern, photos, key),
         [&key](const std::string& written) {
             HData set;
-            const bool loads = set.LoadFromFile(written, key);
-            ReleaseKeptGraphics();
-            return loads;
+            return set.LoadFromFile(written, key);
         },
         inputs);
     return 0;
