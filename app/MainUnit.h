@@ -3,7 +3,7 @@
 #pragma once
 
 #include "boardview/BoardDrawing.h"
-#include "boardview/BoardInput.h"
+#include "boardview/QtBoardInput.h"
 #include "game/GameBoard.h"
 #include "game/GameCourse.h"
 #include "model/HData.h"

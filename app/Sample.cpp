@@ -12,7 +12,7 @@ void TMainForm::NSampleClick(QObject*) {
         // A figure held from the keyboard is dropped the same way as one held by the mouse.
         if (HeldByKeys())
             ShowChange(InputKey(TBoardKey::PickOrDrop));
-        AreaImageMouseUp(nullptr, mbLeft, 0, 0);
+        AreaImageMouseUp(nullptr, TMouseButton::mbLeft, 0, 0);
         EndRefused();
         EndHint();
         RefusedTimer->stop();
