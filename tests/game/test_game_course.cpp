@@ -116,7 +116,7 @@ struct TCourseDriver {
 
     // The mouse released on the board: a drop that completes the pattern wins.
     void AreaImageMouseUp() {
-        if (Game.InputRelease(mbLeft).Won)
+        if (Game.InputRelease(TMouseButton::mbLeft).Won)
             LevelWon();
     }
 
@@ -135,7 +135,7 @@ struct TCourseDriver {
     void HoldTheLastPiece() {
         for (std::int32_t i = 0; i < Game.BoardFigures.Count(); ++i)
             Game.BoardFigures.Items(i).Assign(Game.SolvedFigures.Items(i));
-        Game.InputPress(Game.BoardFigures.Items(0).Items(0), mbLeft);
+        Game.InputPress(Game.BoardFigures.Items(0).Items(0), TMouseButton::mbLeft);
         ASSERT_TRUE(Game.Holding());
     }
 };
