@@ -89,7 +89,7 @@ void TMainForm::AddLoadedSets(std::size_t waitFor) {
     const std::size_t first = CatalogueNext;
     // A few hundred at a time keeps the game answering while the rest are read.
     constexpr std::size_t perTurn = 300;
-    std::vector<std::optional<HData>> loaded =
+    std::vector<std::optional<TSetLoader::TLoaded>> loaded =
         PendingSets->TakeReady(CatalogueNext, waitFor, std::max(waitFor, perTurn));
     for (std::size_t j = 0; j < loaded.size(); ++j) {
         const std::size_t i = first + j;
@@ -97,8 +97,9 @@ void TMainForm::AddLoadedSets(std::size_t waitFor) {
             continue;
         if (i < designed)
             ++CatalogueDesignedLoaded;
-        const QString tip = i < designed ? DesignedSetTip(*loaded[j]) : PlayerSetTip(*loaded[j]);
-        AddThumbnail(std::move(*loaded[j]), ControlName(i), tip);
+        HData& set = loaded[j]->Set;
+        const QString tip = i < designed ? DesignedSetTip(set) : PlayerSetTip(set);
+        AddThumbnail(std::move(set), ControlName(i), tip, std::move(loaded[j]->Thumbnail));
     }
     if (first < designed && CatalogueNext >= designed && CatalogueDesignedLoaded == 0 &&
         IsWellFormedKey(ContentKeyDigits()))
@@ -120,7 +121,8 @@ void TMainForm::AddLoadedSets(std::size_t waitFor) {
     }
 }
 
-TImage* TMainForm::AddThumbnail(HData&& set, const QString& name, const QString& tip) {
+TImage* TMainForm::AddThumbnail(HData&& set, const QString& name, const QString& tip,
+                                QImage decoded) {
     const std::int32_t k = Thumbnails.Count();
     auto* thumbnail = new TImage(IntroBox->widget());
     thumbnail->setObjectName(name);
@@ -128,7 +130,7 @@ TImage* TMainForm::AddThumbnail(HData&& set, const QString& name, const QString&
                            ThumbnailSize, ThumbnailSize);
     thumbnail->setCursor(Qt::PointingHandCursor);
     // Only the thumbnails the player scrolls to are ever decoded.
-    thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown);
+    thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown, std::move(decoded));
     thumbnail->setToolTip(tip);
     connect(thumbnail, &TImage::Clicked, this, [this, thumbnail] { IntroClick(thumbnail); });
     thumbnail->show();
@@ -151,7 +153,8 @@ void TMainForm::FitCatalogue() {
 QString TMainForm::DesignedSetTip(const HData& set) {
     //: The tooltip of a shipped set's thumbnail: its number of photos, and the size of its
     //: pattern in board cells.
-    return tr("Фотографий: %1, клеток в узоре: %2").arg(set.PhotoCount()).arg(set.Pattern.Count());
+    return tr("%n фотографий", nullptr, set.PhotoCount()) + QStringLiteral(", ") +
+           tr("%n клеток в узоре", nullptr, set.Pattern.Count());
 }
 
 QString TMainForm::PlayerSetTip(const HData& set) {
@@ -185,7 +188,7 @@ void TMainForm::OpenSetFile(const std::string& fileName) {
     FitCatalogue();
     IntroBox->ensureWidgetVisible(thumbnail, 5, 5);
     // As a click on it: from the catalogue, wherever the game was.
-    if (Flow.Phase() != TPhase::Catalogue)
+    if (Course.Phase() != TPhase::Catalogue)
         NNewGameClick(this);
     IntroClick(thumbnail);
 }
@@ -205,10 +208,14 @@ void TMainForm::IntroClick(QObject* sender) {
                             .toStdString());
     }
     IntroBox->hide();
-    Flow.ChooseSet(chosen, set.Level, set.PhotoIndex);
-    SampleFigures.Add(set.Pattern);
+    // The course takes the set's pattern for the sample and keeps its progress.
+    const TSetChoice choice =
+        Course.ChooseSet(chosen, set.Pattern, set.FigureCounts, set.Photos.Count());
+    CurrentSet = choice.Set;
+    set.PhotoIndex = choice.PhotoIndex;
+    set.Level = choice.Level;
     try {
-        ShowPhoto(set.Photos.Items(0));
+        ShowPhoto(set.Photos.Items(choice.PhotoIndex));
     } catch (...) {
         LeaveBoardEmpty(); // a set without photos: as a level that cannot be dealt
         throw;

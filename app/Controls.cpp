@@ -16,20 +16,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TImage::SetPicture(const TGraphic* picture, TDecode decode) {
-    FPicture = picture;
-    FDecodePending = decode == TDecode::WhenShown;
-    FImage = FDecodePending ? QImage() : ImageOf(picture);
+void TImage::SetPicture(std::shared_ptr<const TJPEGImage> picture, TDecode decode, QImage decoded) {
+    FPicture = std::move(picture);
+    FDecodePending = decoded.isNull() && decode == TDecode::WhenShown;
+    FImage = !decoded.isNull() ? std::move(decoded)
+             : FDecodePending  ? QImage()
+                               : ScreenImage(FPicture.get());
     update();
 }
 
 void TImage::SetImage(const QImage& image) {
-    FPicture = nullptr;
+    FPicture.reset();
     FDecodePending = false;
     FImage = image;
     update();
@@ -38,7 +41,7 @@ void TImage::SetImage(const QImage& image) {
 const QImage& TImage::Image() const {
     if (FDecodePending) {
         FDecodePending = false;
-        FImage = ImageOf(FPicture);
+        FImage = ScreenImage(FPicture.get());
     }
     return FImage;
 }

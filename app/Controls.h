@@ -6,7 +6,9 @@
 #include <QScrollArea>
 #include <QWidget>
 
-class TGraphic;
+#include <memory>
+
+class TJPEGImage;
 
 // An image control: shows its picture at natural size from the top left corner, clipped to
 // the control, and reports a left click (press and release on it). The caller sets the cursor.
@@ -18,9 +20,11 @@ public:
 
     // Decoded at once, or first when it is painted or asked for: of very many thumbnails only
     // those the player scrolls to are ever decoded.
+    // A picture decoded already (on another thread, say) is shown as it is.
     enum class TDecode { Now, WhenShown };
-    void SetPicture(const TGraphic* picture, TDecode decode = TDecode::Now);
-    const TGraphic* Picture() const { return FPicture; }
+    void SetPicture(std::shared_ptr<const TJPEGImage> picture, TDecode decode = TDecode::Now,
+                    QImage decoded = {});
+    const TJPEGImage* Picture() const { return FPicture.get(); }
 
     // A picture made by the program itself rather than loaded from a set.
     void SetImage(const QImage& image);
@@ -39,7 +43,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const TGraphic* FPicture = nullptr;
+    std::shared_ptr<const TJPEGImage> FPicture;
     mutable QImage FImage;
     mutable bool FDecodePending = false;
     bool FPressed = false;

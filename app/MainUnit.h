@@ -3,9 +3,9 @@
 #pragma once
 
 #include "boardview/BoardDrawing.h"
-#include "boardview/BoardInput.h"
+#include "boardview/QtBoardInput.h"
 #include "game/GameBoard.h"
-#include "game/LevelFlow.h"
+#include "game/GameCourse.h"
 #include "model/HData.h"
 
 #include <QImage>
@@ -32,7 +32,6 @@ class QTimer;
 class QUrl;
 class TAboutForm;
 class TBoardImage;
-class TGraphic;
 class TImage;
 class TMessageDialog;
 class TSetLoader;
@@ -79,9 +78,11 @@ public:
 
     // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
-    // The course of the game (game/LevelFlow.h): the phase, the chosen set, what may be used.
-    TLevelFlow Flow;
-    std::int32_t& CurrentSet = Flow.CurrentSet;
+    std::int32_t CurrentSet = 0;
+    // The course of the game (game/GameCourse.h): the phase, the chosen set and its progress,
+    // what may be used. IntroClick, LevelWon and the photo commands copy its answers into
+    // CurrentSet and the chosen set's Level and PhotoIndex.
+    TGameCourse Course{*this};
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
@@ -98,7 +99,7 @@ public:
     static void ReportNoDesignedSets();
     // One more thumbnail, last in the catalogue, for the set moved in; FitCatalogue makes
     // room for the thumbnails added.
-    TImage* AddThumbnail(HData&& set, const QString& name, const QString& tip);
+    TImage* AddThumbnail(HData&& set, const QString& name, const QString& tip, QImage decoded = {});
     void FitCatalogue();
     // The window shows once this many files are read; the others join the catalogue, in
     // its order, from the event loop.
@@ -113,7 +114,7 @@ public:
     // that does not load raises, with the loader's reason, for the error box.
     void OpenSetFile(const std::string& fileName);
 
-    // Level flow (LevelFlow.cpp; the sample, Sample.cpp).
+    // The course of a game (FlowPresenter.cpp; the sample, Sample.cpp).
     void NNewGameClick(QObject* sender);
     void StartLevel();
     void LevelWon();
@@ -121,8 +122,8 @@ public:
     void NSampleClick(QObject* sender);
     // After a level could not be dealt: the board disabled and empty, nothing to win.
     void LeaveBoardEmpty();
-    // An event of the flow, shown: the commands it allows and the board it shows.
-    void Advance(TFlowEvent event, const POrderList<HFigura>& shown);
+    // A step of the course, shown: the commands it allows and the board it shows.
+    void ShowCourse(const POrderList<HFigura>& shown);
 
     // The board on the window: drawing and the mouse (Board.cpp).
     void DrawBoard(const POrderList<HFigura>& figures);
@@ -170,7 +171,7 @@ public:
     void NOffOnPhotoClick(QObject* sender);
     void NNextPhotoClick(QObject* sender);
     void NPrevPhotoClick(QObject* sender);
-    void ShowPhoto(TGraphic* photo);
+    void ShowPhoto(const HPicture& photo);
 
     // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
     void NRulesClick(QObject* sender);

@@ -136,8 +136,8 @@ void InstallLanguage(const QString& catalogue, const QString& language, const QS
     // Qt's key names and standard buttons; without its file they stay as Qt has them.
     load(QStringLiteral("qtbase"),
          qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtFolder);
-    if (language != Source())
-        load(catalogue, ResourceFolder);
+    // The source language's catalogue holds only its plural forms ("1 часть", "5 частей").
+    load(catalogue, ResourceFolder);
     CurrentLanguage() = language;
 }
 

@@ -75,6 +75,7 @@ public:
     TTrialBoard* TrialBoard() const { return FTrialBoard; }
     const TGameBoard& Trial() const { return FTrial; }
     QPushButton* TrialAgain() const { return FTrialAgain; }
+    QLabel* TrialInfo() const { return FTrialInfo; }
     TCropView* PhotoCrop() const { return FPhotoCrop; }
     TCropView* ThumbnailCrop() const { return FThumbnailCrop; }
     QTabWidget* Tabs() const { return FTabs; }
@@ -123,6 +124,8 @@ private:
     QWidget* CreateTrialTab();
 
     void Tell(const QString& text);
+    // Why a level usually deals one piece more than it asks for (the trial and the levels tab).
+    static QString CutNote();
     QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons);
     QStringList AskFiles(TFileQuestion question, const QString& folder, const QString& suggested);
     // True when the changes are saved, or may go.

@@ -19,7 +19,8 @@ QWidget* TEditorForm::CreateLevelsTab() {
     auto* layout = new QVBoxLayout(page);
     auto* note = new QLabel(tr("Каждая фотография — уровень. Первая показана с начала набора, "
                                "победа на уровне открывает следующую. Чем больше частей, тем "
-                               "труднее уровень."));
+                               "труднее уровень.") +
+                            QLatin1Char(' ') + CutNote());
     note->setWordWrap(true);
     layout->addWidget(note);
     FLevelTable = new QTableWidget(0, 3);

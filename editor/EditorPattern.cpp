@@ -52,14 +52,14 @@ void TEditorForm::ShiftPattern(int dx, int dy) {
 
 void TEditorForm::UpdatePattern() {
     const int cells = FDocument->CellCount();
-    FStatusCells->setText(tr("Клеток: %1").arg(cells));
+    FStatusCells->setText(tr("%n клеток", nullptr, cells));
     if (cells == 0)
         FPatternInfo->setText(tr("Узор пуст. Нарисуйте его левой кнопкой мыши."));
     else if (!FDocument->PatternConnected())
-        FPatternInfo->setText(tr("Клеток: %1. <b>Узор не связный</b>: части его не касаются "
-                                 "друг друга сторонами. Так можно, но собирать труднее.")
-                                  .arg(cells));
+        FPatternInfo->setText(tr("%n клеток. <b>Узор не связный</b>: части его не касаются "
+                                 "друг друга сторонами. Так можно, но собирать труднее.",
+                                 nullptr, cells));
     else
-        FPatternInfo->setText(tr("Клеток: %1. Узор связный.").arg(cells));
+        FPatternInfo->setText(tr("%n клеток. Узор связный.", nullptr, cells));
     UpdateCommands();
 }

@@ -202,7 +202,7 @@ void TEditorForm::UpdatePhotos() {
         }
         FPhotoList->setCurrentRow(std::min(std::max(keep, 0), FDocument->PhotoCount() - 1));
     }
-    FStatusPhotos->setText(tr("Фотографий: %1").arg(FDocument->PhotoCount()));
+    FStatusPhotos->setText(tr("%n фотографий", nullptr, FDocument->PhotoCount()));
     UpdatePhotoView();
     UpdateLevels();
     UpdateThumbnail();

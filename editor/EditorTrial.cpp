@@ -52,6 +52,12 @@ QWidget* TEditorForm::CreateTrialTab() {
     return page;
 }
 
+QString TEditorForm::CutNote() {
+    return tr("Как и в игре, частей обычно на одну больше заданного: разрез делает столько "
+              "проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной "
+              "частью или несколькими.");
+}
+
 void TEditorForm::ForgetTrial() {
     FTrial.LeaveLevel();
     FTrial.BoardFigures.Clear();
@@ -77,7 +83,8 @@ void TEditorForm::DealTrial(int level) {
         level = 0;
     const std::int32_t n = FDocument->FigureCount(level);
     if (n < 1 || n > cells) {
-        Tell(tr("Уровень %1: частей %2, а можно от 1 до %3.").arg(level + 1).arg(n).arg(cells));
+        Tell(
+            tr("Уровень %1: %n частей, а можно от 1 до %2.", nullptr, n).arg(level + 1).arg(cells));
         return;
     }
     // Dealt as the game deals, by the same rules and the run's one generator.
@@ -87,12 +94,14 @@ void TEditorForm::DealTrial(int level) {
     FTrialAgain->setEnabled(true);
     FTabs->setCurrentIndex(3);
     FTrialBoard->setFocus();
-    FTrialInfo->setText(tr("Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).")
-                            .arg(level + 1)
-                            .arg(cells)
-                            .arg(FTrial.BoardFigures.Count())
-                            .arg(n) +
-                        QLatin1Char(' ') +
-                        tr("Соберите его, как в игре: левая кнопка переносит часть, правая "
-                           "и колесо поворачивают, клавиши тоже."));
+    //: %2 is the number of pieces dealt ("на 4 части"), %3 the number the level asks for.
+    FTrialInfo->setText(
+        tr("Уровень %1: узор из %n клеток разрезан на %2 (задано %3).", nullptr, cells)
+            .arg(level + 1)
+            //: The pieces the pattern is cut into: "разрезан на 4 части".
+            .arg(tr("%n частей", nullptr, FTrial.BoardFigures.Count()))
+            .arg(n) +
+        QLatin1Char(' ') + CutNote() + QLatin1Char(' ') +
+        tr("Соберите его, как в игре: левая кнопка переносит часть, правая "
+           "и колесо поворачивают, клавиши тоже."));
 }

@@ -16,8 +16,8 @@ QString RefusalText(const PhotoFit::EPhotoError& e) {
     case PhotoFit::TRefusal::Damaged:
         return TEditorForm::tr("файл картинки повреждён");
     case PhotoFit::TRefusal::TooLarge:
-        return TEditorForm::tr("картинка слишком велика (больше %1 мегапикселей)")
-            .arg(PhotoFit::MaxSourcePixels / 1'000'000);
+        return TEditorForm::tr("картинка слишком велика (больше %n мегапикселей)", nullptr,
+                               int(PhotoFit::MaxSourcePixels / 1'000'000));
     }
     return {};
 }

@@ -371,9 +371,9 @@ QStringList TSetDocument::Problems() const {
         for (int level = 0; level < LevelCount(); ++level) {
             const std::int32_t n = FigureCount(level);
             if (n < 1 || n > cells)
-                problems << tr("Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).")
+                problems << tr("Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).",
+                               nullptr, n)
                                 .arg(level + 1)
-                                .arg(n)
                                 .arg(cells);
         }
     return problems;
@@ -430,9 +430,7 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
             target, bytes,
             [&alternateKey](const std::string& written) {
                 HData set;
-                const bool loads = set.LoadFromFile(written, alternateKey);
-                ReleaseKeptGraphics();
-                return loads;
+                return set.LoadFromFile(written, alternateKey);
             },
             inputs);
     } catch (const EOutputRefused& e) {
@@ -508,10 +506,6 @@ QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alte
         return tr("Файл «%1» не читается как набор: %2")
             .arg(QFileInfo(fileName).fileName(), QString::fromStdString(reason));
     }
-    // The pictures are copied out, so the loaded ones can go at once.
-    struct TRelease {
-        ~TRelease() { ReleaseKeptGraphics(); }
-    } release;
     const QString name = QFileInfo(fileName).fileName();
     for (std::int32_t i = 0; i < set.Pattern.Count(); ++i) {
         const HPos c = set.Pattern.Items(i);
@@ -522,13 +516,10 @@ QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alte
                 .arg(c.Y);
         FCells[c.X][c.Y] = true;
     }
-    const auto sourceOf = [](const TGraphic* graphic, QImage* preview) {
-        const auto* jpeg = dynamic_cast<const TJPEGImage*>(graphic);
-        if (jpeg == nullptr)
-            throw PhotoFit::EPhotoError(PhotoFit::TRefusal::Unreadable, "not a JPEG picture");
-        const std::vector<std::uint8_t>& data = jpeg->Data();
+    // The pictures are copied out: the loaded set, and its pictures with it, go on return.
+    const auto sourceOf = [](const HPicture& jpeg, QImage* preview) {
         return PhotoFit::ReadSource(
-            QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size())),
+            QByteArray(reinterpret_cast<const char*>(jpeg->Bytes()), qsizetype(jpeg->ByteCount())),
             preview);
     };
     try {

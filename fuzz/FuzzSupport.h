@@ -52,11 +52,9 @@ struct TFuzzSetup {
             for (std::int32_t i = 0; i < set.Photos.Count(); ++i)
                 CheckPicture(set.Photos.Items(i));
         }
-        ReleaseKeptGraphics();
     }
 
-    static void CheckPicture(const TGraphic* graphic) {
-        const auto* jpeg = dynamic_cast<const TJPEGImage*>(graphic);
+    static void CheckPicture(const HPicture& jpeg) {
         if (jpeg == nullptr)
             std::abort();
         // Only the corner that can be seen is decoded. Large progressive pictures still cost

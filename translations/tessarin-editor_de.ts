@@ -34,24 +34,12 @@
         <translation>die Bilddatei ist beschädigt</translation>
     </message>
     <message>
-        <source>картинка слишком велика (больше %1 мегапикселей)</source>
-        <translation>das Bild ist zu groß (mehr als %1 Megapixel)</translation>
-    </message>
-    <message>
-        <source>&amp;Фотографии</source>
-        <translation>&amp;Fotos</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Vorschaubild</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Runden</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>&amp;Probe</translation>
+        <translation>P&amp;robe</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -87,7 +75,7 @@
     </message>
     <message>
         <source>&amp;Очистить узор</source>
-        <translation>Muster &amp;leeren</translation>
+        <translation>Muster l&amp;eeren</translation>
     </message>
     <message>
         <source>Сдвинуть &amp;влево</source>
@@ -96,10 +84,6 @@
     <message>
         <source>Сдвинуть в&amp;право</source>
         <translation>Nach &amp;rechts schieben</translation>
-    </message>
-    <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Nach &amp;oben schieben</translation>
     </message>
     <message>
         <source>Сдвинуть в&amp;низ</source>
@@ -124,10 +108,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Eigenes &amp;Vorschaubild…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>Standard-&amp;Teilezahlen</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -298,36 +278,12 @@
         <translation>Keine Runden: Jedes Foto einer Sammlung ist eine Runde. Fügen Sie ein Foto hinzu.</translation>
     </message>
     <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3.</source>
-        <translation>Runde %1: %2 Teile, möglich sind 1 bis %3.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).</source>
-        <translation>Runde %1: Das Muster aus %2 Feldern ist in %3 Teile geschnitten (%4 verlangt).</translation>
-    </message>
-    <message>
         <source>%1[*] — Мастерская наборов</source>
         <translation>%1[*] — Sammlungswerkstatt</translation>
     </message>
     <message>
-        <source>Клеток: %1</source>
-        <translation>Felder: %1</translation>
-    </message>
-    <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
         <translation>Das Muster ist leer. Malen Sie es mit der linken Maustaste.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
-        <translation>Felder: %1. &lt;b&gt;Das Muster ist nicht zusammenhängend&lt;/b&gt;: Seine Teile berühren sich nicht an den Seiten. Das ist erlaubt, aber schwerer zu legen.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. Узор связный.</source>
-        <translation>Felder: %1. Das Muster hängt zusammen.</translation>
-    </message>
-    <message>
-        <source>Фотографий: %1</source>
-        <translation>Fotos: %1</translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -498,6 +454,87 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
         <translation>Setzen Sie sie wie im Spiel zusammen: die linke Taste trägt ein Teil, die rechte Taste und das Rad drehen es, die Tasten gehen auch.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
+        <translation>
+            <numerusform>%n Feld. &lt;b&gt;Das Muster ist nicht zusammenhängend&lt;/b&gt;: Seine Teile berühren sich nicht an den Seiten. Das ist erlaubt, aber schwerer zu legen.</numerusform>
+            <numerusform>%n Felder. &lt;b&gt;Das Muster ist nicht zusammenhängend&lt;/b&gt;: Seine Teile berühren sich nicht an den Seiten. Das ist erlaubt, aber schwerer zu legen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. Узор связный.</source>
+        <translation>
+            <numerusform>%n Feld. Das Muster hängt zusammen.</numerusform>
+            <numerusform>%n Felder. Das Muster hängt zusammen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Wie im Spiel entsteht meist ein Teil mehr als verlangt: Der Schnitt macht so viele Gänge, wie Teile verlangt sind, und die übrigen Felder werden zu einem weiteren Teil oder mehreren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Runde %1: %n Teil, möglich sind 1 bis %2.</numerusform>
+            <numerusform>Runde %1: %n Teile, möglich sind 1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Runde %1: Das Muster aus %n Feld ist in %2 geschnitten (%3 verlangt).</numerusform>
+            <numerusform>Runde %1: Das Muster aus %n Feldern ist in %2 geschnitten (%3 verlangt).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n Teil</numerusform>
+            <numerusform>%n Teile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>das Bild ist zu groß (mehr als %n Megapixel)</numerusform>
+            <numerusform>das Bild ist zu groß (mehr als %n Megapixel)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>&amp;Fotos</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>R&amp;unden</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>&amp;Probe</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Nach &amp;oben schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>Standard-&amp;Teilezahlen</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>
@@ -512,10 +549,6 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <message>
         <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
         <translation>Für das Vorschaubild fehlt ein Bild: Fügen Sie ein Foto hinzu oder wählen Sie ein Bild.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
-        <translation>Runde %1: %2 Teile, möglich sind 1 bis %3 (die Felder des Musters).</translation>
     </message>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
@@ -612,6 +645,13 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <message>
         <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
         <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket) und kann nicht durch die Sammlung ersetzt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Runde %1: %n Teil, möglich sind 1 bis %2 (die Felder des Musters).</numerusform>
+            <numerusform>Runde %1: %n Teile, möglich sind 1 bis %2 (die Felder des Musters).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

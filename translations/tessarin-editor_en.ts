@@ -34,24 +34,12 @@
         <translation>the picture file is damaged</translation>
     </message>
     <message>
-        <source>картинка слишком велика (больше %1 мегапикселей)</source>
-        <translation>the picture is too large (more than %1 megapixels)</translation>
-    </message>
-    <message>
-        <source>&amp;Фотографии</source>
-        <translation>&amp;Photos</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Thumbnail</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Levels</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>Try &amp;out</translation>
+        <translation>T&amp;ry out</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -98,10 +86,6 @@
         <translation>Shift &amp;right</translation>
     </message>
     <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Shift &amp;up</translation>
-    </message>
-    <message>
         <source>Сдвинуть в&amp;низ</source>
         <translation>Shift &amp;down</translation>
     </message>
@@ -124,10 +108,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Custom thumbnail &amp;picture…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>&amp;Default piece counts</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -298,36 +278,12 @@
         <translation>No levels: every photo of a set is a level. Add a photo.</translation>
     </message>
     <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3.</source>
-        <translation>Level %1 has %2 pieces; it can have 1 to %3.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).</source>
-        <translation>Level %1: the pattern of %2 cells is cut into %3 pieces (%4 requested).</translation>
-    </message>
-    <message>
         <source>%1[*] — Мастерская наборов</source>
         <translation>%1[*] — Set Workshop</translation>
     </message>
     <message>
-        <source>Клеток: %1</source>
-        <translation>Cells: %1</translation>
-    </message>
-    <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
         <translation>The pattern is empty. Paint it with the left mouse button.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
-        <translation>Cells: %1. &lt;b&gt;The pattern is not connected&lt;/b&gt;: its parts do not touch side to side. That is allowed, but harder to assemble.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. Узор связный.</source>
-        <translation>Cells: %1. The pattern is connected.</translation>
-    </message>
-    <message>
-        <source>Фотографий: %1</source>
-        <translation>Photos: %1</translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -484,7 +440,7 @@ after its own twelve, in the order of their file names. New sets are saved there
     </message>
     <message>
         <source>Раздать &amp;ещё раз</source>
-        <translation>Deal &amp;again</translation>
+        <translation>&amp;Deal again</translation>
     </message>
     <message>
         <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
@@ -497,6 +453,87 @@ after its own twelve, in the order of their file names. New sets are saved there
     <message>
         <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
         <translation>Assemble it as in the game: the left button carries a piece, the right button and the wheel turn it, and the keys work too.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n cell</numerusform>
+            <numerusform>%n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
+        <translation>
+            <numerusform>%n cell. &lt;b&gt;The pattern is not connected&lt;/b&gt;: its parts do not touch side to side. That is allowed, but harder to assemble.</numerusform>
+            <numerusform>%n cells. &lt;b&gt;The pattern is not connected&lt;/b&gt;: its parts do not touch side to side. That is allowed, but harder to assemble.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. Узор связный.</source>
+        <translation>
+            <numerusform>%n cell. The pattern is connected.</numerusform>
+            <numerusform>%n cells. The pattern is connected.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>As in the game, a level usually deals one piece more than requested: the cut makes one walk for each piece requested, and the cells left over become one more piece or more.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Level %1 has %n piece; it can have 1 to %2.</numerusform>
+            <numerusform>Level %1 has %n pieces; it can have 1 to %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Level %1: the pattern of %n cell is cut into %2 (%3 requested).</numerusform>
+            <numerusform>Level %1: the pattern of %n cells is cut into %2 (%3 requested).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n piece</numerusform>
+            <numerusform>%n pieces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>the picture is too large (more than %n megapixel)</numerusform>
+            <numerusform>the picture is too large (more than %n megapixels)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>&amp;Photos</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>&amp;Levels</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>Try &amp;out</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Shift &amp;up</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>&amp;Default piece counts</translation>
     </message>
 </context>
 <context>
@@ -512,10 +549,6 @@ after its own twelve, in the order of their file names. New sets are saved there
     <message>
         <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
         <translation>There is no picture for the thumbnail: add a photo or choose a picture.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
-        <translation>Level %1 has %2 pieces; it can have 1 to %3 (the cells of the pattern).</translation>
     </message>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
@@ -612,6 +645,13 @@ after its own twelve, in the order of their file names. New sets are saved there
     <message>
         <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
         <translation>The set was not saved: “%1” is not a regular file (a pipe, a device or a socket) and cannot be replaced by the set.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Level %1 has %n piece; it can have 1 to %2 (the cells of the pattern).</numerusform>
+            <numerusform>Level %1 has %n pieces; it can have 1 to %2 (the cells of the pattern).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -34,24 +34,12 @@
         <translation>файл зображення пошкоджено</translation>
     </message>
     <message>
-        <source>картинка слишком велика (больше %1 мегапикселей)</source>
-        <translation>зображення завелике (понад %1 мегапікселів)</translation>
-    </message>
-    <message>
-        <source>&amp;Фотографии</source>
-        <translation>Фо&amp;тографії</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Мініатюра</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Рівні</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>&amp;Проба</translation>
+        <translation>Про&amp;ба</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -98,10 +86,6 @@
         <translation>Зсунути &amp;праворуч</translation>
     </message>
     <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Зсунути &amp;вгору</translation>
-    </message>
-    <message>
         <source>Сдвинуть в&amp;низ</source>
         <translation>Зсунути в&amp;низ</translation>
     </message>
@@ -124,10 +108,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Власне зображення &amp;мініатюри…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>&amp;Типова кількість частин</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -298,36 +278,12 @@
         <translation>Рівнів немає: кожна фотографія набору — рівень. Додайте фотографію.</translation>
     </message>
     <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3.</source>
-        <translation>Рівень %1: частин %2, а можна від 1 до %3.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).</source>
-        <translation>Рівень %1: візерунок із %2 клітинок розрізано на %3 частин (задано %4).</translation>
-    </message>
-    <message>
         <source>%1[*] — Мастерская наборов</source>
         <translation>%1[*] — Майстерня наборів</translation>
     </message>
     <message>
-        <source>Клеток: %1</source>
-        <translation>Клітинок: %1</translation>
-    </message>
-    <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
         <translation>Візерунок порожній. Намалюйте його лівою кнопкою миші.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
-        <translation>Клітинок: %1. &lt;b&gt;Візерунок незв’язний&lt;/b&gt;: його частини не торкаються одна одної сторонами. Так можна, але складати важче.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. Узор связный.</source>
-        <translation>Клітинок: %1. Візерунок зв’язний.</translation>
-    </message>
-    <message>
-        <source>Фотографий: %1</source>
-        <translation>Фотографій: %1</translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -498,6 +454,95 @@
         <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
         <translation>Складіть його, як у грі: ліва кнопка переносить частину, права і коліщатко повертають, клавіші теж.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n клітинка</numerusform>
+            <numerusform>%n клітинки</numerusform>
+            <numerusform>%n клітинок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
+        <translation>
+            <numerusform>%n клітинка. &lt;b&gt;Візерунок незв’язний&lt;/b&gt;: його частини не торкаються одна одної сторонами. Так можна, але складати важче.</numerusform>
+            <numerusform>%n клітинки. &lt;b&gt;Візерунок незв’язний&lt;/b&gt;: його частини не торкаються одна одної сторонами. Так можна, але складати важче.</numerusform>
+            <numerusform>%n клітинок. &lt;b&gt;Візерунок незв’язний&lt;/b&gt;: його частини не торкаються одна одної сторонами. Так можна, але складати важче.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. Узор связный.</source>
+        <translation>
+            <numerusform>%n клітинка. Візерунок зв’язний.</numerusform>
+            <numerusform>%n клітинки. Візерунок зв’язний.</numerusform>
+            <numerusform>%n клітинок. Візерунок зв’язний.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n фотографія</numerusform>
+            <numerusform>%n фотографії</numerusform>
+            <numerusform>%n фотографій</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Як і в грі, частин зазвичай на одну більше від заданого: розріз робить стільки проходів, скільки задано частин, а решта клітинок стає ще однією частиною або кількома.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Рівень %1: %n частина, а можна від 1 до %2.</numerusform>
+            <numerusform>Рівень %1: %n частини, а можна від 1 до %2.</numerusform>
+            <numerusform>Рівень %1: %n частин, а можна від 1 до %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Рівень %1: візерунок із %n клітинки розрізано на %2 (задано %3).</numerusform>
+            <numerusform>Рівень %1: візерунок із %n клітинок розрізано на %2 (задано %3).</numerusform>
+            <numerusform>Рівень %1: візерунок із %n клітинок розрізано на %2 (задано %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n частину</numerusform>
+            <numerusform>%n частини</numerusform>
+            <numerusform>%n частин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>зображення завелике (понад %n мегапіксель)</numerusform>
+            <numerusform>зображення завелике (понад %n мегапікселі)</numerusform>
+            <numerusform>зображення завелике (понад %n мегапікселів)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>Фо&amp;тографії</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>Рів&amp;ні</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>&amp;Проба</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Зсунути &amp;вгору</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>&amp;Типова кількість частин</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>
@@ -512,10 +557,6 @@
     <message>
         <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
         <translation>Для мініатюри немає зображення: додайте фотографію або виберіть зображення.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
-        <translation>Рівень %1: частин %2, а можна від 1 до %3 (клітинок у візерунку).</translation>
     </message>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
@@ -612,6 +653,14 @@
     <message>
         <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
         <translation>Набір не збережено: «%1» — не звичайний файл (канал, пристрій або сокет), його не можна замінити набором.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Рівень %1: %n частина, а можна від 1 до %2 (клітинок у візерунку).</numerusform>
+            <numerusform>Рівень %1: %n частини, а можна від 1 до %2 (клітинок у візерунку).</numerusform>
+            <numerusform>Рівень %1: %n частин, а можна від 1 до %2 (клітинок у візерунку).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Ты победил!</source>
-        <translation>Du hast gewonnen!</translation>
+        <translation>Sie haben gewonnen!</translation>
     </message>
     <message>
         <source>Полная победа!</source>
@@ -125,13 +125,31 @@
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>Фотографий: %1, клеток в узоре: %2</source>
-        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
-        <translation>Fotos: %1, Felder im Muster: %2</translation>
-    </message>
-    <message>
         <source>Набор %1 не читается: %2</source>
         <translation>Die Sammlung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток в узоре</source>
+        <translation>
+            <numerusform>%n Feld im Muster</numerusform>
+            <numerusform>%n Felder im Muster</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>Tessarin</translation>
     </message>
 </context>
 </TS>

@@ -125,13 +125,31 @@
         <translation>Hint</translation>
     </message>
     <message>
-        <source>Фотографий: %1, клеток в узоре: %2</source>
-        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
-        <translation>Photos: %1, cells in the pattern: %2</translation>
-    </message>
-    <message>
         <source>Набор %1 не читается: %2</source>
         <translation>Set %1 cannot be read: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток в узоре</source>
+        <translation>
+            <numerusform>%n cell in the pattern</numerusform>
+            <numerusform>%n cells in the pattern</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>Tessarin</translation>
     </message>
 </context>
 </TS>

@@ -125,13 +125,33 @@
         <translation>Підказка</translation>
     </message>
     <message>
-        <source>Фотографий: %1, клеток в узоре: %2</source>
-        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
-        <translation>Фотографій: %1, клітинок у візерунку: %2</translation>
-    </message>
-    <message>
         <source>Набор %1 не читается: %2</source>
         <translation>Набір %1 не читається: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
+        <translation>
+            <numerusform>%n фотографія</numerusform>
+            <numerusform>%n фотографії</numerusform>
+            <numerusform>%n фотографій</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток в узоре</source>
+        <translation>
+            <numerusform>%n клітинка у візерунку</numerusform>
+            <numerusform>%n клітинки у візерунку</numerusform>
+            <numerusform>%n клітинок у візерунку</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>Тессарін</translation>
     </message>
 </context>
 </TS>

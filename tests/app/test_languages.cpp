@@ -52,7 +52,7 @@ QHash<QString, QString> ReadCatalogue(const QString& language) {
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation"))
-            texts.insert(source, xml.readElementText());
+            texts.insert(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     return texts;
 }
@@ -74,6 +74,7 @@ bool LeftInRussian(const QString& text, const QString& language,
 
 struct TShownMessage {
     QString Text;
+    QString Title;
     QSize Box;
     QRect Button;
     int Needed = 0; // the button's width the text needs
@@ -132,7 +133,8 @@ class TestLanguages : public QObject {
             const int needed =
                 std::max(button->sizeHint().width(),
                          button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin);
-            Messages << TShownMessage{text, dialog.size(), button->geometry(), needed};
+            Messages << TShownMessage{text, dialog.windowTitle(), dialog.size(), button->geometry(),
+                                      needed};
         };
     }
 
@@ -198,7 +200,6 @@ private slots:
     }
     void cleanup() {
         Form.reset();
-        ForgetPictures();
         Messages.clear();
         Language::InstallLanguage(Catalogue, Language::Source());
         QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join(QLatin1Char('\n'))));
@@ -308,6 +309,8 @@ private slots:
         QCOMPARE(Messages.size(), 7);
         for (const TShownMessage& m : Messages) {
             texts << m.Text;
+            // Titled with the game's name in the language, as its error boxes are.
+            QCOMPARE(m.Title, catalogue.value(QStringLiteral("Тессарин")));
             QVERIFY2(m.Needed <= m.Button.width(), qPrintable(m.Text));
             // The box keeps its designed size unless the text needs a wider button, and then
             // grows just as much.
@@ -327,12 +330,48 @@ private slots:
         QVERIFY(!Form->windowTitle().isEmpty());
     }
 
+    // Counts take the plural forms of the language, Russian's own among them.
+    void countsTakeTheLanguagesPluralForms_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("tip");
+        const auto row = [](const char* language, int count, const char* tip) {
+            QTest::addRow("%s %d", language, count)
+                << QString::fromLatin1(language) << count << QString::fromUtf8(tip);
+        };
+        row("ru", 1, "1 фотография, 1 клетка в узоре");
+        row("ru", 3, "3 фотографии, 3 клетки в узоре");
+        row("ru", 5, "5 фотографий, 5 клеток в узоре");
+        row("ru", 11, "11 фотографий, 11 клеток в узоре");
+        row("ru", 21, "21 фотография, 21 клетка в узоре");
+        row("uk", 1, "1 фотографія, 1 клітинка у візерунку");
+        row("uk", 2, "2 фотографії, 2 клітинки у візерунку");
+        row("uk", 12, "12 фотографій, 12 клітинок у візерунку");
+        row("en", 1, "1 photo, 1 cell in the pattern");
+        row("en", 2, "2 photos, 2 cells in the pattern");
+        row("de", 1, "1 Foto, 1 Feld im Muster");
+        row("de", 7, "7 Fotos, 7 Felder im Muster");
+    }
+    void countsTakeTheLanguagesPluralForms() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, tip);
+        Language::InstallLanguage(Catalogue, language);
+        HData set;
+        for (int i = 0; i < count; ++i)
+            set.Pattern.Add(HPos(i % 13 + 1, i / 13 + 1));
+        for (int i = 0; i < count; ++i)
+            set.Photos.Add(nullptr);
+        QCOMPARE(TMainForm::DesignedSetTip(set), tip);
+    }
+
     void theRussianGameIsAsDesigned() {
         Open(Language::Source());
         PlayEveryMessage();
         QStringList shown;
         for (const TShownMessage& m : Messages) {
             shown << m.Text;
+            QCOMPARE(m.Title, QStringLiteral("Vurivovevo"));
             QCOMPARE(m.Box, QSize(195, 54));
             QCOMPARE(m.Button, QRect(16, 16, 161, 25));
         }

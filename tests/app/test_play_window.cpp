@@ -116,7 +116,6 @@ class TestPlayWindow : public QObject {
 private slots:
     void cleanup() {
         Form.reset();
-        ForgetPictures();
         Messages.clear();
     }
 

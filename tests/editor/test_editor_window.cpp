@@ -247,7 +247,7 @@ private slots:
         spin->setValue(9); // more than the six cells: refused on saving
         QVERIFY(!Form->SaveSet());
         QCOMPARE(Messages.size(), 1);
-        QVERIFY(Messages[0].Text.contains(QStringLiteral("Уровень 2: частей 9")));
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("Уровень 2: 9 частей")));
         QVERIFY(Questions.size() == 1); // no file was asked for
         Form->AResetCounts->trigger();
         QCOMPARE(spin->value(), 3);
@@ -275,7 +275,6 @@ private slots:
         QVERIFY(set.LoadFromFile(QFile::encodeName(saved).toStdString(), HScrambleKey()));
         QCOMPARE(set.Pattern.Count(), 6);
         QCOMPARE(set.Photos.Count(), 2);
-        ReleaseKeptGraphics();
         // Saving again goes to the same file without asking.
         Paint({{2, 5}});
         Key(Qt::Key_S, Qt::ControlModifier);
@@ -354,6 +353,53 @@ private slots:
         Key(Qt::Key_F5);
         QCOMPARE(Form->TrialBoard()->Figures().Count(), trial.BoardFigures.Count());
         QVERIFY(trial.BoardFigures.Count() >= 3);
+    }
+
+    // The trial says how many pieces it dealt in the language's plural forms, Russian's own
+    // among them, and why there are usually more than the level asks for.
+    void trialNamesItsPiecesInTheLanguagesPluralForms() {
+        const struct {
+            const char* Code;
+            const char* Pieces[6]; // 1 to 6 pieces
+            const char* Why;
+        } languages[] = {
+            {"ru",
+             {"на 1 часть", "на 2 части", "на 3 части", "на 4 части", "на 5 частей", "на 6 частей"},
+             "частей обычно на одну больше заданного"},
+            {"en",
+             {"into 1 piece", "into 2 pieces", "into 3 pieces", "into 4 pieces", "into 5 pieces",
+              "into 6 pieces"},
+             "one piece more than requested"},
+            {"de",
+             {"in 1 Teil", "in 2 Teile", "in 3 Teile", "in 4 Teile", "in 5 Teile", "in 6 Teile"},
+             "ein Teil mehr als verlangt"},
+            {"uk",
+             {"на 1 частину", "на 2 частини", "на 3 частини", "на 4 частини", "на 5 частин",
+              "на 6 частин"},
+             "на одну більше від заданого"}};
+        for (const auto& l : languages) {
+            Language::InstallLanguage(QStringLiteral("tessarin-editor"),
+                                      QString::fromLatin1(l.Code));
+            cleanup();
+            init();
+            MakeSaveable(); // six cells
+            auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
+            Form->TrialLevel()->setCurrentIndex(0);
+            for (int asked = 1; asked <= 6; ++asked) {
+                spin->setValue(asked);
+                Key(Qt::Key_F5);
+                const QString info = Form->TrialInfo()->text();
+                const std::int32_t dealt = Form->Trial().BoardFigures.Count();
+                QVERIFY2(info.contains(QString::fromUtf8(l.Pieces[dealt - 1])), qPrintable(info));
+                QVERIFY2(info.contains(QString::fromUtf8(l.Why)), qPrintable(info));
+            }
+            // The levels tab says it too.
+            bool said = false;
+            for (const QLabel* label : Form->LevelTable()->parentWidget()->findChildren<QLabel*>())
+                said = said || label->text().contains(QString::fromUtf8(l.Why));
+            QVERIFY(said);
+        }
+        Language::InstallLanguage(QStringLiteral("tessarin-editor"), Language::Source());
     }
 
     void undoAndRedoWalkEveryChangeOfTheWindow() {

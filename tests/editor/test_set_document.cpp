@@ -405,8 +405,8 @@ TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
     ASSERT_TRUE(set.LoadFromFile(Path("mine.p_g").toStdString(), NoKey));
     EXPECT_EQ(set.KeySelector, 0);
     ASSERT_EQ(set.Photos.Count(), 3);
-    const auto jpegOf = [](const TGraphic* g) {
-        const auto& data = dynamic_cast<const TJPEGImage*>(g)->Data();
+    const auto jpegOf = [](const HPicture& g) {
+        const auto& data = g->Data();
         return QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
     };
     EXPECT_EQ(jpegOf(set.Photos.Items(1)), exact);
@@ -420,7 +420,6 @@ TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
     const QByteArray savedPhotos[] = {jpegOf(set.Photos.Items(0)), jpegOf(set.Photos.Items(1)),
                                       jpegOf(set.Photos.Items(2))};
     const QByteArray savedThumbnail = jpegOf(set.Thumbnail);
-    ReleaseKeptGraphics();
 
     TSetDocument back;
     ASSERT_EQ(back.Load(Path("mine.p_g"), NoKey), QString());
@@ -552,7 +551,6 @@ TEST_F(Files, SavingNeverReplacesAPictureOfTheSetAFolderOrASpecialFile) {
     EXPECT_TRUE(QFileInfo(Path("mine.p_g")).isSymLink());
     HData set;
     EXPECT_TRUE(set.LoadFromFile(Path("old.p_g").toStdString(), NoKey));
-    ReleaseKeptGraphics();
     EXPECT_EQ(QFile::permissions(Path("old.p_g")),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                   QFileDevice::WriteUser);
