@@ -38,7 +38,7 @@ void TMainForm::LeavePlay() {
 }
 
 void TMainForm::UpdateCommands() {
-    const TFlowCommands c = Flow.Commands(CanUndo(), CanRedo());
+    const TFlowCommands c = Course.Commands();
     AreaImage->setEnabled(c.Board);
     NSample->setEnabled(c.Sample);
     NSample->setText(c.SampleCaptionHides ? tr("Спрятать образец") : tr("Показать образец"));
@@ -51,17 +51,17 @@ void TMainForm::UpdateCommands() {
 }
 
 void TMainForm::NUndoClick(QObject*) {
-    if (Flow.Phase() == TPhase::Playing)
+    if (Course.Phase() == TPhase::Playing)
         AreaImage->Undo();
 }
 
 void TMainForm::NRedoClick(QObject*) {
-    if (Flow.Phase() == TPhase::Playing)
+    if (Course.Phase() == TPhase::Playing)
         AreaImage->Redo();
 }
 
 void TMainForm::NHintClick(QObject*) {
-    if (Flow.Phase() == TPhase::Playing)
+    if (Course.Phase() == TPhase::Playing)
         AreaImage->Hint();
 }
 
@@ -72,9 +72,9 @@ bool TMainForm::event(QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         bool taken = false;
         TApplication::Guarded([&] {
-            if (Flow.Phase() == TPhase::Playing)
+            if (Course.Phase() == TPhase::Playing)
                 taken = AreaImage->Key(*key);
-            else if (Flow.Phase() == TPhase::Catalogue &&
+            else if (Course.Phase() == TPhase::Catalogue &&
                      !(key->modifiers() &
                        (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
                 taken = CatalogueKey(key->key());
