@@ -2,6 +2,8 @@
 // The set being made: painting the pattern, photos, thumbnail, counts, loading and saving
 #include "editor/SetDocument.h"
 
+#include "desktop/FileNames.h"
+
 #include "platform/JPEGImage.h"
 #include "setfile/SetWriter.h"
 
@@ -167,21 +169,34 @@ int TSetDocument::AddPhotoFile(const QString& fileName) {
 
 int TSetDocument::AddPhoto(const QString& name, const PhotoFit::TSource& source,
                            const QImage& preview, const QString& path) {
-    const TEdit edit(this, tr("добавление фотографий"));
     TPhoto photo;
-    photo.Id = FNextId++;
     photo.Name = name;
     photo.Source = source;
     photo.Preview = preview;
     photo.Path = path;
-    photo.Frame = PhotoFit::LargestFrame(source.Size, PhotoFit::PhotoSize);
-    FPhotos.push_back(std::move(photo));
-    FLevels.push_back({});
+    std::vector<TNewPhoto> photos;
+    photos.push_back(std::move(photo));
+    return AddPhotos(std::move(photos));
+}
+
+int TSetDocument::AddPhotos(std::vector<TNewPhoto> photos) {
+    if (photos.empty())
+        return -1;
+    const TEdit edit(this, tr("добавление фотографий"));
+    const int first = PhotoCount();
+    FPhotos.reserve(FPhotos.size() + photos.size());
+    for (TNewPhoto& photo : photos) {
+        photo.Id = FNextId++;
+        photo.Frame = PhotoFit::LargestFrame(photo.Source.Size, PhotoFit::PhotoSize);
+        FPhotos.push_back(std::move(photo));
+        FLevels.push_back({});
+    }
+    // Once for all of them: whoever shows the photos rebuilds once, not once a photo.
     emit PhotosChanged();
     emit CountsChanged();
-    if (!FThumbnailOwn && FPhotos.size() == 1)
+    if (!FThumbnailOwn && first == 0)
         emit ThumbnailChanged();
-    return PhotoCount() - 1;
+    return first;
 }
 
 void TSetDocument::RemovePhoto(int index) {
@@ -420,9 +435,9 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
     // The pictures' own files are never replaced by the set.
     std::vector<std::string> inputs;
     for (const TPhoto* picture : PicturesWithFiles())
-        inputs.push_back(QFile::encodeName(picture->Path).toStdString());
+        inputs.push_back(FileNames::Encode(picture->Path).toStdString());
     try {
-        const std::string target = QFile::encodeName(fileName).toStdString();
+        const std::string target = FileNames::Encode(fileName).toStdString();
         // Refused before the photos are fitted, which may take a while.
         CheckOutputFile(target, inputs);
         const std::vector<std::uint8_t> bytes = SetFileBytes(key);
@@ -439,7 +454,7 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
         case TOutputRefusal::IsInput:
             return tr("Набор не сохранён: «%1» — файл картинки этого набора, его нельзя "
                       "заменить набором. Выберите другое имя.")
-                .arg(QFileInfo(QFile::decodeName(e.Input().c_str())).fileName());
+                .arg(FileNames::Shown(QFileInfo(FileNames::Decode(e.Input().c_str())).fileName()));
         case TOutputRefusal::Folder:
             return tr("Набор не сохранён: «%1» — это папка.").arg(name);
         case TOutputRefusal::NotRegular:
@@ -495,7 +510,7 @@ QString TSetDocument::Load(const QString& fileName, const HScrambleKey& alternat
 QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alternateKey) {
     HData set;
     std::string reason;
-    if (!set.LoadFromFile(QFile::encodeName(fileName).toStdString(), alternateKey, reason)) {
+    if (!set.LoadFromFile(FileNames::Encode(fileName).toStdString(), alternateKey, reason)) {
         QFile file(fileName);
         char selector = 0;
         if (file.open(QIODevice::ReadOnly) && file.getChar(&selector) && selector != 0 &&

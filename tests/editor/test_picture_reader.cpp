@@ -50,8 +50,8 @@ private slots:
     void aReadHeldUpIsAbandoned() {
         std::atomic<bool> released{false};
         const QByteArray fifo = QFile::encodeName(In("fifo"));
-        auto* reader = new TPictureReader(
-            {In("a.png")}, [&](const QString& fileName, QImage* preview) {
+        auto* reader =
+            new TPictureReader({In("a.png")}, [&](const QString& fileName, QImage* preview) {
                 const int fd = ::open(fifo.constData(), O_RDONLY); // blocks
                 ::close(fd);
                 released = true;
