@@ -5,6 +5,7 @@
 
 #include "app/QuitWhenShown.h"
 #include "app/SetLoader.h"
+#include "boardview/Look.h"
 #include "desktop/Language.h"
 #include "platform/ProgramFolder.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
         return *refused;
     // Before any window: every text is made in the language chosen here.
     Language::Install(TApplication::Catalogue(), TApplication::arguments());
+    ApplyClassicFont(); // the face for the language's script
     std::unique_ptr<TMainForm> form;
     try {
         form = std::make_unique<TMainForm>(nullptr, std::move(sets));
