@@ -7,6 +7,7 @@
 #include "app/SetLoader.h"
 #include "boardview/Look.h"
 #include "desktop/Language.h"
+#include "desktop/Settings.h"
 #include "platform/ProgramFolder.h"
 
 #include <QTimer>
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     if (const auto answered = TApplication::AnswerCommandLine(argc, argv))
         return *answered;
     ProgramFolder::EnterDataFolder();
+    if (TApplication::NoSaveAsked(argc, argv))
+        Settings::ForbidSaving();
     // The set files are read on other threads while the application and the window are made.
     std::unique_ptr<TSetLoader> sets = TMainForm::ReadCatalogueFiles();
     TApplication application(argc, argv);
