@@ -285,6 +285,17 @@ private slots:
         QCOMPARE(Language::Current(), "uk");
     }
 
+    // The language chosen in the menu last time, unless --language asks for another.
+    void theRememberedChoiceComesAfterTheOption() {
+        const QString session = Language::Install(Catalogue, {QStringLiteral("tessarin")});
+        QCOMPARE(Language::Install(Catalogue, {"tessarin"}, "de"), "de");
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "en"}, "de"), "en");
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "ru"}, "de"), "ru");
+        // An unshipped one, or a value the player typed into the file, is no choice.
+        QCOMPARE(Language::Install(Catalogue, {"tessarin"}, "xx"), session);
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "xx"}, "uk"), "uk");
+    }
+
     void everyShippedLanguageIsBuiltIn() {
         QStringList shipped = Language::Shipped(Catalogue);
         shipped.sort();
