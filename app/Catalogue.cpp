@@ -163,6 +163,13 @@ QString TCatalogue::PlayerSetTip(const HData& set) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
 }
 
+void TCatalogue::RetranslateTips() {
+    // The shipped sets come first.
+    const auto designed = static_cast<std::int32_t>(FDesignedLoaded);
+    for (std::int32_t i = 0; i < designed && i < FThumbnails.Count(); ++i)
+        static_cast<QWidget*>(FThumbnails.Items(i))->setToolTip(DesignedSetTip(FSets.Items(i)));
+}
+
 bool TCatalogue::Key(int key) {
     const std::int32_t n = FThumbnails.Count();
     if (n == 0)

@@ -48,6 +48,8 @@ public:
     // A thumbnail's tooltip: a shipped set's photos and pattern size, a player's set's file.
     static QString DesignedSetTip(const HData& set);
     static QString PlayerSetTip(const HData& set);
+    // The shipped sets' tooltips in the language now chosen.
+    void RetranslateTips();
 
     // An arrow or Enter while the catalogue is shown: true when the catalogue took it.
     bool Key(int key);
