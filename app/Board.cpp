@@ -3,8 +3,8 @@
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 #include "boardview/BoardDrawing.h"
-#include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
+#include "boardview/QtBoardInput.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -6,8 +6,8 @@
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 #include "boardview/BoardDrawing.h"
-#include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
+#include "boardview/QtBoardInput.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -85,7 +85,7 @@ QList<QRect> TMainForm::MarkRects() const {
 }
 
 void TMainForm::UpdateCommands() {
-    const TFlowCommands c = Flow.Commands(CanUndo(), CanRedo());
+    const TFlowCommands c = Course.Commands();
     AreaImage->setEnabled(c.Board);
     NSample->setEnabled(c.Sample);
     NSample->setText(c.SampleCaptionHides ? tr("Спрятать образец") : tr("Показать образец"));
@@ -98,17 +98,17 @@ void TMainForm::UpdateCommands() {
 }
 
 void TMainForm::NUndoClick(QObject*) {
-    if (Flow.Phase() == TPhase::Playing)
+    if (Course.Phase() == TPhase::Playing)
         ShowChange(InputUndo());
 }
 
 void TMainForm::NRedoClick(QObject*) {
-    if (Flow.Phase() == TPhase::Playing)
+    if (Course.Phase() == TPhase::Playing)
         ShowChange(InputRedo());
 }
 
 void TMainForm::NHintClick(QObject*) {
-    if (Flow.Phase() == TPhase::Playing)
+    if (Course.Phase() == TPhase::Playing)
         ShowChange(InputHint());
 }
 
@@ -117,7 +117,7 @@ bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Enter held down would pick and drop by turns: only its first press counts.
-        if (Flow.Phase() == TPhase::Playing && !BoardInput::KeyOf(*key) &&
+        if (Course.Phase() == TPhase::Playing && !BoardInput::KeyOf(*key) &&
             BoardInput::KeyOf(key->key(), key->modifiers())) {
             event->accept();
             return true;
@@ -135,9 +135,9 @@ bool TMainForm::event(QEvent* event) {
 bool TMainForm::PlayKey(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (Flow.Phase() == TPhase::Catalogue)
+    if (Course.Phase() == TPhase::Catalogue)
         return CatalogueKey(key);
-    if (Flow.Phase() != TPhase::Playing)
+    if (Course.Phase() != TPhase::Playing)
         return false;
     return BoardKey(key, modifiers);
 }

@@ -5,9 +5,9 @@
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/SetLoader.h"
-#include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
+#include "boardview/QtBoardInput.h"
 
 #include <QAction>
 #include <QFrame>

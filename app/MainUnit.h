@@ -3,9 +3,9 @@
 #pragma once
 
 #include "boardview/BoardDrawing.h"
-#include "boardview/BoardInput.h"
+#include "boardview/QtBoardInput.h"
 #include "game/GameBoard.h"
-#include "game/LevelFlow.h"
+#include "game/GameCourse.h"
 #include "model/HData.h"
 
 #include <QImage>
@@ -78,9 +78,11 @@ public:
 
     // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
-    // The course of the game (game/LevelFlow.h): the phase, the chosen set, what may be used.
-    TLevelFlow Flow;
-    std::int32_t& CurrentSet = Flow.CurrentSet;
+    std::int32_t CurrentSet = 0;
+    // The course of the game (game/GameCourse.h): the phase, the chosen set and its progress,
+    // what may be used. IntroClick, LevelWon and the photo commands copy its answers into
+    // CurrentSet and the chosen set's Level and PhotoIndex.
+    TGameCourse Course{*this};
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
@@ -112,7 +114,7 @@ public:
     // that does not load raises, with the loader's reason, for the error box.
     void OpenSetFile(const std::string& fileName);
 
-    // Level flow (LevelFlow.cpp; the sample, Sample.cpp).
+    // The course of a game (FlowPresenter.cpp; the sample, Sample.cpp).
     void NNewGameClick(QObject* sender);
     void StartLevel();
     void LevelWon();
@@ -120,8 +122,8 @@ public:
     void NSampleClick(QObject* sender);
     // After a level could not be dealt: the board disabled and empty, nothing to win.
     void LeaveBoardEmpty();
-    // An event of the flow, shown: the commands it allows and the board it shows.
-    void Advance(TFlowEvent event, const POrderList<HFigura>& shown);
+    // A step of the course, shown: the commands it allows and the board it shows.
+    void ShowCourse(const POrderList<HFigura>& shown);
 
     // The board on the window: drawing and the mouse (Board.cpp).
     void DrawBoard(const POrderList<HFigura>& figures);

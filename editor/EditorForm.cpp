@@ -38,10 +38,10 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     FThumbnail = new TThumbnailTab(FDocument, AThumbnailPicture);
     FLevels = new TLevelsTab(FDocument, AResetCounts);
     FTrial = new TTrialTab(FDocument, ADeal);
-    FTabs->addTab(FPhotos, tr("&Фотографии"));
+    FTabs->addTab(FPhotos, tr("Фо&тографии"));
     FTabs->addTab(FThumbnail, tr("&Значок"));
-    FTabs->addTab(FLevels, tr("&Уровни"));
-    FTabs->addTab(FTrial, tr("&Проба"));
+    FTabs->addTab(FLevels, tr("Уро&вни"));
+    FTabs->addTab(FTrial, tr("Про&ба"));
     layout->addWidget(FTabs, 1);
     setCentralWidget(central);
 

@@ -2,8 +2,8 @@
 // The trial's board: a level dealt as the game deals it, played with the game's rules and input.
 #include "editor/TrialBoard.h"
 
-#include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
+#include "boardview/QtBoardInput.h"
 #include "game/GameBoard.h"
 
 #include <QKeyEvent>
