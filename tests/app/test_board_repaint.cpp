@@ -156,7 +156,7 @@ private slots:
                 Form->AreaImageMouseUp(nullptr, TMouseButton::mbLeft, 0, 0);
                 // A refused drop shows its place for a moment; the board after it is compared.
                 if (Form->RefusedMarkShown())
-                    Form->EndRefusedMark();
+                    Form->AreaImage->EndRefusedMark();
                 CHECK_BOARD("drop", n);
             }
         }
