@@ -198,4 +198,5 @@ void TMainForm::CreateMenu() {
     NHelp->setObjectName(QStringLiteral("NHelp"));
     NRules = AddMenuItem(NHelp, "NRules", tr("Правила"), Qt::Key_F1, &TMainForm::NRulesClick);
     NAbout = AddMenuItem(NHelp, "NAbout", tr("О программе"), 0, &TMainForm::NAboutClick);
+    CreateLanguageMenu();
 }

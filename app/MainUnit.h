@@ -73,6 +73,8 @@ public:
     QAction* NUndo = nullptr;
     QAction* NRedo = nullptr;
     QAction* NHint = nullptr;
+    // Added to "Вид": "Язык", the shipped languages each in its own name (LanguageMenu.cpp).
+    QMenu* NLanguage = nullptr;
 
     // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
@@ -144,7 +146,15 @@ public:
     void NPrevPhotoClick(QObject* sender);
     void ShowPhoto(const HPicture& photo);
 
+    // The language (LanguageMenu.cpp): a choice in the menu applies at once to every text of
+    // the game's windows, and LanguageChosen (set by the program, to remember it) hears it.
+    void ChooseLanguage(const QString& code);
+    std::function<void(const QString& code)> LanguageChosen;
+
     // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
+    // The rules page of the game's language, or the Russian page where that language has
+    // none; empty without either.
+    static QString RulesPage();
     void NRulesClick(QObject* sender);
     // The rules page in a window of the game's own, for when the desktop cannot open it.
     void ShowRules(const QString& page);
@@ -169,6 +179,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Every command, the board's input included, enabled as the flow says.
@@ -177,6 +188,8 @@ private:
     // Building the window (MainUnit.cpp).
     void CreateDesignedForm();
     void CreateMenu();
+    void CreateLanguageMenu();
+    void RetranslateTexts();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
                          void (TMainForm::*handler)(QObject*));
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
