@@ -57,7 +57,7 @@ void AddPhotosAfterReading(benchmark::State& state) {
         form->AAddPhotos->trigger();
         QCoreApplication::processEvents(); // the list laid out and painted
         state.PauseTiming();
-        if (form->Document()->PhotoCount() != state.range(0))
+        if (form->Document()->State().PhotoCount() != state.range(0))
             state.SkipWithError("not every photo was added");
         form->Document()->SetModified(false);
         form.reset();

@@ -54,10 +54,6 @@ void TPictureReader::Cancel() {
     FState->Cancelled = true;
 }
 
-bool TPictureReader::Cancelled() const {
-    return FState->Cancelled;
-}
-
 bool TPictureReader::Done() const {
     return FState->Done;
 }

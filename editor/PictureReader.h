@@ -41,7 +41,6 @@ public:
 
     void Start();
     void Cancel();
-    bool Cancelled() const;
     bool Done() const;
     // The pictures read, in the order of the files; only once Done.
     std::vector<TPictureRead> TakeResults();
