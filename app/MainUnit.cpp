@@ -7,7 +7,6 @@
 #include "app/SetLoader.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
-#include "boardview/QtBoardInput.h"
 
 #include <QAction>
 #include <QFrame>
@@ -28,7 +27,7 @@ namespace {
 // while the window is built; the window checks the ratio once it knows its screen.
 std::future<QImage> StartPaintingTiles() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int ratio = TBoardImage::CanvasRatioFor(screen ? screen->devicePixelRatio() : 1.0);
+    const int ratio = TPlayBoard::CanvasRatioFor(screen ? screen->devicePixelRatio() : 1.0);
     try {
         return std::async(std::launch::async, [ratio] { return ChipTiles::Paint(ratio); });
     } catch (const std::system_error&) { // no thread to be had
@@ -52,14 +51,14 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
         std::future<QImage> tiles = StartPaintingTiles();
         AlternateKey = AlternateKeyFromEnvironment();
         if (!PendingSets)
-            StartLoadingCatalogue();
+            PendingSets = TCatalogue::ReadFiles(AlternateKey);
         CreateDesignedForm();
         CreateMenu();
+        CreatePlay();
         QImage strip = tiles.get();
         if (strip.devicePixelRatio() != AreaImage->CanvasRatio())
             strip = ChipTiles::Paint(AreaImage->CanvasRatio());
-        FishkaImage->SetImage(strip);
-        CreatePlay();
+        AreaImage->SetTiles(strip);
         // The About box is made when first asked for (NAboutClick).
         LoadCatalogue();
         NNewGameClick(this);
@@ -106,21 +105,11 @@ void TMainForm::CreateDesignedForm() {
     AreaPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     AreaPanel->setLineWidth(2);
 
-    AreaImage = new TBoardImage(AreaPanel);
+    // The board of this window's own rules; its input and signals are connected by CreatePlay.
+    AreaImage = new TPlayBoard(*this, AreaPanel);
     AreaImage->setObjectName(QStringLiteral("AreaImage"));
     AreaImage->setGeometry(2, 2, BoardPixelWidth, BoardPixelHeight);
-    connect(AreaImage, &TBoardImage::Pressed, this, [this](Qt::MouseButton button, QPoint p) {
-        if (const auto b = BoardInput::ButtonOf(button))
-            AreaImageMouseDown(AreaImage, *b, p.x(), p.y());
-    });
-    connect(AreaImage, &TBoardImage::Moved, this,
-            [this](QPoint p) { AreaImageMouseMove(AreaImage, p.x(), p.y()); });
-    connect(AreaImage, &TBoardImage::Released, this, [this](Qt::MouseButton button, QPoint p) {
-        if (const auto b = BoardInput::ButtonOf(button))
-            AreaImageMouseUp(AreaImage, *b, p.x(), p.y());
-    });
-    connect(AreaImage, &TBoardImage::Wheeled, this,
-            [this](QPoint p, int delta) { AreaImageMouseWheel(AreaImage, p.x(), p.y(), delta); });
+    AreaImage->setFocusPolicy(Qt::NoFocus);
 
     GirlPanel = new QFrame(client);
     GirlPanel->setObjectName(QStringLiteral("GirlPanel"));
@@ -133,7 +122,7 @@ void TMainForm::CreateDesignedForm() {
     GirlImage->setGeometry(2, 2, 301, 450);
 
     // Lies over the photo panel, in the same place, and hides it while visible.
-    IntroBox = new TSidewaysScrollArea(client);
+    IntroBox = new TCatalogue(Sets, Thumbnails, AlternateKey, client);
     IntroBox->setObjectName(QStringLiteral("IntroBox"));
     IntroBox->setGeometry(411, 0, 305, 454);
     IntroBox->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -143,6 +132,7 @@ void TMainForm::CreateDesignedForm() {
     content->setObjectName(QStringLiteral("IntroContent"));
     IntroBox->setWidget(content);
     IntroBox->raise();
+    connect(IntroBox, &TCatalogue::Chosen, this, &TMainForm::IntroClick);
 }
 
 QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
@@ -209,4 +199,5 @@ void TMainForm::CreateMenu() {
     NHelp->setObjectName(QStringLiteral("NHelp"));
     NRules = AddMenuItem(NHelp, "NRules", tr("Правила"), Qt::Key_F1, &TMainForm::NRulesClick);
     NAbout = AddMenuItem(NHelp, "NAbout", tr("О программе"), 0, &TMainForm::NAboutClick);
+    CreateLanguageMenu();
 }

@@ -4,19 +4,16 @@
 #include "app/MainUnit.h"
 
 #include <QAction>
-#include <QTimer>
 
 void TMainForm::NSampleClick(QObject*) {
     // The phase tells the two states apart, never the caption.
     if (Course.Phase() == TPhase::Playing) {
         // A figure held from the keyboard is dropped the same way as one held by the mouse.
         if (HeldByKeys())
-            ShowChange(InputKey(TBoardKey::PickOrDrop));
+            AreaImage->Key(TBoardKey::PickOrDrop);
         AreaImageMouseUp(nullptr, TMouseButton::mbLeft, 0, 0);
-        EndRefused();
-        EndHint();
-        RefusedTimer->stop();
-        HintTimer->stop();
+        AreaImage->EndRefusedMark();
+        AreaImage->EndHintMark();
         // The drop may have won the level and dealt the next: its sample is shown.
         if (Course.ShowSample())
             ShowCourse(SampleFigures);
