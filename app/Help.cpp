@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -23,6 +24,21 @@ QFileInfo RulesPage() {
     }
     return QFileInfo(QDir::current(), QStringLiteral("rules.htm"));
 }
+
+// The game's own rules window, closed by Esc as a dialog is.
+class TRulesViewer : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -43,7 +59,7 @@ void TMainForm::NRulesClick(QObject*) {
 
 void TMainForm::ShowRules(const QString& page) {
     if (!RulesViewer) {
-        RulesViewer = new QTextBrowser(this);
+        RulesViewer = new TRulesViewer(this);
         RulesViewer->setObjectName(QStringLiteral("RulesViewer"));
         RulesViewer->setWindowFlags(Qt::Window);
         RulesViewer->setWindowTitle(tr("Правила"));

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -113,6 +114,14 @@ void TMainForm::NHintClick(QObject*) {
 }
 
 bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        const bool handled = QMainWindow::event(event);
+        // Back from a dialog, the rules viewer or another window: the keyboard is the
+        // board's or the catalogue's, never the menu bar's.
+        if (!focusWidget() || focusWidget() == MainMenu1)
+            KeyboardHome()->setFocus(Qt::ActiveWindowFocusReason);
+        return handled;
+    }
     // Keys nothing else took, before Tab moves the focus (nothing here takes it).
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

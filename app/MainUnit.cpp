@@ -8,6 +8,7 @@
 #include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
+#include "desktop/MenuFocus.h"
 
 #include <QAction>
 #include <QFrame>
@@ -55,6 +56,7 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
             StartLoadingCatalogue();
         CreateDesignedForm();
         CreateMenu();
+        MenuFocus::ReturnAfterMenus(MainMenu1, [this] { return KeyboardHome(); });
         QImage strip = tiles.get();
         if (strip.devicePixelRatio() != AreaImage->CanvasRatio())
             strip = ChipTiles::Paint(AreaImage->CanvasRatio());
@@ -92,7 +94,12 @@ void TMainForm::CreateDesignedForm() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(WideClientWidth, ClientHeight);
+    // The keyboard's home, for the board and the catalogue alike: its keys come up to the
+    // window's own handling (event). With no widget holding the keyboard, the menu bar would
+    // keep it once lent (Alt, a menu closed by Esc) and take Esc and Enter for itself.
+    client->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(client);
+    client->setFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     FishkaImage = new TImage(client);
@@ -143,6 +150,15 @@ void TMainForm::CreateDesignedForm() {
     content->setObjectName(QStringLiteral("IntroContent"));
     IntroBox->setWidget(content);
     IntroBox->raise();
+}
+
+QWidget* TMainForm::KeyboardHome() const {
+    return centralWidget();
+}
+
+bool TMainForm::focusNextPrevChild(bool) {
+    // Tab and Shift+Tab choose pieces; nothing else in the window takes the keyboard.
+    return false;
 }
 
 QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,

@@ -3,14 +3,17 @@
 // The set workshop's window: its construction, its status bar and its message boxes.
 #include "editor/EditorForm.h"
 
+#include "desktop/MenuFocus.h"
 #include "editor/EditorLook.h"
 #include "editor/SetDocument.h"
+#include "editor/TrialBoard.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -35,6 +38,12 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     layout->addWidget(FTabs, 1);
     connect(FTabs, &QTabWidget::currentChanged, this, &TEditorForm::UpdateScaleNote);
     setCentralWidget(central);
+    // After a menu the keyboard goes back: to the trial's board while the trial is shown.
+    MenuFocus::ReturnAfterMenus(menuBar(), [this]() -> QWidget* {
+        if (FTabs->currentWidget() == FTrialBoard->parentWidget())
+            return FTrialBoard;
+        return FTabs;
+    });
 
     FStatusCells = new QLabel;
     FStatusPhotos = new QLabel;
