@@ -188,7 +188,7 @@ void TMainForm::OpenSetFile(const std::string& fileName) {
     FitCatalogue();
     IntroBox->ensureWidgetVisible(thumbnail, 5, 5);
     // As a click on it: from the catalogue, wherever the game was.
-    if (Flow.Phase() != TPhase::Catalogue)
+    if (Course.Phase() != TPhase::Catalogue)
         NNewGameClick(this);
     IntroClick(thumbnail);
 }
@@ -208,10 +208,14 @@ void TMainForm::IntroClick(QObject* sender) {
                             .toStdString());
     }
     IntroBox->hide();
-    Flow.ChooseSet(chosen, set.Level, set.PhotoIndex);
-    SampleFigures.Add(set.Pattern);
+    // The course takes the set's pattern for the sample and keeps its progress.
+    const TSetChoice choice =
+        Course.ChooseSet(chosen, set.Pattern, set.FigureCounts, set.Photos.Count());
+    CurrentSet = choice.Set;
+    set.PhotoIndex = choice.PhotoIndex;
+    set.Level = choice.Level;
     try {
-        ShowPhoto(set.Photos.Items(0));
+        ShowPhoto(set.Photos.Items(choice.PhotoIndex));
     } catch (...) {
         LeaveBoardEmpty(); // a set without photos: as a level that cannot be dealt
         throw;

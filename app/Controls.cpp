@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game window's own widgets: the image, the self-sizing scroll content and the board
+// The game window's own widgets: the image, the self-sizing scroll content and the sideways wheel
 #include "app/Controls.h"
 
 #include "app/Application.h"
 #include "app/Pictures.h"
-#include "boardview/BoardDrawing.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -165,84 +164,4 @@ void TSidewaysScrollArea::wheelEvent(QWheelEvent* event) {
                          : sideways * QApplication::wheelScrollLines() * across->singleStep() / 120;
     across->setValue(across->value() - step);
     event->accept();
-}
-
-namespace {
-
-// The board pixel under the pointer; fractions only arise on scaled screens.
-QPoint PixelOf(const QMouseEvent* event) {
-    const QPointF p = event->position();
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
-
-} // namespace
-
-TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-int TBoardImage::CanvasRatio() const {
-    return CanvasRatioFor(devicePixelRatioF());
-}
-
-int TBoardImage::CanvasRatioFor(qreal screenRatio) {
-    // Whole ratios keep every line on device pixels; a fractional screen gets the next whole
-    // ratio, scaled down smoothly when shown.
-    return std::max(1, static_cast<int>(std::ceil(screenRatio - 0.01)));
-}
-
-QImage& TBoardImage::Canvas(int devicePixelRatio) {
-    const QSize size = this->size() * devicePixelRatio;
-    if (FCanvas.size() != size || FCanvas.devicePixelRatio() != devicePixelRatio) {
-        FCanvas = QImage(size, QImage::Format_RGB32);
-        FCanvas.setDevicePixelRatio(devicePixelRatio);
-    }
-    return FCanvas;
-}
-
-void TBoardImage::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    if (FCanvas.isNull()) // nothing drawn yet: an empty board
-        BoardDrawing::PaintGrid(Canvas(CanvasRatio()));
-    if (FCanvas.devicePixelRatio() != devicePixelRatioF()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), FCanvas);
-        return;
-    }
-    // Only what was asked for: a drag step repaints a few cells, not the whole board.
-    const qreal ratio = FCanvas.devicePixelRatio();
-    for (const QRect& piece : event->region())
-        painter.drawImage(piece.topLeft(), FCanvas,
-                          QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
-}
-
-// What the signals start may fail: shown here, not deep inside Qt.
-void TBoardImage::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = PixelOf(event);
-    TApplication::Guarded([&] { emit Pressed(event->button(), p); });
-}
-
-void TBoardImage::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = PixelOf(event);
-    TApplication::Guarded([&] { emit Moved(p); });
-}
-
-void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = PixelOf(event);
-    TApplication::Guarded([&] { emit Released(event->button(), p); });
-}
-
-void TBoardImage::wheelEvent(QWheelEvent* event) {
-    int delta = event->angleDelta().y();
-    // A desktop set to scroll the other way hands the delta over turned round.
-    if (event->inverted())
-        delta = -delta;
-    event->accept();
-    if (delta == 0)
-        return;
-    const QPointF p = event->position();
-    const QPoint pixel(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-    TApplication::Guarded([&] { emit Wheeled(pixel, delta); });
 }

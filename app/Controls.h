@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game window's own widgets, which report clicks and board input by signals
+// The game window's own widgets: the image control, which reports clicks by a signal, and the
+// scroll box
 #pragma once
 
 #include <QImage>
@@ -81,42 +82,4 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
-};
-
-// The board: shows the canvas that the board drawing paints and reports the mouse as
-// signals, with positions in board pixels as Qt delivers them (negative or beyond the board
-// while a held button keeps the mouse).
-class TBoardImage : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit TBoardImage(QWidget* parent = nullptr);
-
-    // The canvas, in device pixels of the given ratio; made (empty) when the ratio changes.
-    QImage& Canvas(int devicePixelRatio);
-    // The canvas as last made, to paint more onto it.
-    QImage& Canvas() { return FCanvas; }
-    const QImage& Canvas() const { return FCanvas; }
-    // The device pixel ratio the board should be painted at on its current screen, and on a
-    // screen of the given ratio.
-    int CanvasRatio() const;
-    static int CanvasRatioFor(qreal screenRatio);
-
-signals:
-    void Pressed(Qt::MouseButton button, QPoint pixel);
-    void Moved(QPoint pixel);
-    void Released(Qt::MouseButton button, QPoint pixel);
-    // The vertical wheel: delta in eighths of a degree, positive when turned away from the
-    // player, whatever way the desktop scrolls.
-    void Wheeled(QPoint pixel, int delta);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-private:
-    QImage FCanvas;
 };

@@ -5,7 +5,6 @@
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/SetLoader.h"
-#include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
 #include "desktop/MenuFocus.h"
@@ -29,7 +28,7 @@ namespace {
 // while the window is built; the window checks the ratio once it knows its screen.
 std::future<QImage> StartPaintingTiles() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int ratio = TBoardImage::CanvasRatioFor(screen ? screen->devicePixelRatio() : 1.0);
+    const int ratio = TPlayBoard::CanvasRatioFor(screen ? screen->devicePixelRatio() : 1.0);
     try {
         return std::async(std::launch::async, [ratio] { return ChipTiles::Paint(ratio); });
     } catch (const std::system_error&) { // no thread to be had
@@ -57,11 +56,11 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
         CreateDesignedForm();
         CreateMenu();
         MenuFocus::ReturnAfterMenus(MainMenu1, [this] { return KeyboardHome(); });
+        CreatePlay();
         QImage strip = tiles.get();
         if (strip.devicePixelRatio() != AreaImage->CanvasRatio())
             strip = ChipTiles::Paint(AreaImage->CanvasRatio());
-        FishkaImage->SetImage(strip);
-        CreatePlay();
+        AreaImage->SetTiles(strip);
         // The About box is made when first asked for (NAboutClick).
         LoadCatalogue();
         NNewGameClick(this);
@@ -113,21 +112,11 @@ void TMainForm::CreateDesignedForm() {
     AreaPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     AreaPanel->setLineWidth(2);
 
-    AreaImage = new TBoardImage(AreaPanel);
+    // The board of this window's own rules; its input and signals are connected by CreatePlay.
+    AreaImage = new TPlayBoard(*this, AreaPanel);
     AreaImage->setObjectName(QStringLiteral("AreaImage"));
     AreaImage->setGeometry(2, 2, BoardPixelWidth, BoardPixelHeight);
-    connect(AreaImage, &TBoardImage::Pressed, this, [this](Qt::MouseButton button, QPoint p) {
-        if (const auto b = BoardInput::ButtonOf(button))
-            AreaImageMouseDown(AreaImage, *b, p.x(), p.y());
-    });
-    connect(AreaImage, &TBoardImage::Moved, this,
-            [this](QPoint p) { AreaImageMouseMove(AreaImage, p.x(), p.y()); });
-    connect(AreaImage, &TBoardImage::Released, this, [this](Qt::MouseButton button, QPoint p) {
-        if (const auto b = BoardInput::ButtonOf(button))
-            AreaImageMouseUp(AreaImage, *b, p.x(), p.y());
-    });
-    connect(AreaImage, &TBoardImage::Wheeled, this,
-            [this](QPoint p, int delta) { AreaImageMouseWheel(AreaImage, p.x(), p.y(), delta); });
+    AreaImage->setFocusPolicy(Qt::NoFocus);
 
     GirlPanel = new QFrame(client);
     GirlPanel->setObjectName(QStringLiteral("GirlPanel"));

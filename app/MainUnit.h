@@ -2,10 +2,9 @@
 // The game window, which presents the board's state and forwards the player's input to it
 #pragma once
 
-#include "boardview/BoardDrawing.h"
-#include "boardview/BoardInput.h"
+#include "boardview/PlayBoard.h"
 #include "game/GameBoard.h"
-#include "game/LevelFlow.h"
+#include "game/GameCourse.h"
 #include "model/HData.h"
 
 #include <QImage>
@@ -31,7 +30,6 @@ class QTextBrowser;
 class QTimer;
 class QUrl;
 class TAboutForm;
-class TBoardImage;
 class TImage;
 class TMessageDialog;
 class TSetLoader;
@@ -51,7 +49,7 @@ public:
     // Designed components, in declaration order (MainUnit.cpp builds them and the menu).
     TImage* FishkaImage = nullptr;
     QFrame* AreaPanel = nullptr;
-    TBoardImage* AreaImage = nullptr;
+    TPlayBoard* AreaImage = nullptr;
     QFrame* GirlPanel = nullptr;
     TImage* GirlImage = nullptr;
     QMenuBar* MainMenu1 = nullptr;
@@ -78,9 +76,11 @@ public:
 
     // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
-    // The course of the game (game/LevelFlow.h): the phase, the chosen set, what may be used.
-    TLevelFlow Flow;
-    std::int32_t& CurrentSet = Flow.CurrentSet;
+    std::int32_t CurrentSet = 0;
+    // The course of the game (game/GameCourse.h): the phase, the chosen set and its progress,
+    // what may be used. IntroClick, LevelWon and the photo commands copy its answers into
+    // CurrentSet and the chosen set's Level and PhotoIndex.
+    TGameCourse Course{*this};
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
@@ -112,7 +112,7 @@ public:
     // that does not load raises, with the loader's reason, for the error box.
     void OpenSetFile(const std::string& fileName);
 
-    // Level flow (LevelFlow.cpp; the sample, Sample.cpp).
+    // The course of a game (FlowPresenter.cpp; the sample, Sample.cpp).
     void NNewGameClick(QObject* sender);
     void StartLevel();
     void LevelWon();
@@ -120,50 +120,23 @@ public:
     void NSampleClick(QObject* sender);
     // After a level could not be dealt: the board disabled and empty, nothing to win.
     void LeaveBoardEmpty();
-    // An event of the flow, shown: the commands it allows and the board it shows.
-    void Advance(TFlowEvent event, const POrderList<HFigura>& shown);
+    // A step of the course, shown: the commands it allows and the board it shows.
+    void ShowCourse(const POrderList<HFigura>& shown);
 
-    // The board on the window: drawing and the mouse (Board.cpp).
+    // The board on the window (Board.cpp): AreaImage draws it and shows each step of play,
+    // repainting only what the step changed; its mouse comes through the handlers.
     void DrawBoard(const POrderList<HFigura>& figures);
     void DrawFigure(const HFigura& figure);
-    // Repainting part of the board: whatever changes marks the board pixels it changes
-    // (a figure's cells before and after, the rectangle of a mark that comes or goes), and
-    // UpdateBoard then paints just those parts anew from the figures and puts them on the
-    // screen, with the pixels that DrawBoard would give.
-    void InvalidateBoard(const QRegion& pixels);
-    void InvalidateFigure(const HFigura& figure);
-    void UpdateBoard(const POrderList<HFigura>& figures);
     void AreaImageMouseDown(QObject* sender, TMouseButton button, int x, int y);
     void AreaImageMouseMove(QObject* sender, int x, int y);
     void AreaImageMouseUp(QObject* sender, TMouseButton button, int x, int y);
-    // delta as the wheel reports it: eighths of a degree, positive away from the player.
-    void AreaImageMouseWheel(QObject* sender, int x, int y, int delta);
 
     // Play beyond the mouse drag (KeysAndMarks.cpp): the history of moves, the hint, the keyboard.
     void NUndoClick(QObject* sender);
     void NRedoClick(QObject* sender);
     void NHintClick(QObject* sender);
-    // A key during play or in the catalogue; true when it was the board's or the catalogue's.
-    bool PlayKey(int key, Qt::KeyboardModifiers modifiers);
     // The thumbnail with the keyboard's focus frame, or -1 before the keyboard moved it.
     std::int32_t CatalogueFocus = -1;
-
-    // Marks over the board, drawn by DrawBoard from the board's state (RefusedMarkShown,
-    // HintShown) whenever it draws the board's figures: a refused drop's place for a moment,
-    // and the hinted place for a while. The timers end them; a test calls the End...
-    // operations instead of waiting.
-    static constexpr int RefusedMarkMs = BoardInput::RefusedMarkMs;
-    static constexpr int HintMarkMs = BoardInput::HintMarkMs;
-    QTimer* RefusedTimer = nullptr;
-    QTimer* HintTimer = nullptr;
-    void EndRefusedMark();
-    void EndHintMark();
-    // The board pixels each mark covers (empty when it is not shown), for a repaint of only
-    // what changed: the refused place, the hinted place, the selected figure.
-    QRect RefusedMarkRect() const;
-    QRect HintMarkRect() const;
-    QRect SelectionRect() const;
-    QList<QRect> MarkRects() const;
 
     // Photo panel (PhotoPanel.cpp).
     void NOffOnPhotoClick(QObject* sender);
@@ -203,18 +176,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The board's drawing within an area of board pixels (Board.cpp); the board in play is
-    // drawn by BoardDrawing::PaintPlay, with its marks.
-    bool BoardCanvasReady() const;
-    void PaintBoardArea(const POrderList<HFigura>& figures, const QRect& area);
-    void DrawFigure(const HFigura& figure, const QRect& area);
-    QRegion BoardDirty;
-    // The list the board was last drawn from: marks and steps of play are shown only while
-    // it is BoardFigures, not over the sample or a message's board.
-    const POrderList<HFigura>* FShownFigures = nullptr;
-    // What a step of play changed, shown: the board pixels it touched repainted (while the
-    // board shows its figures), the marks' timers, the commands, and a won level.
-    void ShowChange(const TBoardChange& change);
     // Every command, the board's input included, enabled as the flow says.
     void UpdateCommands();
 
@@ -229,15 +190,12 @@ private:
     std::unique_ptr<TSetLoader> PendingSets;
     TAboutForm* FAboutBox = nullptr; // a child of the window
 
-    // Play (KeysAndMarks.cpp).
+    // Play (KeysAndMarks.cpp): the board's signals connected.
     void CreatePlay();
-    const BoardDrawing::TPlayTiles& PlayTiles(int ratio);
     // The level is won, given up or left: nothing held, selected or marked any more.
     void LeavePlay();
-    bool BoardKey(int key, Qt::KeyboardModifiers modifiers);
     bool CatalogueKey(int key);
     void SetCatalogueFocus(std::int32_t index);
-    BoardDrawing::TPlayTiles FPlayTiles;
 };
 
 extern TMainForm* MainForm;

@@ -6,6 +6,7 @@
 #include "app/QuitWhenShown.h"
 #include "app/SetLoader.h"
 #include "desktop/Language.h"
+#include "desktop/Settings.h"
 #include "platform/ProgramFolder.h"
 
 #include <QTimer>
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
     if (const auto answered = TApplication::AnswerCommandLine(argc, argv))
         return *answered;
     ProgramFolder::EnterDataFolder();
+    if (TApplication::NoSaveAsked(argc, argv))
+        Settings::ForbidSaving();
     // The set files are read on other threads while the application and the window are made.
     std::unique_ptr<TSetLoader> sets = TMainForm::ReadCatalogueFiles();
     TApplication application(argc, argv);

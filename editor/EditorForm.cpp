@@ -31,10 +31,10 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     layout->addWidget(CreatePatternSide(), 0, Qt::AlignTop);
     FTabs = new QTabWidget;
     FTabs->setObjectName(QStringLiteral("Tabs"));
-    FTabs->addTab(CreatePhotosTab(), tr("&Фотографии"));
+    FTabs->addTab(CreatePhotosTab(), tr("Фо&тографии"));
     FTabs->addTab(CreateThumbnailTab(), tr("&Значок"));
-    FTabs->addTab(CreateLevelsTab(), tr("&Уровни"));
-    FTabs->addTab(CreateTrialTab(), tr("&Проба"));
+    FTabs->addTab(CreateLevelsTab(), tr("Уро&вни"));
+    FTabs->addTab(CreateTrialTab(), tr("Про&ба"));
     layout->addWidget(FTabs, 1);
     connect(FTabs, &QTabWidget::currentChanged, this, &TEditorForm::UpdateScaleNote);
     setCentralWidget(central);

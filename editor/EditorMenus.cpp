@@ -54,7 +54,7 @@ void TEditorForm::CreateActions() {
          QStyle::SP_ArrowLeft, [this] { ShiftPattern(-1, 0); });
     make(AShiftRight, "AShiftRight", tr("Сдвинуть в&право"), QKeySequence(Qt::ALT | Qt::Key_Right),
          QStyle::SP_ArrowRight, [this] { ShiftPattern(1, 0); });
-    make(AShiftUp, "AShiftUp", tr("Сдвинуть в&верх"), QKeySequence(Qt::ALT | Qt::Key_Up),
+    make(AShiftUp, "AShiftUp", tr("Сдвинуть вв&ерх"), QKeySequence(Qt::ALT | Qt::Key_Up),
          QStyle::SP_ArrowUp, [this] { ShiftPattern(0, -1); });
     make(AShiftDown, "AShiftDown", tr("Сдвинуть в&низ"), QKeySequence(Qt::ALT | Qt::Key_Down),
          QStyle::SP_ArrowDown, [this] { ShiftPattern(0, 1); });
@@ -69,7 +69,7 @@ void TEditorForm::CreateActions() {
          QStyle::SP_ArrowDown, [this] { MovePhoto(1); });
     make(AThumbnailPicture, "AThumbnailPicture", tr("Своя картинка &значка…"), {}, none,
          [this] { ChooseThumbnailPicture(); });
-    make(AResetCounts, "AResetCounts", tr("Число частей &по умолчанию"), {}, none,
+    make(AResetCounts, "AResetCounts", tr("&Число частей по умолчанию"), {}, none,
          [this] { FDocument->ResetFigureCounts(); });
 
     make(ADeal, "ADeal", tr("&Раздать уровень"), QKeySequence(Qt::Key_F5), QStyle::SP_BrowserReload,

@@ -3,6 +3,7 @@
 #include "model/HData.h"
 
 #include "platform/Exception.h"
+#include "platform/JPEGDecoder.h"
 #include "platform/JPEGImage.h"
 
 #include <algorithm>
@@ -109,6 +110,31 @@ std::unique_ptr<TJPEGImage> MakePicture(std::shared_ptr<const std::uint8_t[]> ow
 std::shared_ptr<std::uint8_t[]> Uninitialised(std::int64_t n) {
     return std::shared_ptr<std::uint8_t[]>(
         new std::uint8_t[static_cast<std::size_t>(std::max<std::int64_t>(n, 1))]);
+}
+
+// The picture of length bytes at the stream's position, read only up to its JPEG end marker:
+// what follows it within its length is never shown, so it is neither read nor kept (a set
+// may hide a long hole there). kept says how many bytes were.
+std::shared_ptr<std::uint8_t[]> ReadPicture(TStream& stream, std::int32_t length,
+                                            std::int32_t& kept) {
+    constexpr std::int64_t FirstChunk = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
+    JPEGDecoder::TEndFinder finder;
+    std::size_t end = 0;
+    while (end == 0 && static_cast<std::int64_t>(bytes.size()) < length) {
+        const auto done = static_cast<std::int64_t>(bytes.size());
+        const std::int64_t chunk =
+            std::min<std::int64_t>(length - done, std::max(FirstChunk, done));
+        bytes.resize(static_cast<std::size_t>(done + chunk));
+        stream.ReadBuffer(bytes.data() + done, chunk);
+        end = finder.Find(bytes.data(), bytes.size());
+    }
+    if (end == 0 || end > bytes.size())
+        end = bytes.size();
+    kept = static_cast<std::int32_t>(end);
+    std::shared_ptr<std::uint8_t[]> picture = Uninitialised(kept);
+    std::copy_n(bytes.data(), end, picture.get());
+    return picture;
 }
 
 // The payload of a set checked at start-up lives only until its photos are checked, in one
@@ -231,6 +257,16 @@ TPayload ReadPayload(const std::uint8_t* data, std::int64_t size,
     return result;
 }
 
+// A level is played for each photo; counts past the last photo are never dealt. The
+// catalogue keeps only the others, so that a long run of them (a hole of zeros costs
+// nothing on disk) costs nothing in memory either.
+void KeepPlayedCounts(TPayload& payload) {
+    if (payload.Counts.size() > payload.Places.size()) {
+        payload.Counts.resize(payload.Places.size());
+        payload.Counts.shrink_to_fit();
+    }
+}
+
 void Restore(std::uint8_t* bytes, std::int64_t size, std::uint8_t selector,
              const HScrambleKey& alternateKey) {
     if (selector == 0) {
@@ -256,11 +292,17 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         file.ReadBuffer(&selector, 1);
         const std::int32_t thumbnailLength = ReadInt32(file, "the thumbnail length");
         CheckPictureLength(thumbnailLength, file.Remaining(), "thumbnail");
-        const std::shared_ptr<std::uint8_t[]> thumbnailBytes = Uninitialised(thumbnailLength);
-        file.ReadBuffer(thumbnailBytes.get(), thumbnailLength);
+        const std::int64_t payloadStart = file.Position() + thumbnailLength;
+        std::int32_t thumbnailKept = 0;
+        const std::shared_ptr<std::uint8_t[]> thumbnailBytes =
+            ReadPicture(file, thumbnailLength, thumbnailKept);
         std::unique_ptr<TJPEGImage> thumbnail =
-            MakePicture(thumbnailBytes, thumbnailBytes.get(), thumbnailLength, "thumbnail",
+            MakePicture(thumbnailBytes, thumbnailBytes.get(), thumbnailKept, "thumbnail",
                         ThumbnailVisibleWidth, ThumbnailVisibleHeight);
+        // The catalogue keeps of it no more than its corner decoded: MaxKeptThumbnailBytes.
+        if (photos == TPhotos::Later)
+            thumbnail->Compact();
+        file.SetPosition(payloadStart);
 
         // The exchanges reach across the whole payload, so it is restored whole first, in
         // the one buffer it is read into. Its size is checked before that buffer exists.
@@ -283,8 +325,10 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         file.ReadBuffer(bytes, payloadSize);
         Restore(bytes, payloadSize, selector, alternateKey);
         TPayload payload = ReadPayload(bytes, payloadSize, kept);
-        if (!kept)
+        if (!kept) {
             Scratch.Trim();
+            KeepPlayedCounts(payload);
+        }
 
         // Everything was read: only now does the set change.
         KeySelector = selector;
@@ -336,6 +380,7 @@ void HData::LoadPhotos(const HScrambleKey& alternateKey) {
     file.ReadBuffer(bytes.get(), payloadSize);
     Restore(bytes.get(), payloadSize, selector, alternateKey);
     TPayload payload = ReadPayload(bytes.get(), payloadSize, bytes);
+    KeepPlayedCounts(payload);
     // The same set as before, or none: what the catalogue showed is what is played.
     bool same = payload.Places == FPlaces &&
                 static_cast<std::int32_t>(payload.Counts.size()) == FigureCounts.Count() &&

@@ -82,6 +82,11 @@ constexpr std::int32_t ThumbnailVisibleHeight = 143;
 constexpr std::int32_t PhotoVisibleWidth = 301;
 constexpr std::int32_t PhotoVisibleHeight = 450;
 
+// What the catalogue keeps of a thumbnail at most: its JPEG bytes up to the end marker, or the
+// visible corner decoded (4 bytes a pixel) where those bytes are more (TJPEGImage::Compact).
+constexpr std::int64_t MaxKeptThumbnailBytes =
+    std::int64_t{ThumbnailVisibleWidth} * ThumbnailVisibleHeight * 4;
+
 // Where a photo lies in a set's restored payload.
 struct HPhotoPlace {
     std::int64_t Offset = 0;
@@ -104,7 +109,8 @@ public:
     ~HData() = default;
 
     // What LoadFromFile keeps of the photos: all of them, or only where they lie, checked as
-    // they are read, for LoadPhotos to read when the set is chosen.
+    // they are read, for LoadPhotos to read when the set is chosen (and then of the figure
+    // counts only those of the levels, one for each photo).
     enum class TPhotos { Kept, Later };
 
     // Frees the buffer this thread reuses from set to set; a thread that loads sets calls it

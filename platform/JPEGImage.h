@@ -49,6 +49,12 @@ public:
     std::vector<std::uint8_t> RGBPixels() const;
     // True when decoding the visible part met damaged or missing data.
     bool Damaged() const;
+    // Keeps the least that shows the same: the bytes up to the JPEG end marker, or the visible
+    // part decoded once, when that takes fewer bytes. In that case the bytes are gone:
+    // Data(), Bytes() and ByteCount() are empty, and decoding copies the kept pixels.
+    void Compact();
+    // The bytes the picture keeps: its JPEG bytes or its decoded pixels.
+    std::size_t KeptBytes() const;
     // The JPEG bytes as loaded: a copy, and the bytes where they lie.
     std::vector<std::uint8_t> Data() const { return {FBytes, FBytes + FSize}; }
     const std::uint8_t* Bytes() const { return FBytes; }
@@ -65,4 +71,6 @@ private:
     bool FInks = false; // CMYK or YCCK
     bool FAdobe = false;
     mutable int FDamaged = -1; // not known yet
+    // The visible part, once Compact decoded it; VisibleWidth words a row.
+    std::vector<std::uint32_t> FPixels;
 };

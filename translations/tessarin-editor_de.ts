@@ -34,20 +34,12 @@
         <translation>die Bilddatei ist beschädigt</translation>
     </message>
     <message>
-        <source>&amp;Фотографии</source>
-        <translation>&amp;Fotos</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Vorschaubild</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Runden</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>&amp;Probe</translation>
+        <translation>P&amp;robe</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -83,7 +75,7 @@
     </message>
     <message>
         <source>&amp;Очистить узор</source>
-        <translation>Muster &amp;leeren</translation>
+        <translation>Muster l&amp;eeren</translation>
     </message>
     <message>
         <source>Сдвинуть &amp;влево</source>
@@ -92,10 +84,6 @@
     <message>
         <source>Сдвинуть в&amp;право</source>
         <translation>Nach &amp;rechts schieben</translation>
-    </message>
-    <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Nach &amp;oben schieben</translation>
     </message>
     <message>
         <source>Сдвинуть в&amp;низ</source>
@@ -120,10 +108,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Eigenes &amp;Vorschaubild…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>Standard-&amp;Teilezahlen</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -530,6 +514,26 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
             <numerusform>das Bild ist zu groß (mehr als %n Megapixel)</numerusform>
             <numerusform>das Bild ist zu groß (mehr als %n Megapixel)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>&amp;Fotos</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>R&amp;unden</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>&amp;Probe</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Nach &amp;oben schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>Standard-&amp;Teilezahlen</translation>
     </message>
 </context>
 <context>

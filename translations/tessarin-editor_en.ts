@@ -34,20 +34,12 @@
         <translation>the picture file is damaged</translation>
     </message>
     <message>
-        <source>&amp;Фотографии</source>
-        <translation>&amp;Photos</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Thumbnail</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Levels</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>Try &amp;out</translation>
+        <translation>T&amp;ry out</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -94,10 +86,6 @@
         <translation>Shift &amp;right</translation>
     </message>
     <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Shift &amp;up</translation>
-    </message>
-    <message>
         <source>Сдвинуть в&amp;низ</source>
         <translation>Shift &amp;down</translation>
     </message>
@@ -120,10 +108,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Custom thumbnail &amp;picture…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>&amp;Default piece counts</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -456,7 +440,7 @@ after its own twelve, in the order of their file names. New sets are saved there
     </message>
     <message>
         <source>Раздать &amp;ещё раз</source>
-        <translation>Deal &amp;again</translation>
+        <translation>&amp;Deal again</translation>
     </message>
     <message>
         <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
@@ -530,6 +514,26 @@ after its own twelve, in the order of their file names. New sets are saved there
             <numerusform>the picture is too large (more than %n megapixel)</numerusform>
             <numerusform>the picture is too large (more than %n megapixels)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>&amp;Photos</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>&amp;Levels</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>Try &amp;out</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Shift &amp;up</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>&amp;Default piece counts</translation>
     </message>
 </context>
 <context>

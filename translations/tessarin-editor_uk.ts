@@ -34,20 +34,12 @@
         <translation>файл зображення пошкоджено</translation>
     </message>
     <message>
-        <source>&amp;Фотографии</source>
-        <translation>Фо&amp;тографії</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Мініатюра</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Рівні</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>&amp;Проба</translation>
+        <translation>Про&amp;ба</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -94,10 +86,6 @@
         <translation>Зсунути &amp;праворуч</translation>
     </message>
     <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Зсунути &amp;вгору</translation>
-    </message>
-    <message>
         <source>Сдвинуть в&amp;низ</source>
         <translation>Зсунути в&amp;низ</translation>
     </message>
@@ -120,10 +108,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Власне зображення &amp;мініатюри…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>&amp;Типова кількість частин</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -538,6 +522,26 @@
             <numerusform>зображення завелике (понад %n мегапікселі)</numerusform>
             <numerusform>зображення завелике (понад %n мегапікселів)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>Фо&amp;тографії</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>Рів&amp;ні</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>&amp;Проба</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Зсунути &amp;вгору</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>&amp;Типова кількість частин</translation>
     </message>
 </context>
 <context>

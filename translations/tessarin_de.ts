@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Ты победил!</source>
-        <translation>Du hast gewonnen!</translation>
+        <translation>Sie haben gewonnen!</translation>
     </message>
     <message>
         <source>Полная победа!</source>
@@ -142,6 +142,14 @@
             <numerusform>%n Feld im Muster</numerusform>
             <numerusform>%n Felder im Muster</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>Tessarin</translation>
     </message>
 </context>
 </TS>

@@ -136,7 +136,7 @@ private slots:
                 const HFigura& f = Form->BoardFigures.Items(below(Form->BoardFigures.Count()));
                 const QPoint p = below(4) == 0 ? QPoint(below(400), below(450))
                                                : PixelOf(f.Items(below(f.Count())));
-                Form->AreaImageMouseDown(nullptr, mbLeft, p.x(), p.y());
+                Form->AreaImageMouseDown(nullptr, TMouseButton::mbLeft, p.x(), p.y());
                 CHECK_BOARD("press", n);
             } else if (what < 14) {
                 // Mostly a step to a neighbouring cell, sometimes a jump, some of it off the board.
@@ -148,13 +148,15 @@ private slots:
                 CHECK_BOARD(jump ? "jump" : "move", n);
             } else if (what < 17) {
                 const QPoint p = PixelOf(Form->DragAnchor);
-                Form->AreaImageMouseDown(nullptr, below(4) == 0 ? mbMiddle : mbRight, p.x(), p.y());
+                Form->AreaImageMouseDown(
+                    nullptr, below(4) == 0 ? TMouseButton::mbMiddle : TMouseButton::mbRight, p.x(),
+                    p.y());
                 CHECK_BOARD("turn", n);
             } else {
-                Form->AreaImageMouseUp(nullptr, mbLeft, 0, 0);
+                Form->AreaImageMouseUp(nullptr, TMouseButton::mbLeft, 0, 0);
                 // A refused drop shows its place for a moment; the board after it is compared.
                 if (Form->RefusedMarkShown())
-                    Form->EndRefusedMark();
+                    Form->AreaImage->EndRefusedMark();
                 CHECK_BOARD("drop", n);
             }
         }
@@ -168,7 +170,7 @@ private slots:
     void aStepRepaintsOnlyTheFiguresBoxes() {
         const HFigura& figure = Form->BoardFigures.Items(0);
         const QPoint p = PixelOf(figure.Items(0));
-        Form->AreaImageMouseDown(nullptr, mbLeft, p.x(), p.y());
+        Form->AreaImageMouseDown(nullptr, TMouseButton::mbLeft, p.x(), p.y());
         QCoreApplication::processEvents();
         const QRect before = BoardDrawing::FigureRect(figure);
         Recorder.Painted = QRegion();

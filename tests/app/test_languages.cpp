@@ -74,6 +74,7 @@ bool LeftInRussian(const QString& text, const QString& language,
 
 struct TShownMessage {
     QString Text;
+    QString Title;
     QSize Box;
     QRect Button;
     int Needed = 0; // the button's width the text needs
@@ -132,7 +133,8 @@ class TestLanguages : public QObject {
             const int needed =
                 std::max(button->sizeHint().width(),
                          button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin);
-            Messages << TShownMessage{text, dialog.size(), button->geometry(), needed};
+            Messages << TShownMessage{text, dialog.windowTitle(), dialog.size(), button->geometry(),
+                                      needed};
         };
     }
 
@@ -307,6 +309,8 @@ private slots:
         QCOMPARE(Messages.size(), 7);
         for (const TShownMessage& m : Messages) {
             texts << m.Text;
+            // Titled with the game's name in the language, as its error boxes are.
+            QCOMPARE(m.Title, catalogue.value(QStringLiteral("Тессарин")));
             QVERIFY2(m.Needed <= m.Button.width(), qPrintable(m.Text));
             // The box keeps its designed size unless the text needs a wider button, and then
             // grows just as much.
@@ -367,6 +371,7 @@ private slots:
         QStringList shown;
         for (const TShownMessage& m : Messages) {
             shown << m.Text;
+            QCOMPARE(m.Title, QStringLiteral("Vurivovevo"));
             QCOMPARE(m.Box, QSize(195, 54));
             QCOMPARE(m.Button, QRect(16, 16, 161, 25));
         }

@@ -251,8 +251,8 @@ private slots:
         const QPoint at(cell.X * 25 + 12, cell.Y * 25 + 12);
         QTest::mouseClick(Form->AreaImage, Qt::LeftButton, {}, at);
         TApplication::Guarded([&] {
-            Form->AreaImageMouseDown(Form->AreaImage, mbLeft, at.x(), at.y());
-            Form->AreaImageMouseUp(Form->AreaImage, mbLeft, at.x(), at.y());
+            Form->AreaImageMouseDown(Form->AreaImage, TMouseButton::mbLeft, at.x(), at.y());
+            Form->AreaImageMouseUp(Form->AreaImage, TMouseButton::mbLeft, at.x(), at.y());
         });
         QCOMPARE(Messages.size(), 3);
         QCOMPARE(Errors.size(), 1);

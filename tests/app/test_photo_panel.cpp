@@ -55,6 +55,8 @@ class TestPhotoPanel : public QObject {
         Form->Sets.Add(set);
         Form->CurrentSet = Form->Sets.Count() - 1;
         Form->IntroBox->hide();
+        // The course keeps the progress the photo commands go by.
+        Form->Course.ChooseSet(Form->CurrentSet, set.Pattern, set.FigureCounts, 3, 2);
         Set().Level = 2;
         Set().PhotoIndex = 2;
         Form->ShowPhoto(Set().Photos.Items(2));

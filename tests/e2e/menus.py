@@ -92,9 +92,8 @@ else:
 
 
 def board(name):
-    time.sleep(0.2)
-    raw = crop(shot(name), f"400x450+{bx}+{by}")
-    return raw
+    time.sleep(0.15)
+    return crop(shot(name), f"400x450+{bx}+{by}")
 
 
 def cells(raw, colour):
@@ -117,41 +116,44 @@ def free_step(figure, others):
     return None, None
 
 
+def expect(name, holds, message, tries=20):
+    """The board once it shows what holds() asks for: a busy server may show it late."""
+    for _ in range(tries):
+        raw = board(name)
+        if holds(raw):
+            return raw
+    fail(message)
+
+
 def play(after):
     """The keyboard plays after `after`: select, pick, move, turn, put back, pick and drop."""
-    before = board(f"{after}-before")
     xdo("key", "Tab")
-    raw = board(f"{after}-tab")
+    raw = expect(f"{after}-tab", lambda raw: cells(raw, SELECTED),
+                 f"after {after}, Tab selects no piece")
     selected = cells(raw, SELECTED)
-    if not selected:
-        fail(f"after {after}, Tab selects no piece")
     others = cells(raw, BLUE)
     xdo("key", "Return")
-    raw = board(f"{after}-picked")
-    if cells(raw, HELD) != selected:
-        fail(f"after {after}, Enter does not pick the selected piece up")
+    expect(f"{after}-picked", lambda raw: cells(raw, HELD) == selected,
+           f"after {after}, Enter does not pick the selected piece up")
     d, key = free_step(selected, others)
     if d is None:
         fail(f"after {after}, the selected piece has nowhere to go")
     xdo("key", key)
-    raw = board(f"{after}-moved")
-    if cells(raw, HELD) != moved(selected, d):
-        fail(f"after {after}, {key} does not move the held piece")
+    expect(f"{after}-moved", lambda raw: cells(raw, HELD) == moved(selected, d),
+           f"after {after}, {key} does not move the held piece")
     xdo("key", "r")
     xdo("key", "Escape")
-    raw = board(f"{after}-put-back")
-    if cells(raw, HELD) or cells(raw, SELECTED) != selected or cells(raw, BLUE) != others:
-        fail(f"after {after}, Esc does not put the piece back where it was picked up")
+    expect(f"{after}-put-back",
+           lambda raw: not cells(raw, HELD) and cells(raw, SELECTED) == selected
+           and cells(raw, BLUE) == others,
+           f"after {after}, Esc does not put the piece back where it was picked up")
     # Picked again, moved and dropped: it lies at its new place.
     xdo("key", "Return")
     xdo("key", key)
     xdo("key", "Return")
-    raw = board(f"{after}-dropped")
-    if cells(raw, HELD):
-        fail(f"after {after}, Enter does not drop the held piece")
-    if cells(raw, SELECTED) != moved(selected, d):
-        fail(f"after {after}, the dropped piece does not lie where it was moved")
-    del before
+    expect(f"{after}-dropped",
+           lambda raw: not cells(raw, HELD) and cells(raw, SELECTED) == moved(selected, d),
+           f"after {after}, the piece is not dropped where it was moved")
 
 
 def screen_changed(a, b, geometry):
@@ -164,18 +166,22 @@ def open_menu(x, name):
     closed = shot(f"{name}-closed")
     xdo("mousemove", "--sync", wx + x, wy + menu_height // 2)
     xdo("click", "1")
-    opened = shot(f"{name}-open")
-    if not screen_changed(closed, opened, below):
-        fail(f"the menu {name} did not open")
-    return closed, below
+    for _ in range(20):
+        if screen_changed(closed, shot(f"{name}-open"), below):
+            return closed, below
+        time.sleep(0.1)
+    fail(f"the menu {name} did not open")
 
 
 def close_by_escape(closed, below, name):
     # The pointer goes away from the menu bar, so that only the keyboard closes it.
     xdo("mousemove", "--sync", bx + 390, by + 440)
     xdo("key", "Escape")
-    if screen_changed(closed, shot(f"{name}-after-esc"), below):
-        fail(f"Esc did not close the menu {name}")
+    for _ in range(20):
+        if not screen_changed(closed, shot(f"{name}-after-esc"), below):
+            return
+        time.sleep(0.1)
+    fail(f"Esc did not close the menu {name}")
 
 
 if mode == "--game":
@@ -190,7 +196,11 @@ if mode == "--game":
     catalogue = f"301x450+{wx + 413}+{wy + menu_height + 2}"
     before = shot("catalogue")
     xdo("key", "Right")
-    if not screen_changed(before, shot("catalogue-framed"), catalogue):
+    for _ in range(20):
+        if screen_changed(before, shot("catalogue-framed"), catalogue):
+            break
+        time.sleep(0.1)
+    else:
         fail("after a menu, an arrow frames no thumbnail in the catalogue")
     xdo("key", "Return")
     for _ in range(100):
@@ -235,10 +245,13 @@ if mode == "--game":
     xdo("key", "Down")
     xdo("key", "Down")
     xdo("key", "Return")
-    time.sleep(0.5)
-    about = [w for w in run("xdotool", "search", "--onlyvisible", "--name", "^О программе$",
-                            check=False).split()]
-    if not about:
+    for _ in range(50):
+        about = run("xdotool", "search", "--onlyvisible", "--name", "^О программе$",
+                    check=False).split()
+        if about:
+            break
+        time.sleep(0.1)
+    else:
         fail("the About box did not open")
     focus(about[0])
     xdo("key", "Escape")

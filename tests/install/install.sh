@@ -63,6 +63,7 @@ mv "$prefix" "$work/moved"
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
 (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime TESSARIN_QUIT_WHEN_SHOWN=1 \
+   XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state \
    timeout 60 "$work/moved/$games/tessarin") >"$work/game.log" 2>&1 || { cat "$work/game.log"; fail "the moved game did not start"; }
 if ! command -v identify >/dev/null; then
   # The rest was checked; the skip code makes ctest report the part that was not.

@@ -66,6 +66,8 @@ cases=$(cat <<'EOF'
 - assets/rules.en.htm                        full victory
 - assets/rules.en.htm                        For a second and a half outlines
 + translations/tessarin_de.ts                <translation>Hinweis</translation>
++ translations/tessarin_de.ts                <translation>Sie haben gewonnen!</translation>
+- translations/tessarin_de.ts                Du hast
 - translations/tessarin_de.ts                <translation>Tipp</translation>
 + translations/tessarin-editor_de.ts         <translation>Werkzeugleiste</translation>
 + translations/tessarin-editor_de.ts         <translation>Bild für das Vorschaubild</translation>
@@ -135,27 +137,8 @@ if figures=$(english | grep -iwE 'figures?'); then
   fail "English says figure: $figures"
 fi
 
-# A letter for Alt opens one thing: among the menus and tabs of the workshop's window, and
-# among the items of each of its menus (the trial's menu and tab are one command).
-groups=$(cat <<'EOF'
-menus and tabs|&Файл|&Узор|Фот&ографии|&Справка|&Фотографии|&Значок|&Уровни
-the file menu|&Новый набор|&Открыть…|&Сохранить|Сохранить &как…|Шифровать &запасным ключом|В&ыход
-the photos menu|&Добавить фотографии…|&Убрать фотографию|&Раньше|&Позже|Своя картинка &значка…|Число частей &по умолчанию
-the help menu|&Где лежат наборы|&О программе
-EOF
-)
-for ts in "$src"/translations/tessarin-editor_*.ts; do
-  # The Russian file holds only plural forms; the letters are the source's own.
-  [[ $ts == *_ru.ts ]] && continue
-  while IFS='|' read -r group sources; do
-    IFS='|' read -ra sources <<<"$sources"
-    clash=$(for source in "${sources[@]}"; do
-      grep -A3 -F "<source>${source//&/&amp;}</source>" "$ts" |
-        sed -n 's/.*<translation>.*&amp;\(.\).*<\/translation>.*/\1/p'
-    done | while read -r letter; do echo "${letter,,}"; done | sort | uniq -d | tr '\n' ' ')
-    [[ -z $clash ]] || fail "$(basename "$ts"): the letters of $group clash on '$clash'"
-  done <<<"$groups"
-done
+# The Alt letters of each window are checked on the windows themselves, in every language
+# (tests/editor/test_editor_languages.cpp).
 
 [[ $failed == 0 ]] || exit 1
 echo "the names, the English and the translations read as mended"

@@ -2,6 +2,7 @@
 // Loading set files: every field, edge cases, broken files and the alternate key
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
+#include "tests/platform/JPEGMaker.h"
 #include "tests/setfile/SetBytes.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +339,47 @@ TEST_F(LoadFromFileTest, PhotosReadLaterAreThoseReadAtOnce) {
         later.LoadPhotos(alternate); // read once only
         EXPECT_EQ(later.Photos.Items(0), first);
         EXPECT_EQ(later.Photos.Count(), whole.Photos.Count());
+    }
+}
+
+// Counts past the last photo are never dealt: the catalogue keeps one a photo, so that a long
+// run of them (zeros of a hole on disk) costs it nothing, and the set plays as it did.
+TEST_F(LoadFromFileTest, TheCatalogueKeepsOneFigureCountAPhoto) {
+    TPayload payload;
+    payload.Int(100000).Int(2).Int(3);
+    for (int i = 2; i < 100000; ++i)
+        payload.Int(0);
+    payload.Cells({{3, 4}, {4, 4}, {5, 4}}).Photos({Fixture("baseline.jpg"), Fixture("grey.jpg")});
+    WriteFile(Dir / "set.p_g", SetFile(Thumb, payload.Bytes));
+    HData whole;
+    ASSERT_TRUE(whole.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    EXPECT_EQ(whole.FigureCounts.Count(), 100000);
+    HData later;
+    std::string reason;
+    ASSERT_TRUE(later.LoadFromFile(Dir / "set.p_g", HScrambleKey(), reason, HData::TPhotos::Later))
+        << reason;
+    EXPECT_EQ(CountsOf(later), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_NO_THROW(later.LoadPhotos(HScrambleKey()));
+    EXPECT_EQ(later.Photos.Count(), 2);
+}
+
+// The catalogue keeps a thumbnail's bytes, or its shown corner decoded where the bytes are
+// more: either way no more than MaxKeptThumbnailBytes, and the same picture.
+TEST_F(LoadFromFileTest, TheCatalogueKeepsNoMoreOfAThumbnailThanItShows) {
+    const TBytes fat = MakeJPEG(640, 640, TJSAMP_444, true, 7);
+    ASSERT_GT(static_cast<std::int64_t>(fat.size()), MaxKeptThumbnailBytes);
+    for (const TBytes& thumbnail : {Thumb, fat}) {
+        WriteFile(Dir / "set.p_g", SetFile(thumbnail, GoodPayload().Bytes));
+        HData whole;
+        ASSERT_TRUE(whole.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+        HData later;
+        std::string reason;
+        ASSERT_TRUE(
+            later.LoadFromFile(Dir / "set.p_g", HScrambleKey(), reason, HData::TPhotos::Later));
+        EXPECT_EQ(whole.Thumbnail->KeptBytes(), thumbnail.size());
+        EXPECT_EQ(later.Thumbnail->KeptBytes(),
+                  std::min<std::size_t>(thumbnail.size(), MaxKeptThumbnailBytes));
+        EXPECT_EQ(later.Thumbnail->RGBPixels(), whole.Thumbnail->RGBPixels());
     }
 }
 

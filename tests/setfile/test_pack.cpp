@@ -244,6 +244,74 @@ TEST_F(PackToolTest, RefusesBadInputWithOneLineAndLeavesNothing) {
     }
 }
 
+// Every input is read only when it is a regular file, and never past its limit: a FIFO, a
+// device or a folder is refused at once, a sparse file of gigabytes before it is read.
+TEST_F(PackToolTest, RefusesInputsThatAreNoPlainFileOrOverTheirLimitUnread) {
+    ASSERT_EQ(::mkfifo((Dir / "fifo").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", Dir / "zero.jpg");
+    std::filesystem::create_directory(Dir / "folder.jpg");
+    for (const char* name : {"huge.txt", "huge.jpg"}) {
+        WriteFile(Dir / name, {});
+        std::filesystem::resize_file(Dir / name, std::uintmax_t{3} << 30);
+    }
+    const std::string pattern = "--pattern '" + (Dir / "pattern.txt") + "'";
+    const std::string counts = "--counts '" + (Dir / "counts.txt") + "'";
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string args = BuildArgs();
+        return args.replace(args.find(from), from.size(), to);
+    };
+    struct Case {
+        std::string arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {with(pattern, "--pattern '" + (Dir / "huge.txt") + "'"),
+         Dir / "huge.txt" + ": is larger than the limit of 1,048,576 bytes of a pattern"},
+        {with(counts, "--counts '" + (Dir / "fifo") + "'"),
+         Dir / "fifo" + ": is a FIFO, not a regular file"},
+        {with(counts, "--counts '" + (Dir / "huge.txt") + "'"),
+         Dir / "huge.txt" + ": is larger than the limit of 1,048,576 bytes of a figure counts"},
+        {BuildArgs("", "zero.jpg"), Dir / "zero.jpg" + ": is a device, not a regular file"},
+        {BuildArgs("--fit", "zero.jpg"), Dir / "zero.jpg" + ": is a device, not a regular file"},
+        {BuildArgs("", "folder.jpg"), Dir / "folder.jpg" + ": is a folder, not a regular file"},
+        {BuildArgs("", "huge.jpg"),
+         Dir / "huge.jpg" + ": is larger than the limit of 67,108,864 bytes of a picture"},
+        {BuildArgs("--fit", "huge.jpg"),
+         Dir / "huge.jpg" + ": the file is larger than the limit of 1,073,741,824 bytes"},
+        {BuildArgs("--fit", "fifo"), Dir / "fifo" + ": is a FIFO, not a regular file"},
+    };
+    const std::size_t before = FilesInDir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const TRun run = Pack(c.arguments, NoKeys);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Output.substr(0, 15 + c.error.size()), "tessarin-pack: " + c.error)
+            << run.Output;
+        EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 1) << run.Output;
+        EXPECT_EQ(FilesInDir(), before) << "a file was left behind";
+    }
+}
+
+// What trails a picture's end marker is never shown, so it stays out of the set.
+TEST_F(PackToolTest, StoresPicturesUpToTheirEndMarker) {
+    const TBytes trailing(3000, 0xAB);
+    TBytes thumb = Fixture("grey.jpg");
+    thumb.insert(thumb.end(), trailing.begin(), trailing.end());
+    WriteFile(Dir / "thumb.jpg", thumb);
+    TBytes photo = Fixture("baseline.jpg");
+    photo.insert(photo.end(), trailing.begin(), trailing.end());
+    WriteFile(Dir / "a.jpg", photo);
+    const TRun run = Pack(BuildArgs(), NoKeys);
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    HData d;
+    ASSERT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    EXPECT_EQ(d.Thumbnail->Data(), Fixture("grey.jpg"));
+    EXPECT_EQ(d.Photos.Items(0)->Data(), Fixture("baseline.jpg"));
+    EXPECT_EQ(std::filesystem::file_size(Dir / "set.p_g"),
+              5 + Fixture("grey.jpg").size() + (4 + 2 * 4) + (4 + 4 * 8) + 4 +
+                  (4 + Fixture("baseline.jpg").size()) + (4 + Fixture("progressive.jpg").size()));
+}
+
 // What the output may be is decided by what lies there, not by its name: the inputs by any
 // other name or link, and nodes that are not plain files, are left as they are.
 TEST_F(PackToolTest, RefusesAnOutputThatIsAnInputOrNoPlainFile) {
