@@ -12,18 +12,18 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-namespace {
-
-// The rules page of the game's language, or the Russian page where that language has none.
-QFileInfo RulesPage() {
+QString TMainForm::RulesPage() {
     const QString language = Language::Current();
     if (language != Language::Source()) {
         const QFileInfo translated(QDir::current(), QStringLiteral("rules.%1.htm").arg(language));
         if (translated.isFile())
-            return translated;
+            return translated.absoluteFilePath();
     }
-    return QFileInfo(QDir::current(), QStringLiteral("rules.htm"));
+    const QFileInfo russian(QDir::current(), QStringLiteral("rules.htm"));
+    return russian.isFile() ? russian.absoluteFilePath() : QString();
 }
+
+namespace {
 
 // The game's own rules window, closed by Esc as a dialog is.
 class TRulesViewer : public QTextBrowser {
@@ -44,10 +44,9 @@ protected:
 
 void TMainForm::NRulesClick(QObject*) {
     // Opened by the desktop's viewer for the file itself; the name never goes through a shell.
-    const QFileInfo rules = RulesPage();
-    if (!rules.isFile())
+    const QString page = RulesPage();
+    if (page.isEmpty())
         return;
-    const QString page = rules.absoluteFilePath();
     // Without a viewer on the desktop the page would never be seen: the game shows it itself.
     if (DesktopOpener) {
         if (!DesktopOpener(QUrl::fromLocalFile(page)))

@@ -52,7 +52,7 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
         std::future<QImage> tiles = StartPaintingTiles();
         AlternateKey = AlternateKeyFromEnvironment();
         if (!PendingSets)
-            StartLoadingCatalogue();
+            PendingSets = TCatalogue::ReadFiles(AlternateKey);
         CreateDesignedForm();
         CreateMenu();
         MenuFocus::ReturnAfterMenus(MainMenu1, [this] { return KeyboardHome(); });
@@ -129,7 +129,7 @@ void TMainForm::CreateDesignedForm() {
     GirlImage->setGeometry(2, 2, 301, 450);
 
     // Lies over the photo panel, in the same place, and hides it while visible.
-    IntroBox = new TSidewaysScrollArea(client);
+    IntroBox = new TCatalogue(Sets, Thumbnails, AlternateKey, client);
     IntroBox->setObjectName(QStringLiteral("IntroBox"));
     IntroBox->setGeometry(411, 0, 305, 454);
     IntroBox->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -139,6 +139,7 @@ void TMainForm::CreateDesignedForm() {
     content->setObjectName(QStringLiteral("IntroContent"));
     IntroBox->setWidget(content);
     IntroBox->raise();
+    connect(IntroBox, &TCatalogue::Chosen, this, &TMainForm::IntroClick);
 }
 
 QWidget* TMainForm::KeyboardHome() const {
@@ -214,4 +215,5 @@ void TMainForm::CreateMenu() {
     NHelp->setObjectName(QStringLiteral("NHelp"));
     NRules = AddMenuItem(NHelp, "NRules", tr("Правила"), Qt::Key_F1, &TMainForm::NRulesClick);
     NAbout = AddMenuItem(NHelp, "NAbout", tr("О программе"), 0, &TMainForm::NAboutClick);
+    CreateLanguageMenu();
 }

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files: new, open and save, the file dialogs, the title, and files dropped on the window.
+// Files: new, open and save, pictures added, the file dialogs, the title, and files dropped on
+// the window.
 #include "editor/EditorForm.h"
 
 #include "desktop/BusyCursor.h"
 #include "desktop/PlayerSets.h"
+#include "editor/FormPieces.h"
+#include "editor/PhotosTab.h"
 #include "editor/SetDocument.h"
-#include "editor/TrialBoard.h"
+#include "editor/ThumbnailTab.h"
+#include "editor/TrialTab.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -62,7 +67,7 @@ QStringList TEditorForm::AskFiles(TFileQuestion question, const QString& folder,
 
 bool TEditorForm::MayDiscard() {
     // Not while pictures are read for this set.
-    if (FReading)
+    if (FPictures.Busy())
         return false;
     if (!FDocument->Modified())
         return true;
@@ -84,7 +89,7 @@ bool TEditorForm::NewSet() {
     if (!MayDiscard())
         return false;
     FDocument->Reset();
-    ForgetTrial();
+    FTrial->Forget();
     statusBar()->showMessage(tr("Новый набор"), 3000);
     return true;
 }
@@ -113,7 +118,7 @@ bool TEditorForm::OpenSetFile(const QString& fileName) {
         Tell(problem);
         return false;
     }
-    ForgetTrial();
+    FTrial->Forget();
     statusBar()->showMessage(tr("Открыт набор %1").arg(QDir::toNativeSeparators(fileName)), 5000);
     return true;
 }
@@ -201,7 +206,7 @@ void TEditorForm::dragEnterEvent(QDragEnterEvent* event) {
 
 void TEditorForm::dropEvent(QDropEvent* event) {
     const QStringList files = DroppedFiles(event->mimeData());
-    if (files.isEmpty() || FReading)
+    if (files.isEmpty() || FPictures.Busy())
         return;
     event->acceptProposedAction();
     if (files.size() == 1 && files.first().endsWith(QStringLiteral(".p_g"), Qt::CaseInsensitive)) {
@@ -209,6 +214,64 @@ void TEditorForm::dropEvent(QDropEvent* event) {
             OpenSetFile(files.first());
         return;
     }
-    FPictureFolder = QFileInfo(files.first()).absolutePath();
+    FPictures.RememberFolderOf(files.first());
     AddPhotoFiles(files);
+}
+
+void TEditorForm::AddPhotos() {
+    if (FPictures.Busy())
+        return;
+    const QStringList files = AskFiles(TFileQuestion::AddPhotos, FPictures.Folder(), {});
+    if (files.isEmpty())
+        return;
+    FPictures.RememberFolderOf(files.first());
+    AddPhotoFiles(files);
+}
+
+void TEditorForm::AddPhotoFiles(const QStringList& fileNames) {
+    std::vector<TPictureRead> read;
+    if (!FPictures.Read(fileNames, tr("Фотографии читаются…"), PictureReadHook, read))
+        return;
+    QStringList refused;
+    int added = -1;
+    // The photos added at once are one step.
+    FDocument->BeginEdit(tr("добавление фотографий"));
+    for (const TPictureRead& picture : read) {
+        if (picture.Refusal)
+            refused << tr("«%1»: %2")
+                           .arg(QFileInfo(picture.FileName).fileName(),
+                                RefusalText(*picture.Refusal));
+        else
+            added = FDocument->AddPhoto(QFileInfo(picture.FileName).fileName(), picture.Source,
+                                        picture.Preview, picture.FileName);
+    }
+    FDocument->EndEdit();
+    if (added >= 0) {
+        FPhotos->SelectPhoto(added);
+        FTabs->setCurrentWidget(FPhotos);
+    }
+    if (!refused.isEmpty())
+        Tell(tr("Не добавлены:\n%1").arg(refused.join(QLatin1Char('\n'))));
+}
+
+void TEditorForm::ChooseThumbnailPicture() {
+    if (FPictures.Busy())
+        return;
+    const QStringList files = AskFiles(TFileQuestion::ThumbnailPicture, FPictures.Folder(), {});
+    if (files.isEmpty())
+        return;
+    FPictures.RememberFolderOf(files.first());
+    std::vector<TPictureRead> read;
+    if (!FPictures.Read({files.first()}, tr("Картинка читается…"), PictureReadHook, read) ||
+        read.empty())
+        return;
+    const TPictureRead& picture = read.front();
+    if (picture.Refusal) {
+        Tell(tr("Картинка «%1» не подходит: %2")
+                 .arg(QFileInfo(files.first()).fileName(), RefusalText(*picture.Refusal)));
+        return;
+    }
+    FDocument->SetThumbnailPicture(QFileInfo(picture.FileName).fileName(), picture.Source,
+                                   picture.Preview, picture.FileName);
+    FTabs->setCurrentWidget(FThumbnail);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessarin-editor: the set workshop, where players make picture sets from their own photos.
+#include "boardview/Look.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Language.h"
 #include "editor/EditorApplication.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
         return *answered;
     TEditorApplication application(argc, argv);
     Language::Install(Catalogue, TEditorApplication::arguments());
+    // Chinese and Japanese in their script's own face.
+    QApplication::setFont(ScriptFont(QApplication::font()));
     // What is left once Qt has taken its own options (-style, -platform...).
     QCommandLineParser options;
     DescribeOptions(options);

@@ -143,6 +143,10 @@
             <numerusform>%n Felder im Muster</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Язык</source>
+        <translation>Sprache</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

@@ -143,6 +143,10 @@
             <numerusform>%n cells in the pattern</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

@@ -145,6 +145,10 @@
             <numerusform>%n клітинок у візерунку</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Язык</source>
+        <translation>Мова</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

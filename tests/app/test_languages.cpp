@@ -285,6 +285,17 @@ private slots:
         QCOMPARE(Language::Current(), "uk");
     }
 
+    // The language chosen in the menu last time, unless --language asks for another.
+    void theRememberedChoiceComesAfterTheOption() {
+        const QString session = Language::Install(Catalogue, {QStringLiteral("tessarin")});
+        QCOMPARE(Language::Install(Catalogue, {"tessarin"}, "de"), "de");
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "en"}, "de"), "en");
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "ru"}, "de"), "ru");
+        // An unshipped one, or a value the player typed into the file, is no choice.
+        QCOMPARE(Language::Install(Catalogue, {"tessarin"}, "xx"), session);
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "xx"}, "uk"), "uk");
+    }
+
     void everyShippedLanguageIsBuiltIn() {
         QStringList shipped = Language::Shipped(Catalogue);
         shipped.sort();
@@ -362,7 +373,7 @@ private slots:
             set.Pattern.Add(HPos(i % 13 + 1, i / 13 + 1));
         for (int i = 0; i < count; ++i)
             set.Photos.Add(nullptr);
-        QCOMPARE(TMainForm::DesignedSetTip(set), tip);
+        QCOMPARE(TCatalogue::DesignedSetTip(set), tip);
     }
 
     void theRussianGameIsAsDesigned() {
@@ -484,7 +495,7 @@ private slots:
         int russianCommands = 0;
         for (auto it = command.globalMatch(russian); it.hasNext(); it.next())
             ++russianCommands;
-        QCOMPARE(russianCommands, 12);
+        QCOMPARE(russianCommands, 13);
         QCOMPARE(commands, russianCommands);
         if (language == QLatin1String("en") || language == QLatin1String("de"))
             QVERIFY(!HasCyrillic(page));
@@ -511,6 +522,117 @@ private slots:
             }
         }
         QVERIFY(lines.contains(QStringLiteral("Name[en]=Tessarin")));
+    }
+
+    // Locale names as sessions and Windows give them, against a list of shipped languages.
+    void aLocaleFindsItsCatalogue_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("matched");
+        QTest::newRow("de_AT.UTF-8") << "de_AT.UTF-8"
+                                     << "de";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "pt_BR";
+        QTest::newRow("pt-BR") << "pt-BR"
+                               << "pt_BR";
+        QTest::newRow("pt_PT") << "pt_PT.UTF-8"
+                               << "pt_BR";
+        QTest::newRow("pt") << "pt"
+                            << "pt_BR";
+        QTest::newRow("zh_CN") << "zh_CN.UTF-8"
+                               << "zh_CN";
+        QTest::newRow("zh-Hans-CN") << "zh-Hans-CN"
+                                    << "zh_CN";
+        QTest::newRow("zh_SG") << "zh_SG"
+                               << "zh_CN";
+        QTest::newRow("zh") << "zh"
+                            << "zh_CN";
+        QTest::newRow("zh_TW") << "zh_TW.UTF-8"
+                               << "";
+        QTest::newRow("zh_HK") << "zh_HK"
+                               << "";
+        QTest::newRow("zh-Hant-HK") << "zh-Hant-HK"
+                                    << "";
+        QTest::newRow("zh-Hant") << "zh-Hant"
+                                 << "";
+        QTest::newRow("sr@latin") << "sr_RS@latin"
+                                  << "";
+        QTest::newRow("C") << "C.UTF-8"
+                           << "";
+        QTest::newRow("ru_UA") << "ru_UA"
+                               << "ru";
+    }
+    void aLocaleFindsItsCatalogue() {
+        QFETCH(QString, name);
+        QFETCH(QString, matched);
+        const QStringList shipped{"ru", "en", "de", "pt_BR", "zh_CN"};
+        QCOMPARE(Language::Match(name, shipped), matched);
+        // Traditional Chinese falls back to English, not to the simplified catalogue.
+        if (name.startsWith(QLatin1String("zh")) && matched.isEmpty())
+            QCOMPARE(Language::Choose({name}, shipped), QStringLiteral("en"));
+    }
+
+    // The menu names every shipped language in itself; a choice applies at once to every
+    // text (menus, title, tooltips, the About box, the rules viewer and its page), and back
+    // in Russian the game is as designed.
+    void theLanguageMenuAppliesAtOnce() {
+        QTemporaryDir folder;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QVERIFY(QFile::copy(before + QStringLiteral("/1000.p_g"), QStringLiteral("1000.p_g")));
+        for (const QString& language : Language::Shipped(Catalogue)) {
+            const QString name = language == Language::Source()
+                                     ? QStringLiteral("rules.htm")
+                                     : QStringLiteral("rules.%1.htm").arg(language);
+            QFile page(name);
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write(QStringLiteral("<html><head><title>%1</title></head></html>")
+                           .arg(language)
+                           .toUtf8());
+        }
+        Open(Language::Source());
+        Form->DesktopOpener = [](const QUrl&) { return false; };
+        Form->NRulesClick(nullptr);
+        QVERIFY(Form->AboutBox());
+        QStringList chosen;
+        Form->LanguageChosen = [&](const QString& code) { chosen << code; };
+        QMenu* menu = Form->NLanguage;
+        QVERIFY(menu);
+        QStringList names;
+        for (QAction* item : menu->actions())
+            names << item->text();
+        QStringList shipped;
+        for (const QString& code : Language::Shipped(Catalogue))
+            shipped << Language::NativeName(code);
+        QCOMPARE(names, shipped);
+        QVERIFY(names.contains(QStringLiteral("Русский")));
+        QVERIFY(names.contains(QStringLiteral("English")));
+
+        for (const QString& language : Translated) {
+            const QHash<QString, QString> catalogue = ReadCatalogue(language);
+            QAction* item = menu->findChild<QAction*>(QStringLiteral("NLanguage_") + language);
+            QVERIFY(item);
+            item->trigger();
+            QCOMPARE(Language::Current(), language);
+            QVERIFY(item->isChecked());
+            QCOMPARE(Form->windowTitle(), catalogue.value(QStringLiteral("ТЕССАРИН")));
+            QStringList texts = WindowTexts() + AboutTexts();
+            texts << Form->RulesViewer->windowTitle()
+                  << Form->Thumbnails.Items(0)->property("toolTip").toString();
+            for (const QString& text : texts)
+                QVERIFY2(!text.startsWith(QLatin1String("[")) &&
+                             !LeftInRussian(text, language, catalogue),
+                         qPrintable(QStringLiteral("%1: %2").arg(language, text)));
+            QCOMPARE(Form->RulesViewer->documentTitle(), language);
+        }
+        Form->findChild<QAction*>(QStringLiteral("NLanguage_ru"))->trigger();
+        QCOMPARE(chosen, Translated + QStringList{Language::Source()});
+        QCOMPARE(Form->windowTitle(), QStringLiteral("ТЕССАРИН"));
+        QCOMPARE(AboutTexts(), (QStringList{"О программе", "\"ТЕССАРИН\"", "Версия 1.0",
+                                            "© Команда Тессарина, 2002"}));
+        QCOMPARE(Form->NOffOnPhoto->text(), QStringLiteral("Спрятать фото"));
+        QCOMPARE(Form->RulesViewer->documentTitle(), QStringLiteral("ru"));
+        Form.reset();
+        QDir::setCurrent(before);
     }
 
     void theRulesPageIsTheLanguagesOrTheRussianOne_data() {

@@ -150,7 +150,7 @@ private slots:
         }
         QVERIFY(Errors.isEmpty());
         {
-            TSetLoader dropped(TMainForm::CatalogueFiles(), HScrambleKey());
+            TSetLoader dropped(TCatalogue::Files(), HScrambleKey());
         } // waited for, never taken
     }
 

@@ -569,7 +569,7 @@ private slots:
             {Qt::Key_Left, 0},  {Qt::Key_Left, 0},  {Qt::Key_Right, 3}, {Qt::Key_Right, 6}};
         for (const Step& s : steps) {
             Key(s.Key);
-            QCOMPARE(Form->CatalogueFocus, s.Focus);
+            QCOMPARE(Form->IntroBox->Focus(), s.Focus);
             QCOMPARE(framed(), QList<int>{s.Focus});
         }
         // The frame is drawn over the thumbnail, which is scrolled into view.

@@ -6,8 +6,13 @@
 #include "editor/EditorApplication.h"
 #include "editor/EditorBoard.h"
 #include "editor/EditorForm.h"
+#include "editor/LevelsTab.h"
+#include "editor/PatternSide.h"
+#include "editor/PhotosTab.h"
 #include "editor/SetDocument.h"
+#include "editor/ThumbnailTab.h"
 #include "editor/TrialBoard.h"
+#include "editor/TrialTab.h"
 #include "tests/editor/Pictures.h"
 
 #include <QAction>
@@ -55,7 +60,7 @@ class TestEditorWindow : public QObject {
     }
     // Clicks or drags the left button over board cells.
     void Paint(std::initializer_list<HPos> path) {
-        QWidget* board = Form->PatternBoard();
+        QWidget* board = Form->PatternSide()->Board();
         const auto at = [](HPos c) { return QPoint(c.X * 25 + 12, c.Y * 25 + 12); };
         auto it = path.begin();
         QTest::mousePress(board, Qt::LeftButton, {}, at(*it));
@@ -143,13 +148,13 @@ private slots:
         Paint({{2, 2}, {5, 2}, {5, 4}});
         QCOMPARE(Form->Document()->CellCount(), 6);
         QVERIFY(Form->isWindowModified());
-        QVERIFY(Form->PatternInfo()->text().contains(QStringLiteral("связный")));
+        QVERIFY(Form->PatternSide()->Info()->text().contains(QStringLiteral("связный")));
         Paint({{3, 2}, {3, 2}}); // a click on a set cell clears it
         QCOMPARE(Form->Document()->CellCount(), 5);
-        QVERIFY(Form->PatternInfo()->text().contains(QStringLiteral("не связный")));
+        QVERIFY(Form->PatternSide()->Info()->text().contains(QStringLiteral("не связный")));
         // What the board shows is the game's drawing of the pattern as one figure.
-        QCOMPARE(Form->PatternBoard()->Figures().Count(), 1);
-        QCOMPARE(Form->PatternBoard()->Picture().pixel(2 * 25 + 12, 2 * 25 + 12),
+        QCOMPARE(Form->PatternSide()->Board()->Figures().Count(), 1);
+        QCOMPARE(Form->PatternSide()->Board()->Picture().pixel(2 * 25 + 12, 2 * 25 + 12),
                  qRgb(0, 174, 239));
     }
 
@@ -169,12 +174,12 @@ private slots:
         MakeSaveable();
         QCOMPARE(Questions, QList<TFileQuestion>{TFileQuestion::AddPhotos});
         QCOMPARE(Form->Document()->PhotoCount(), 2);
-        QCOMPARE(Form->PhotoList()->count(), 2);
-        QCOMPARE(Form->CurrentPhoto(), 1);
-        QCOMPARE(Form->LevelTable()->rowCount(), 2);
+        QCOMPARE(Form->Photos()->List()->count(), 2);
+        QCOMPARE(Form->Photos()->CurrentPhoto(), 1);
+        QCOMPARE(Form->Levels()->Table()->rowCount(), 2);
         Key(Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(Form->Document()->Photo(0).Name, QStringLiteral("b.jpg"));
-        QCOMPARE(Form->CurrentPhoto(), 0);
+        QCOMPARE(Form->Photos()->CurrentPhoto(), 0);
         QVERIFY(!Form->APhotoUp->isEnabled());
         Key(Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(Form->Document()->PhotoCount(), 1);
@@ -211,8 +216,8 @@ private slots:
 
     void cropFrameFollowsTheMouse() {
         MakeSaveable();
-        Form->SelectPhoto(0);
-        TCropView* crop = Form->PhotoCrop();
+        Form->Photos()->SelectPhoto(0);
+        TCropView* crop = Form->Photos()->Crop();
         const QRect before = Form->Document()->Photo(0).Frame;
         QCOMPARE(before, QRect(199, 0, 401, 600)); // 800 x 600: full height, centred
         const QPoint centre = crop->FrameOnScreen().center();
@@ -238,7 +243,7 @@ private slots:
 
     void countsAreEditedInTheLevelTable() {
         MakeSaveable();
-        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        auto* spin = Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
         QVERIFY(spin);
         QCOMPARE(spin->value(), 3);
         spin->setValue(6);
@@ -334,24 +339,24 @@ private slots:
 
     void trialDealsTheChosenLevelAsTheGameDoes() {
         MakeSaveable();
-        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        auto* spin = Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
         spin->setValue(6);
-        Form->TrialLevel()->setCurrentIndex(1);
+        Form->Trial()->Level()->setCurrentIndex(1);
         Key(Qt::Key_F5);
         QVERIFY(Messages.isEmpty());
         QCOMPARE(Form->Tabs()->currentIndex(), 3);
         // Six figures of one cell each, none on another, all on the board.
-        const TGameBoard& trial = Form->Trial();
+        const TGameBoard& trial = Form->Trial()->Trial();
         QCOMPARE(trial.BoardFigures.Count(), 6);
         for (std::int32_t i = 0; i < trial.BoardFigures.Count(); ++i) {
             QVERIFY(!trial.BoardFigures.Items(i).IsOutOfBoard());
             for (std::int32_t j = 0; j < i; ++j)
                 QVERIFY(!trial.BoardFigures.Items(i).Overlaps(trial.BoardFigures.Items(j)));
         }
-        QCOMPARE(Form->TrialBoard()->Figures().Count(), 6);
-        Form->TrialLevel()->setCurrentIndex(0);
+        QCOMPARE(Form->Trial()->Board()->Figures().Count(), 6);
+        Form->Trial()->Level()->setCurrentIndex(0);
         Key(Qt::Key_F5);
-        QCOMPARE(Form->TrialBoard()->Figures().Count(), trial.BoardFigures.Count());
+        QCOMPARE(Form->Trial()->Board()->Figures().Count(), trial.BoardFigures.Count());
         QVERIFY(trial.BoardFigures.Count() >= 3);
     }
 
@@ -383,19 +388,21 @@ private slots:
             cleanup();
             init();
             MakeSaveable(); // six cells
-            auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
-            Form->TrialLevel()->setCurrentIndex(0);
+            auto* spin =
+                Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
+            Form->Trial()->Level()->setCurrentIndex(0);
             for (int asked = 1; asked <= 6; ++asked) {
                 spin->setValue(asked);
                 Key(Qt::Key_F5);
-                const QString info = Form->TrialInfo()->text();
-                const std::int32_t dealt = Form->Trial().BoardFigures.Count();
+                const QString info = Form->Trial()->Info()->text();
+                const std::int32_t dealt = Form->Trial()->Trial().BoardFigures.Count();
                 QVERIFY2(info.contains(QString::fromUtf8(l.Pieces[dealt - 1])), qPrintable(info));
                 QVERIFY2(info.contains(QString::fromUtf8(l.Why)), qPrintable(info));
             }
             // The levels tab says it too.
             bool said = false;
-            for (const QLabel* label : Form->LevelTable()->parentWidget()->findChildren<QLabel*>())
+            for (const QLabel* label :
+                 Form->Levels()->Table()->parentWidget()->findChildren<QLabel*>())
                 said = said || label->text().contains(QString::fromUtf8(l.Why));
             QVERIFY(said);
         }
@@ -410,20 +417,20 @@ private slots:
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Form->Document()->CellCount(), 0);
         QVERIFY(!Form->isWindowModified());
-        QCOMPARE(Form->PatternBoard()->Figures().Count(), 0);
+        QCOMPARE(Form->PatternSide()->Board()->Figures().Count(), 0);
         QCOMPARE(Form->ARedo->text(), QStringLiteral("&Повторить рисование узора"));
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Form->Document()->CellCount(), 7);
         QVERIFY(Form->isWindowModified());
-        QCOMPARE(Form->PatternBoard()->Figures().Count(), 1);
+        QCOMPARE(Form->PatternSide()->Board()->Figures().Count(), 1);
 
         // Photos added at once, a drag of a crop frame, a count: a step each.
         Files = {Picture("a.png", PNGOf(MarkedPicture(800, 600))),
                  Picture("b.png", PNGOf(MarkedPicture(600, 900)))};
         Key(Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(Form->PhotoList()->count(), 2);
-        Form->SelectPhoto(0);
-        TCropView* crop = Form->PhotoCrop();
+        QCOMPARE(Form->Photos()->List()->count(), 2);
+        Form->Photos()->SelectPhoto(0);
+        TCropView* crop = Form->Photos()->Crop();
         const QPoint centre = crop->FrameOnScreen().center();
         QTest::mousePress(crop, Qt::LeftButton, {}, centre);
         QList<int> xs;
@@ -438,7 +445,7 @@ private slots:
         // The frame follows the whole drag, not only its first step.
         QVERIFY2(199 > xs[0] && xs[0] > xs[1] && xs[1] > xs[2], qPrintable(QString::number(xs[2])));
         QCOMPARE(Form->AUndo->text(), QStringLiteral("&Отменить кадр фотографии"));
-        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        auto* spin = Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
         spin->setValue(5);
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(spin->value(), 3);
@@ -446,11 +453,11 @@ private slots:
         QCOMPARE(Form->Document()->Photo(0).Frame, QRect(199, 0, 401, 600));
         QCOMPARE(crop->Frame(), QRect(199, 0, 401, 600));
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Form->PhotoList()->count(), 0);
-        QCOMPARE(Form->LevelTable()->rowCount(), 0);
+        QCOMPARE(Form->Photos()->List()->count(), 0);
+        QCOMPARE(Form->Levels()->Table()->rowCount(), 0);
         Key(Qt::Key_Y, Qt::ControlModifier); // the other redo key
-        QCOMPARE(Form->PhotoList()->count(), 2);
-        QCOMPARE(Form->LevelTable()->rowCount(), 2);
+        QCOMPARE(Form->Photos()->List()->count(), 2);
+        QCOMPARE(Form->Levels()->Table()->rowCount(), 2);
 
         // A saved state is the clean one; undoing past it is a change again.
         QVERIFY(Form->SaveSetTo(Dir.filePath(QStringLiteral("u.p_g"))));
@@ -472,20 +479,21 @@ private slots:
         Files = {Picture("big.png", PNGOf(MarkedPicture(900, 1200))),
                  Picture("small.png", PNGOf(MarkedPicture(300, 200)))};
         Key(Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(Form->PhotoList()->count(), 2);
-        QCOMPARE(Form->PhotoList()->item(0)->text(), QStringLiteral("1. big.png"));
-        QCOMPARE(Form->PhotoList()->item(1)->text(),
+        QCOMPARE(Form->Photos()->List()->count(), 2);
+        QCOMPARE(Form->Photos()->List()->item(0)->text(), QStringLiteral("1. big.png"));
+        QCOMPARE(Form->Photos()->List()->item(1)->text(),
                  QStringLiteral("2. small.png\nувеличена ×2,25"));
-        QVERIFY(Form->PhotoList()->item(1)->toolTip().contains(QStringLiteral("×2,25")));
-        QCOMPARE(Form->CurrentPhoto(), 1);
+        QVERIFY(Form->Photos()->List()->item(1)->toolTip().contains(QStringLiteral("×2,25")));
+        QCOMPARE(Form->Photos()->CurrentPhoto(), 1);
         QVERIFY(Form->ScaleNote()->isVisibleTo(Form.get()));
         QCOMPARE(Form->ScaleNote()->text(),
                  QStringLiteral("Фотография увеличена ×2,25: кадр меньше 301 × 450"));
-        Form->SelectPhoto(0);
+        Form->Photos()->SelectPhoto(0);
         QVERIFY(!Form->ScaleNote()->isVisibleTo(Form.get()));
         // A smaller frame of the big photo is enlarged too, and says so as it changes.
         Form->Document()->SetPhotoFrame(0, QRect(0, 0, 43, 64));
-        QCOMPARE(Form->PhotoList()->item(0)->text(), QStringLiteral("1. big.png\nувеличена ×7"));
+        QCOMPARE(Form->Photos()->List()->item(0)->text(),
+                 QStringLiteral("1. big.png\nувеличена ×7"));
         QVERIFY(Form->ScaleNote()->text().contains(QStringLiteral("×7:")));
 
         // The thumbnail: a square of the big photo is reduced; an 80 x 80 picture is enlarged.
@@ -506,8 +514,8 @@ private slots:
         };
         english.AddPhotos();
         Language::InstallLanguage(QStringLiteral("tessarin-editor"), Language::Source());
-        QVERIFY2(english.PhotoList()->item(0)->text().endsWith(QStringLiteral("×2.25")),
-                 qPrintable(english.PhotoList()->item(0)->text()));
+        QVERIFY2(english.Photos()->List()->item(0)->text().endsWith(QStringLiteral("×2.25")),
+                 qPrintable(english.Photos()->List()->item(0)->text()));
         english.Document()->SetModified(false);
     }
 
@@ -590,17 +598,17 @@ private slots:
 
     void trialIsPlayedWithTheGamesRulesAndWon() {
         MakeSaveable(); // a bar of six cells
-        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
+        auto* spin = Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
         spin->setValue(1); // one piece: the bar itself, turned and scattered
-        Form->TrialLevel()->setCurrentIndex(0);
-        TTrialBoard* board = Form->TrialBoard();
-        const TGameBoard& trial = Form->Trial();
+        Form->Trial()->Level()->setCurrentIndex(0);
+        TTrialBoard* board = Form->Trial()->Board();
+        const TGameBoard& trial = Form->Trial()->Trial();
         // The cut may leave a piece over; deal until the bar is one piece.
         Key(Qt::Key_F5);
         for (int i = 0; i < 50 && trial.BoardFigures.Count() != 1; ++i)
             Key(Qt::Key_F5);
         QVERIFY(board->Playing());
-        QVERIFY(Form->TrialAgain()->isEnabled());
+        QVERIFY(Form->Trial()->Again()->isEnabled());
         QCOMPARE(trial.BoardFigures.Count(), 1);
         bool won = false;
         connect(board, &TTrialBoard::Won, this, [&won] { won = true; });
@@ -642,7 +650,7 @@ private slots:
         send(QEvent::MouseButtonRelease, done.Items(0), Qt::LeftButton, Qt::NoButton);
 
         // Dealt again: play goes on, and the keys of the game play it too.
-        QTest::mouseClick(Form->TrialAgain(), Qt::LeftButton);
+        QTest::mouseClick(Form->Trial()->Again(), Qt::LeftButton);
         QVERIFY(board->Playing());
         QVERIFY(trial.BoardFigures.Count() >= 1);
         board->setFocus();
@@ -657,7 +665,7 @@ private slots:
         QVERIFY(Form->NewSet());
         QVERIFY(!board->Playing());
         QCOMPARE(board->Figures().Count(), 0);
-        QVERIFY(!Form->TrialAgain()->isEnabled());
+        QVERIFY(!Form->Trial()->Again()->isEnabled());
     }
 
     void closingWithChangesAsks() {
