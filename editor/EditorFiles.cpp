@@ -140,7 +140,7 @@ bool TEditorForm::SaveSet() {
 
 bool TEditorForm::SaveSetAs() {
     // Refuse before asking for a name: nothing to name yet.
-    const QStringList problems = FDocument->Problems();
+    const QStringList problems = FDocument->State().Problems();
     if (!problems.isEmpty()) {
         Tell(tr("Набор пока нельзя сохранить:\n%1").arg(problems.join(QLatin1Char('\n'))));
         return false;
@@ -162,7 +162,7 @@ bool TEditorForm::SaveSetAs() {
 }
 
 bool TEditorForm::SaveSetTo(const QString& fileName) {
-    const QStringList problems = FDocument->Problems();
+    const QStringList problems = FDocument->State().Problems();
     if (!problems.isEmpty()) {
         Tell(tr("Набор пока нельзя сохранить:\n%1").arg(problems.join(QLatin1Char('\n'))));
         return false;
@@ -194,7 +194,7 @@ void TEditorForm::UpdateTitle() {
     setWindowModified(FDocument->Modified());
     {
         const QSignalBlocker block(AAlternateKey);
-        AAlternateKey->setChecked(FDocument->KeySelector() != 0);
+        AAlternateKey->setChecked(FDocument->State().KeySelector() != 0);
     }
     UpdateCommands();
 }

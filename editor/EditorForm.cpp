@@ -131,18 +131,20 @@ void TEditorForm::closeEvent(QCloseEvent* event) {
 }
 
 void TEditorForm::UpdateStatus() {
-    FStatusCells->setText(tr("%n клеток", nullptr, FDocument->CellCount()));
-    FStatusPhotos->setText(tr("%n фотографий", nullptr, FDocument->PhotoCount()));
+    FStatusCells->setText(tr("%n клеток", nullptr, FDocument->State().CellCount()));
+    FStatusPhotos->setText(tr("%n фотографий", nullptr, FDocument->State().PhotoCount()));
 }
 
 void TEditorForm::UpdateScaleNote() {
     QString note;
     if (FTabs->currentWidget() == FThumbnail) {
-        if (const double factor = Enlargement(FDocument->ThumbnailFrame(), PhotoFit::ThumbnailSize);
+        if (const double factor =
+                Enlargement(FDocument->State().ThumbnailFrame(), PhotoFit::ThumbnailSize);
             factor > 0)
             note = tr("Значок увеличен %1: картинка меньше 143 × 143").arg(FactorText(factor));
     } else if (const int index = FPhotos->CurrentPhoto(); index >= 0) {
-        if (const double factor = Enlargement(FDocument->Photo(index).Frame, PhotoFit::PhotoSize);
+        if (const double factor =
+                Enlargement(FDocument->State().Photo(index).Frame, PhotoFit::PhotoSize);
             factor > 0)
             note = tr("Фотография увеличена %1: кадр меньше 301 × 450").arg(FactorText(factor));
     }
@@ -151,7 +153,7 @@ void TEditorForm::UpdateScaleNote() {
 }
 
 void TEditorForm::ShiftPattern(int dx, int dy) {
-    if (FDocument->CellCount() == 0)
+    if (FDocument->State().CellCount() == 0)
         return;
     if (!FDocument->ShiftPattern(dx, dy))
         statusBar()->showMessage(tr("Дальше узор не сдвинуть: клетки выйдут за край."), 4000);

@@ -64,7 +64,6 @@ public:
 
     TPatternSide* PatternSide() const { return FPatternSide; }
     TPhotosTab* Photos() const { return FPhotos; }
-    TThumbnailTab* Thumbnail() const { return FThumbnail; }
     TLevelsTab* Levels() const { return FLevels; }
     TTrialTab* Trial() const { return FTrial; }
     QTabWidget* Tabs() const { return FTabs; }

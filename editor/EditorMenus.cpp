@@ -120,12 +120,12 @@ void TEditorForm::CreateMenus() {
 
 void TEditorForm::UpdateCommands() {
     const int index = FPhotos->CurrentPhoto();
-    const int photos = FDocument->PhotoCount();
+    const int photos = FDocument->State().PhotoCount();
     ARemovePhoto->setEnabled(index >= 0);
     APhotoUp->setEnabled(index > 0);
     APhotoDown->setEnabled(index >= 0 && index + 1 < photos);
     AResetCounts->setEnabled(photos > 0);
-    const bool cells = FDocument->CellCount() > 0;
+    const bool cells = FDocument->State().CellCount() > 0;
     AClearPattern->setEnabled(cells);
     for (QAction* a : {AShiftLeft, AShiftRight, AShiftUp, AShiftDown})
         a->setEnabled(cells);

@@ -42,7 +42,7 @@ TLevelsTab::TLevelsTab(TSetDocument* document, QAction* resetCounts, QWidget* pa
 }
 
 void TLevelsTab::Refresh() {
-    const int levels = FDocument->LevelCount();
+    const int levels = FDocument->State().LevelCount();
     FTable->setRowCount(levels);
     for (int level = 0; level < levels; ++level) {
         auto* number = new QTableWidgetItem(QString::number(level + 1));
@@ -50,7 +50,7 @@ void TLevelsTab::Refresh() {
         FTable->setItem(level, 0, number);
         auto* earns = new QTableWidgetItem(tr("полную победу"));
         if (level + 1 < levels) {
-            const TSetDocument::TPhoto& photo = FDocument->Photo(level + 1);
+            const TSetDocument::TPhoto& photo = FDocument->State().Photo(level + 1);
             earns->setText(tr("фотографию %1: %2").arg(level + 2).arg(photo.Name));
             earns->setIcon(
                 QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(16, 24))));
@@ -71,22 +71,22 @@ void TLevelsTab::Refresh() {
 }
 
 void TLevelsTab::RefreshCounts() {
-    const int cells = FDocument->CellCount();
-    for (int level = 0; level < FDocument->LevelCount(); ++level) {
+    const int cells = FDocument->State().CellCount();
+    for (int level = 0; level < FDocument->State().LevelCount(); ++level) {
         auto* spin = qobject_cast<QSpinBox*>(FTable->cellWidget(level, 2));
         if (spin == nullptr)
             continue;
         const QSignalBlocker block(spin);
-        const std::int32_t n = FDocument->FigureCount(level);
+        const std::int32_t n = FDocument->State().FigureCount(level);
         spin->setValue(n);
         const bool bad = cells > 0 && (n < 1 || n > cells);
         spin->setStyleSheet(bad ? QStringLiteral("color: #c00000;") : QString());
         spin->setToolTip(bad ? tr("Больше, чем клеток в узоре (%1)").arg(cells)
-                         : FDocument->FigureCountSet(level)
+                         : FDocument->State().FigureCountSet(level)
                              ? tr("Задано автором")
                              : tr("По умолчанию: растёт от уровня к уровню"));
         QFont font = spin->font();
-        font.setItalic(!FDocument->FigureCountSet(level));
+        font.setItalic(!FDocument->State().FigureCountSet(level));
         spin->setFont(font);
     }
 }

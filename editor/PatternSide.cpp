@@ -39,10 +39,10 @@ TPatternSide::TPatternSide(TSetDocument* document, const QList<QAction*>& comman
 }
 
 void TPatternSide::Refresh() {
-    const int cells = FDocument->CellCount();
+    const int cells = FDocument->State().CellCount();
     if (cells == 0)
         FInfo->setText(tr("Узор пуст. Нарисуйте его левой кнопкой мыши."));
-    else if (!FDocument->PatternConnected())
+    else if (!FDocument->State().PatternConnected())
         FInfo->setText(tr("%n клеток. <b>Узор не связный</b>: части его не касаются "
                           "друг друга сторонами. Так можно, но собирать труднее.",
                           nullptr, cells));

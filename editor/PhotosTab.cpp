@@ -79,13 +79,13 @@ void TPhotosTab::RemovePhoto() {
         return;
     }
     FDocument->RemovePhoto(index);
-    SelectPhoto(std::min(index, FDocument->PhotoCount() - 1));
+    SelectPhoto(std::min(index, FDocument->State().PhotoCount() - 1));
 }
 
 void TPhotosTab::MovePhoto(int step) {
     const int index = CurrentPhoto();
     const int to = index + step;
-    if (index < 0 || to < 0 || to >= FDocument->PhotoCount())
+    if (index < 0 || to < 0 || to >= FDocument->State().PhotoCount())
         return;
     FDocument->MovePhoto(index, to);
     SelectPhoto(to);
@@ -93,7 +93,7 @@ void TPhotosTab::MovePhoto(int step) {
 
 int TPhotosTab::CurrentPhoto() const {
     const int row = FList->currentRow();
-    return row >= 0 && row < FDocument->PhotoCount() ? row : -1;
+    return row >= 0 && row < FDocument->State().PhotoCount() ? row : -1;
 }
 
 void TPhotosTab::SelectPhoto(int index) {
@@ -107,15 +107,15 @@ void TPhotosTab::Refresh() {
     {
         const QSignalBlocker block(FList);
         FList->clear();
-        for (int i = 0; i < FDocument->PhotoCount(); ++i) {
-            const TSetDocument::TPhoto& photo = FDocument->Photo(i);
+        for (int i = 0; i < FDocument->State().PhotoCount(); ++i) {
+            const TSetDocument::TPhoto& photo = FDocument->State().Photo(i);
             auto* item = new QListWidgetItem(
                 QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(40, 60))),
                 QString());
             FList->addItem(item);
             DescribeItem(i);
         }
-        FList->setCurrentRow(std::min(std::max(keep, 0), FDocument->PhotoCount() - 1));
+        FList->setCurrentRow(std::min(std::max(keep, 0), FDocument->State().PhotoCount() - 1));
     }
     ShowCurrent();
     emit CurrentChanged();
@@ -131,7 +131,7 @@ void TPhotosTab::ShowCurrent() {
         FResult->clear();
         return;
     }
-    const TSetDocument::TPhoto& photo = FDocument->Photo(index);
+    const TSetDocument::TPhoto& photo = FDocument->State().Photo(index);
     FCrop->SetPicture(photo.Preview, photo.Source.Size, PhotoFit::PhotoSize);
     FCrop->SetFrame(photo.Frame);
     const bool asIs = photo.Source.PlainJPEG && photo.Source.Size == PhotoFit::PhotoSize &&
@@ -164,7 +164,7 @@ void TPhotosTab::DescribeItem(int index) {
     QListWidgetItem* item = FList->item(index);
     if (item == nullptr)
         return;
-    const TSetDocument::TPhoto& photo = FDocument->Photo(index);
+    const TSetDocument::TPhoto& photo = FDocument->State().Photo(index);
     QString text = QStringLiteral("%1. %2").arg(index + 1).arg(photo.Name);
     QString tip =
         QStringLiteral("%1 × %2").arg(photo.Source.Size.width()).arg(photo.Source.Size.height());

@@ -40,7 +40,6 @@ public:
 
     void Start();
     void Cancel() { FCancelled = true; }
-    bool Cancelled() const { return FCancelled; }
     bool Done() const { return FDone; }
     // The pictures read, in the order of the files; only once Done.
     std::vector<TPictureRead> TakeResults();

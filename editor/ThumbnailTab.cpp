@@ -51,7 +51,7 @@ TThumbnailTab::TThumbnailTab(TSetDocument* document, QAction* ownPicture, QWidge
     connect(FDocument, &TSetDocument::PhotosChanged, this, &TThumbnailTab::Refresh);
     connect(FDocument, &TSetDocument::ThumbnailChanged, this, &TThumbnailTab::Refresh);
     connect(FDocument, &TSetDocument::PhotoFrameChanged, this, [this](int index) {
-        if (index == FDocument->ThumbnailPhotoIndex())
+        if (index == FDocument->State().ThumbnailPhotoIndex())
             Refresh();
     });
     Refresh();
@@ -66,22 +66,23 @@ void TThumbnailTab::Refresh() {
     {
         const QSignalBlocker block(FSource);
         FSource->clear();
-        for (int i = 0; i < FDocument->PhotoCount(); ++i)
-            FSource->addItem(tr("Фотография %1. %2").arg(i + 1).arg(FDocument->Photo(i).Name), i);
-        if (FDocument->ThumbnailOwnPicture()) {
-            FSource->addItem(tr("Своя картинка: %1").arg(FDocument->ThumbnailName()), -1);
+        for (int i = 0; i < FDocument->State().PhotoCount(); ++i)
+            FSource->addItem(
+                tr("Фотография %1. %2").arg(i + 1).arg(FDocument->State().Photo(i).Name), i);
+        if (FDocument->State().ThumbnailOwnPicture()) {
+            FSource->addItem(tr("Своя картинка: %1").arg(FDocument->State().ThumbnailName()), -1);
             FSource->setCurrentIndex(FSource->count() - 1);
         } else {
-            FSource->setCurrentIndex(FDocument->ThumbnailPhotoIndex());
+            FSource->setCurrentIndex(FDocument->State().ThumbnailPhotoIndex());
         }
     }
-    const QSize size = FDocument->ThumbnailSourceSize();
-    FCrop->SetPicture(FDocument->ThumbnailPreview(), size, PhotoFit::ThumbnailSize);
-    FCrop->SetFrame(FDocument->ThumbnailFrame());
-    FResult->setPixmap(FramedPreview(FDocument->ThumbnailPreview(), size,
-                                     FDocument->ThumbnailFrame(), PhotoFit::ThumbnailSize));
-    const double factor = Enlargement(FDocument->ThumbnailFrame(), PhotoFit::ThumbnailSize);
-    FInfo->setText(!FDocument->HasThumbnailPicture()
+    const QSize size = FDocument->State().ThumbnailSourceSize();
+    FCrop->SetPicture(FDocument->State().ThumbnailPreview(), size, PhotoFit::ThumbnailSize);
+    FCrop->SetFrame(FDocument->State().ThumbnailFrame());
+    FResult->setPixmap(FramedPreview(FDocument->State().ThumbnailPreview(), size,
+                                     FDocument->State().ThumbnailFrame(), PhotoFit::ThumbnailSize));
+    const double factor = Enlargement(FDocument->State().ThumbnailFrame(), PhotoFit::ThumbnailSize);
+    FInfo->setText(!FDocument->State().HasThumbnailPicture()
                        ? tr("Значком станет квадрат из первой фотографии или "
                             "из своей картинки.")
                    : factor > 0 ? tr("Квадрат из картинки, увеличенный до 143 × 143 "

@@ -19,8 +19,6 @@ public:
     TThumbnailTab(TSetDocument* document, QAction* ownPicture, QWidget* parent = nullptr);
     ~TThumbnailTab() override;
 
-    TCropView* Crop() const { return FCrop; }
-
 private:
     void Refresh();
 

@@ -63,7 +63,7 @@ void TTrialTab::RefreshLevels() {
     const QSignalBlocker block(FLevel);
     const int keep = FLevel->currentIndex();
     FLevel->clear();
-    const int levels = FDocument->LevelCount();
+    const int levels = FDocument->State().LevelCount();
     for (int level = 0; level < levels; ++level)
         FLevel->addItem(tr("Уровень %1").arg(level + 1));
     FLevel->setCurrentIndex(std::min(std::max(keep, 0), levels - 1));
@@ -81,25 +81,25 @@ void TTrialTab::Deal() {
 }
 
 void TTrialTab::Deal(int level) {
-    const int cells = FDocument->CellCount();
+    const int cells = FDocument->State().CellCount();
     if (cells == 0) {
         emit Refused(tr("Нечего раздавать: в узоре нет ни одной клетки."));
         return;
     }
-    if (FDocument->LevelCount() == 0) {
+    if (FDocument->State().LevelCount() == 0) {
         emit Refused(tr("Уровней нет: каждая фотография набора — уровень. Добавьте фотографию."));
         return;
     }
-    if (level >= FDocument->LevelCount())
+    if (level >= FDocument->State().LevelCount())
         level = 0;
-    const std::int32_t n = FDocument->FigureCount(level);
+    const std::int32_t n = FDocument->State().FigureCount(level);
     if (n < 1 || n > cells) {
         emit Refused(
             tr("Уровень %1: %n частей, а можно от 1 до %2.", nullptr, n).arg(level + 1).arg(cells));
         return;
     }
     // Dealt as the game deals, by the same rules and the run's one generator.
-    FTrial.DealLevel(FDocument->Pattern(), n);
+    FTrial.DealLevel(FDocument->State().Pattern(), n);
     FDealt = level;
     FBoard->Dealt();
     FAgain->setEnabled(true);

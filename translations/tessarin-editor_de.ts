@@ -468,54 +468,6 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
 <context>
     <name>TSetDocument</name>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>Das Muster hat keine Felder: Malen Sie es auf das Spielfeld.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>Die Sammlung hat keine Fotos: Fügen Sie mindestens eines hinzu.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Für das Vorschaubild fehlt ein Bild: Fügen Sie ein Foto hinzu oder wählen Sie ein Bild.</translation>
-    </message>
-    <message>
-        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
-        <translation>Der Ersatzschlüssel ist nicht gesetzt: Setzen Sie TESSARIN_ALTERNATE_KEY oder speichern Sie die Sammlung mit dem Hauptschlüssel.</translation>
-    </message>
-    <message>
-        <source>Фотографию не удалось прочитать снова: %1</source>
-        <translation>Ein Foto ließ sich nicht erneut lesen: %1</translation>
-    </message>
-    <message>
-        <source>Набор не сохранён: %1</source>
-        <translation>Die Sammlung wurde nicht gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>Die Sammlung „%1“ ist mit dem Ersatzschlüssel verschlüsselt, der nicht gesetzt ist (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Die Datei „%1“ lässt sich nicht als Sammlung lesen: %2</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
-        <translation>Die Sammlung „%1“ hat ein Feld (%2, %3) außerhalb der Spalten 1–13 und Zeilen 1–15.</translation>
-    </message>
-    <message>
-        <source>%1, снимок %2</source>
-        <translation>%1, Foto %2</translation>
-    </message>
-    <message>
-        <source>%1, значок</source>
-        <translation>%1, Vorschaubild</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» повреждена картинка: %2</source>
-        <translation>Ein Bild der Sammlung „%1“ ist beschädigt: %2</translation>
-    </message>
-    <message>
         <source>рисование узора</source>
         <translation>Muster malen</translation>
     </message>
@@ -563,6 +515,13 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>ключ шифрования</source>
         <translation>Schlüssel</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
+    <message>
+        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
+        <translation>Der Ersatzschlüssel ist nicht gesetzt: Setzen Sie TESSARIN_ALTERNATE_KEY oder speichern Sie die Sammlung mit dem Hauptschlüssel.</translation>
+    </message>
     <message>
         <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
         <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist eine Bilddatei dieser Sammlung und kann nicht durch die Sammlung ersetzt werden. Wählen Sie einen anderen Namen.</translation>
@@ -574,6 +533,53 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <message>
         <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
         <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket) und kann nicht durch die Sammlung ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: %1</source>
+        <translation>Die Sammlung wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Фотографию не удалось прочитать снова: %1</source>
+        <translation>Ein Foto ließ sich nicht erneut lesen: %1</translation>
+    </message>
+    <message>
+        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Die Sammlung „%1“ ist mit dem Ersatzschlüssel verschlüsselt, der nicht gesetzt ist (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается как набор: %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht als Sammlung lesen: %2</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
+        <translation>Die Sammlung „%1“ hat ein Feld (%2, %3) außerhalb der Spalten 1–13 und Zeilen 1–15.</translation>
+    </message>
+    <message>
+        <source>%1, снимок %2</source>
+        <translation>%1, Foto %2</translation>
+    </message>
+    <message>
+        <source>%1, значок</source>
+        <translation>%1, Vorschaubild</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» повреждена картинка: %2</source>
+        <translation>Ein Bild der Sammlung „%1“ ist beschädigt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>Das Muster hat keine Felder: Malen Sie es auf das Spielfeld.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>Die Sammlung hat keine Fotos: Fügen Sie mindestens eines hinzu.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Für das Vorschaubild fehlt ein Bild: Fügen Sie ein Foto hinzu oder wählen Sie ein Bild.</translation>
     </message>
     <message numerus="yes">
         <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>

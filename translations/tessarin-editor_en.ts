@@ -468,54 +468,6 @@ after its own twelve, in the order of their file names. New sets are saved there
 <context>
     <name>TSetDocument</name>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>The pattern has no cells: paint it on the board.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>The set has no photos: add at least one.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>There is no picture for the thumbnail: add a photo or choose a picture.</translation>
-    </message>
-    <message>
-        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
-        <translation>The alternate key is not set: set TESSARIN_ALTERNATE_KEY or save the set with the main key.</translation>
-    </message>
-    <message>
-        <source>Фотографию не удалось прочитать снова: %1</source>
-        <translation>A photo could not be read again: %1</translation>
-    </message>
-    <message>
-        <source>Набор не сохранён: %1</source>
-        <translation>The set was not saved: %1</translation>
-    </message>
-    <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>The set “%1” is scrambled with the alternate key, which is not set (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>The file “%1” cannot be read as a set: %2</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
-        <translation>The set “%1” has a cell (%2, %3) outside columns 1–13 and rows 1–15.</translation>
-    </message>
-    <message>
-        <source>%1, снимок %2</source>
-        <translation>%1, photo %2</translation>
-    </message>
-    <message>
-        <source>%1, значок</source>
-        <translation>%1, thumbnail</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» повреждена картинка: %2</source>
-        <translation>A picture of the set “%1” is damaged: %2</translation>
-    </message>
-    <message>
         <source>рисование узора</source>
         <translation>painting the pattern</translation>
     </message>
@@ -563,6 +515,13 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>ключ шифрования</source>
         <translation>encryption key</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
+    <message>
+        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
+        <translation>The alternate key is not set: set TESSARIN_ALTERNATE_KEY or save the set with the main key.</translation>
+    </message>
     <message>
         <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
         <translation>The set was not saved: “%1” is a picture file of this set and cannot be replaced by the set. Choose another name.</translation>
@@ -574,6 +533,53 @@ after its own twelve, in the order of their file names. New sets are saved there
     <message>
         <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
         <translation>The set was not saved: “%1” is not a regular file (a pipe, a device or a socket) and cannot be replaced by the set.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: %1</source>
+        <translation>The set was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Фотографию не удалось прочитать снова: %1</source>
+        <translation>A photo could not be read again: %1</translation>
+    </message>
+    <message>
+        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>The set “%1” is scrambled with the alternate key, which is not set (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается как набор: %2</source>
+        <translation>The file “%1” cannot be read as a set: %2</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
+        <translation>The set “%1” has a cell (%2, %3) outside columns 1–13 and rows 1–15.</translation>
+    </message>
+    <message>
+        <source>%1, снимок %2</source>
+        <translation>%1, photo %2</translation>
+    </message>
+    <message>
+        <source>%1, значок</source>
+        <translation>%1, thumbnail</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» повреждена картинка: %2</source>
+        <translation>A picture of the set “%1” is damaged: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>The pattern has no cells: paint it on the board.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>The set has no photos: add at least one.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>There is no picture for the thumbnail: add a photo or choose a picture.</translation>
     </message>
     <message numerus="yes">
         <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>

@@ -51,7 +51,7 @@
     </message>
 </context>
 <context>
-    <name>TSetDocument</name>
+    <name>TSetState</name>
     <message numerus="yes">
         <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
         <translation>

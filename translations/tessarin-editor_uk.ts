@@ -473,54 +473,6 @@
 <context>
     <name>TSetDocument</name>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>У візерунку немає жодної клітинки: намалюйте візерунок на полі.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>У наборі немає жодної фотографії: додайте хоча б одну.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Для мініатюри немає зображення: додайте фотографію або виберіть зображення.</translation>
-    </message>
-    <message>
-        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
-        <translation>Запасний ключ не задано: задайте TESSARIN_ALTERNATE_KEY або збережіть набір з основним ключем.</translation>
-    </message>
-    <message>
-        <source>Фотографию не удалось прочитать снова: %1</source>
-        <translation>Фотографію не вдалося прочитати знову: %1</translation>
-    </message>
-    <message>
-        <source>Набор не сохранён: %1</source>
-        <translation>Набір не збережено: %1</translation>
-    </message>
-    <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>Набір «%1» зашифровано запасним ключем, а його не задано (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Файл «%1» не вдається прочитати як набір: %2</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
-        <translation>У наборі «%1» є клітинка (%2, %3) поза стовпцями 1–13 і рядками 1–15.</translation>
-    </message>
-    <message>
-        <source>%1, снимок %2</source>
-        <translation>%1, знімок %2</translation>
-    </message>
-    <message>
-        <source>%1, значок</source>
-        <translation>%1, мініатюра</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» повреждена картинка: %2</source>
-        <translation>У наборі «%1» пошкоджено зображення: %2</translation>
-    </message>
-    <message>
         <source>рисование узора</source>
         <translation>малювання візерунка</translation>
     </message>
@@ -568,6 +520,13 @@
         <source>ключ шифрования</source>
         <translation>ключ шифрування</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
+    <message>
+        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
+        <translation>Запасний ключ не задано: задайте TESSARIN_ALTERNATE_KEY або збережіть набір з основним ключем.</translation>
+    </message>
     <message>
         <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
         <translation>Набір не збережено: «%1» — файл зображення цього набору, його не можна замінити набором. Виберіть іншу назву.</translation>
@@ -579,6 +538,53 @@
     <message>
         <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
         <translation>Набір не збережено: «%1» — не звичайний файл (канал, пристрій або сокет), його не можна замінити набором.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: %1</source>
+        <translation>Набір не збережено: %1</translation>
+    </message>
+    <message>
+        <source>Фотографию не удалось прочитать снова: %1</source>
+        <translation>Фотографію не вдалося прочитати знову: %1</translation>
+    </message>
+    <message>
+        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Набір «%1» зашифровано запасним ключем, а його не задано (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается как набор: %2</source>
+        <translation>Файл «%1» не вдається прочитати як набір: %2</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
+        <translation>У наборі «%1» є клітинка (%2, %3) поза стовпцями 1–13 і рядками 1–15.</translation>
+    </message>
+    <message>
+        <source>%1, снимок %2</source>
+        <translation>%1, знімок %2</translation>
+    </message>
+    <message>
+        <source>%1, значок</source>
+        <translation>%1, мініатюра</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» повреждена картинка: %2</source>
+        <translation>У наборі «%1» пошкоджено зображення: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>У візерунку немає жодної клітинки: намалюйте візерунок на полі.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>У наборі немає жодної фотографії: додайте хоча б одну.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Для мініатюри немає зображення: додайте фотографію або виберіть зображення.</translation>
     </message>
     <message numerus="yes">
         <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>

@@ -146,11 +146,11 @@ private slots:
 
     void paintingWithTheMouseSetsAndClears() {
         Paint({{2, 2}, {5, 2}, {5, 4}});
-        QCOMPARE(Form->Document()->CellCount(), 6);
+        QCOMPARE(Form->Document()->State().CellCount(), 6);
         QVERIFY(Form->isWindowModified());
         QVERIFY(Form->PatternSide()->Info()->text().contains(QStringLiteral("связный")));
         Paint({{3, 2}, {3, 2}}); // a click on a set cell clears it
-        QCOMPARE(Form->Document()->CellCount(), 5);
+        QCOMPARE(Form->Document()->State().CellCount(), 5);
         QVERIFY(Form->PatternSide()->Info()->text().contains(QStringLiteral("не связный")));
         // What the board shows is the game's drawing of the pattern as one figure.
         QCOMPARE(Form->PatternSide()->Board()->Figures().Count(), 1);
@@ -161,29 +161,29 @@ private slots:
     void shortcutsShiftAndClearThePattern() {
         Paint({{1, 1}, {2, 1}});
         Key(Qt::Key_Left, Qt::AltModifier); // refused at the edge: nothing moves
-        QVERIFY(Form->Document()->Cell({1, 1}));
+        QVERIFY(Form->Document()->State().Cell({1, 1}));
         Key(Qt::Key_Right, Qt::AltModifier);
         Key(Qt::Key_Down, Qt::AltModifier);
-        QVERIFY(Form->Document()->Cell({2, 2}) && Form->Document()->Cell({3, 2}));
+        QVERIFY(Form->Document()->State().Cell({2, 2}) && Form->Document()->State().Cell({3, 2}));
         Key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Form->Document()->CellCount(), 0);
+        QCOMPARE(Form->Document()->State().CellCount(), 0);
         QVERIFY(!Form->AShiftUp->isEnabled());
     }
 
     void photosAreAddedReorderedAndRemoved() {
         MakeSaveable();
         QCOMPARE(Questions, QList<TFileQuestion>{TFileQuestion::AddPhotos});
-        QCOMPARE(Form->Document()->PhotoCount(), 2);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 2);
         QCOMPARE(Form->Photos()->List()->count(), 2);
         QCOMPARE(Form->Photos()->CurrentPhoto(), 1);
         QCOMPARE(Form->Levels()->Table()->rowCount(), 2);
         Key(Qt::Key_Up, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->Photo(0).Name, QStringLiteral("b.jpg"));
+        QCOMPARE(Form->Document()->State().Photo(0).Name, QStringLiteral("b.jpg"));
         QCOMPARE(Form->Photos()->CurrentPhoto(), 0);
         QVERIFY(!Form->APhotoUp->isEnabled());
         Key(Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->PhotoCount(), 1);
-        QCOMPARE(Form->Document()->Photo(0).Name, QStringLiteral("a.png"));
+        QCOMPARE(Form->Document()->State().PhotoCount(), 1);
+        QCOMPARE(Form->Document()->State().Photo(0).Name, QStringLiteral("a.png"));
         QVERIFY(Messages.isEmpty());
     }
 
@@ -202,7 +202,7 @@ private slots:
         };
         drop({Picture("a.png", PNGOf(MarkedPicture(90, 60))),
               Picture("b.bmp", QByteArray("BM broken"))});
-        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 1);
         QCOMPARE(Messages.size(), 1); // the broken one is named
         QVERIFY(Messages[0].Text.contains(QStringLiteral("«b.bmp»")));
         Paint({{3, 3}});
@@ -211,14 +211,14 @@ private slots:
         Form->NewSet();
         drop({set});
         QCOMPARE(Form->Document()->FileName(), set);
-        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 1);
     }
 
     void cropFrameFollowsTheMouse() {
         MakeSaveable();
         Form->Photos()->SelectPhoto(0);
         TCropView* crop = Form->Photos()->Crop();
-        const QRect before = Form->Document()->Photo(0).Frame;
+        const QRect before = Form->Document()->State().Photo(0).Frame;
         QCOMPARE(before, QRect(199, 0, 401, 600)); // 800 x 600: full height, centred
         const QPoint centre = crop->FrameOnScreen().center();
         QTest::mousePress(crop, Qt::LeftButton, {}, centre);
@@ -227,7 +227,8 @@ private slots:
                          Qt::NoModifier);
         QApplication::sendEvent(crop, &move);
         QTest::mouseRelease(crop, Qt::LeftButton, {}, centre + QPoint(-500, 0));
-        QCOMPARE(Form->Document()->Photo(0).Frame, QRect(0, 0, 401, 600)); // stopped at the edge
+        QCOMPARE(Form->Document()->State().Photo(0).Frame,
+                 QRect(0, 0, 401, 600)); // stopped at the edge
         // A corner drag makes it smaller and keeps the proportions.
         const QPoint corner = crop->FrameOnScreen().bottomRight();
         QTest::mousePress(crop, Qt::LeftButton, {}, corner);
@@ -235,7 +236,7 @@ private slots:
                            crop->mapToGlobal(corner - QPoint(100, 0)), Qt::NoButton, Qt::LeftButton,
                            Qt::NoModifier);
         QApplication::sendEvent(crop, &shrink);
-        const QRect after = Form->Document()->Photo(0).Frame;
+        const QRect after = Form->Document()->State().Photo(0).Frame;
         QCOMPARE(after.topLeft(), QPoint(0, 0));
         QVERIFY(after.width() < 401);
         QCOMPARE(after.height(), after.width() * 450 / 301);
@@ -247,8 +248,8 @@ private slots:
         QVERIFY(spin);
         QCOMPARE(spin->value(), 3);
         spin->setValue(6);
-        QCOMPARE(Form->Document()->FigureCount(1), 6);
-        QVERIFY(Form->Document()->FigureCountSet(1));
+        QCOMPARE(Form->Document()->State().FigureCount(1), 6);
+        QVERIFY(Form->Document()->State().FigureCountSet(1));
         spin->setValue(9); // more than the six cells: refused on saving
         QVERIFY(!Form->SaveSet());
         QCOMPARE(Messages.size(), 1);
@@ -293,17 +294,17 @@ private slots:
         const QString file = Dir.filePath(QStringLiteral("x.p_g"));
         QVERIFY(Form->SaveSetTo(file));
         Form->NewSet();
-        QCOMPARE(Form->Document()->CellCount(), 0);
+        QCOMPARE(Form->Document()->State().CellCount(), 0);
         Files = {file};
         Key(Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->CellCount(), 6);
-        QCOMPARE(Form->Document()->PhotoCount(), 2);
+        QCOMPARE(Form->Document()->State().CellCount(), 6);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 2);
         QCOMPARE(Form->windowTitle(), QStringLiteral("x.p_g[*] — Мастерская наборов"));
         Files = {Picture("broken.p_g", QByteArray(1, '\0') + QByteArray(300, 'x'))};
         Key(Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Messages.size(), 1);
         QVERIFY(Messages[0].Text.contains(QStringLiteral("не читается как набор")));
-        QCOMPARE(Form->Document()->PhotoCount(), 2); // the open set stays
+        QCOMPARE(Form->Document()->State().PhotoCount(), 2); // the open set stays
     }
 
     void unreadablePicturesAreRefusedWithTheirNames() {
@@ -312,14 +313,14 @@ private slots:
                  Picture("notes.txt", QByteArray("just words")),
                  Picture("good.png", PNGOf(MarkedPicture(50, 50)))};
         Form->AAddPhotos->trigger();
-        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 1);
         QCOMPARE(Messages.size(), 1);
         QVERIFY(Messages[0].Text.contains(QStringLiteral("«cut.jpg»: файл картинки повреждён")));
         QVERIFY(Messages[0].Text.contains(QStringLiteral("«notes.txt»: это не картинка")));
         Files = {Dir.filePath("cut.jpg")};
         Form->AThumbnailPicture->trigger();
         QCOMPARE(Messages.size(), 2);
-        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        QVERIFY(!Form->Document()->State().ThumbnailOwnPicture());
     }
 
     void refusalsOfAnEmptySet() {
@@ -412,15 +413,15 @@ private slots:
     void undoAndRedoWalkEveryChangeOfTheWindow() {
         QVERIFY(!Form->AUndo->isEnabled() && !Form->ARedo->isEnabled());
         Paint({{2, 3}, {5, 3}, {5, 6}}); // one stroke of seven cells
-        QCOMPARE(Form->Document()->CellCount(), 7);
+        QCOMPARE(Form->Document()->State().CellCount(), 7);
         QCOMPARE(Form->AUndo->text(), QStringLiteral("&Отменить рисование узора"));
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->CellCount(), 0);
+        QCOMPARE(Form->Document()->State().CellCount(), 0);
         QVERIFY(!Form->isWindowModified());
         QCOMPARE(Form->PatternSide()->Board()->Figures().Count(), 0);
         QCOMPARE(Form->ARedo->text(), QStringLiteral("&Повторить рисование узора"));
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Form->Document()->CellCount(), 7);
+        QCOMPARE(Form->Document()->State().CellCount(), 7);
         QVERIFY(Form->isWindowModified());
         QCOMPARE(Form->PatternSide()->Board()->Figures().Count(), 1);
 
@@ -439,7 +440,7 @@ private slots:
                              crop->mapToGlobal(centre + QPoint(dx, 0)), Qt::NoButton,
                              Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(crop, &move);
-            xs << Form->Document()->Photo(0).Frame.x();
+            xs << Form->Document()->State().Photo(0).Frame.x();
         }
         QTest::mouseRelease(crop, Qt::LeftButton, {}, centre + QPoint(-60, 0));
         // The frame follows the whole drag, not only its first step.
@@ -450,7 +451,7 @@ private slots:
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(spin->value(), 3);
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->Photo(0).Frame, QRect(199, 0, 401, 600));
+        QCOMPARE(Form->Document()->State().Photo(0).Frame, QRect(199, 0, 401, 600));
         QCOMPARE(crop->Frame(), QRect(199, 0, 401, 600));
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Form->Photos()->List()->count(), 0);
@@ -471,7 +472,7 @@ private slots:
         QVERIFY(Form->AAlternateKey->isChecked());
         Key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!Form->AAlternateKey->isChecked());
-        QCOMPARE(Form->Document()->KeySelector(), 0);
+        QCOMPARE(Form->Document()->State().KeySelector(), 0);
     }
 
     void enlargedPhotosAndThumbnailsAreNamedWithTheirFactor() {
@@ -567,18 +568,18 @@ private slots:
         Form->AAddPhotos->trigger(); // returns once cancelled
         QVERIFY(shown);
         QVERIFY(offThread);
-        QCOMPARE(Form->Document()->PhotoCount(), 0);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 0);
         QVERIFY(Messages.isEmpty());
         QVERIFY(!Form->isWindowModified());
         gate.release(); // the picture being read is finished and dropped; the next is not read
         QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
         QCoreApplication::processEvents();
-        QCOMPARE(Form->Document()->PhotoCount(), 0);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 0);
 
         // The thumbnail picture the same way: cancelled, it stays the first photo's.
         Form->PictureReadHook = {};
         Form->AAddPhotos->trigger();
-        QCOMPARE(Form->Document()->PhotoCount(), 2);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 2);
         QCOMPARE(Form->Document()->UndoStack()->count(), 1); // both photos are one step
         Form->PictureReadHook = [&](const QString& fileName, QImage* preview) {
             gate.acquire();
@@ -589,10 +590,10 @@ private slots:
         cancelWhenShown(shown);
         Form->AThumbnailPicture->trigger();
         QVERIFY(shown);
-        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        QVERIFY(!Form->Document()->State().ThumbnailOwnPicture());
         gate.release();
         QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
-        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        QVERIFY(!Form->Document()->State().ThumbnailOwnPicture());
         QVERIFY(Messages.isEmpty());
     }
 
@@ -683,7 +684,7 @@ private slots:
         Paint({{4, 4}});
         Answer = QMessageBox::Save; // saving an unfinished set is refused, so it stays
         QVERIFY(!Form->NewSet());
-        QCOMPARE(Form->Document()->CellCount(), 1);
+        QCOMPARE(Form->Document()->State().CellCount(), 1);
         QVERIFY(Messages.size() == 2);
         QVERIFY(Messages[1].Text.contains(QStringLiteral("нельзя сохранить")));
     }
