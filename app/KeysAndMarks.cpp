@@ -53,17 +53,17 @@ void TMainForm::UpdateCommands() {
 
 void TMainForm::NUndoClick(QObject*) {
     if (Course.Phase() == TPhase::Playing)
-        AreaImage->Undo();
+        AreaImage->Show(InputUndo());
 }
 
 void TMainForm::NRedoClick(QObject*) {
     if (Course.Phase() == TPhase::Playing)
-        AreaImage->Redo();
+        AreaImage->Show(InputRedo());
 }
 
 void TMainForm::NHintClick(QObject*) {
     if (Course.Phase() == TPhase::Playing)
-        AreaImage->Hint();
+        AreaImage->Show(InputHint());
 }
 
 bool TMainForm::event(QEvent* event) {
