@@ -233,22 +233,26 @@ void TEditorForm::AddPhotoFiles(const QStringList& fileNames) {
     if (!FPictures.Read(fileNames, tr("Фотографии читаются…"), PictureReadHook, read))
         return;
     QStringList refused;
-    int added = -1;
-    // The photos added at once are one step.
-    FDocument->BeginEdit(tr("добавление фотографий"));
-    for (const TPictureRead& picture : read) {
-        if (picture.Refusal)
+    std::vector<TSetDocument::TNewPhoto> photos;
+    for (TPictureRead& picture : read) {
+        if (picture.Refusal) {
             refused << tr("«%1»: %2")
                            .arg(QFileInfo(picture.FileName).fileName(),
                                 RefusalText(*picture.Refusal));
-        else
-            added = FDocument->AddPhoto(QFileInfo(picture.FileName).fileName(), picture.Source,
-                                        picture.Preview, picture.FileName);
+            continue;
+        }
+        TSetDocument::TNewPhoto& photo = photos.emplace_back();
+        photo.Name = QFileInfo(picture.FileName).fileName();
+        photo.Source = std::move(picture.Source);
+        photo.Preview = std::move(picture.Preview);
+        photo.Path = picture.FileName;
     }
-    FDocument->EndEdit();
-    if (added >= 0) {
-        FPhotos->SelectPhoto(added);
+    // The photos added at once are one step, and the list is drawn once for them all.
+    const int count = static_cast<int>(photos.size());
+    const int first = FDocument->AddPhotos(std::move(photos));
+    if (first >= 0) {
         FTabs->setCurrentWidget(FPhotos);
+        FPhotos->SelectPhoto(first + count - 1);
     }
     if (!refused.isEmpty())
         Tell(tr("Не добавлены:\n%1").arg(refused.join(QLatin1Char('\n'))));

@@ -250,10 +250,6 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
-        <source>добавление фотографий</source>
-        <translation>Fotos hinzufügen</translation>
-    </message>
-    <message>
         <source>Значок увеличен %1: картинка меньше 143 × 143</source>
         <translation>Vorschaubild %1 vergrößert: das Bild ist kleiner als 143 × 143</translation>
     </message>

@@ -250,10 +250,6 @@ after its own twelve, in the order of their file names. New sets are saved there
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <source>добавление фотографий</source>
-        <translation>adding photos</translation>
-    </message>
-    <message>
         <source>Значок увеличен %1: картинка меньше 143 × 143</source>
         <translation>Thumbnail enlarged %1: the picture is smaller than 143 × 143</translation>
     </message>

@@ -250,10 +250,6 @@
         <translation>По&amp;вторити: %1</translation>
     </message>
     <message>
-        <source>добавление фотографий</source>
-        <translation>додавання фотографій</translation>
-    </message>
-    <message>
         <source>Значок увеличен %1: картинка меньше 143 × 143</source>
         <translation>Мініатюру збільшено %1: зображення менше за 143 × 143</translation>
     </message>
