@@ -52,17 +52,17 @@ void TMainForm::UpdateCommands() {
 
 void TMainForm::NUndoClick(QObject*) {
     if (Course.Phase() == TPhase::Playing)
-        AreaImage->Undo();
+        AreaImage->Show(InputUndo());
 }
 
 void TMainForm::NRedoClick(QObject*) {
     if (Course.Phase() == TPhase::Playing)
-        AreaImage->Redo();
+        AreaImage->Show(InputRedo());
 }
 
 void TMainForm::NHintClick(QObject*) {
     if (Course.Phase() == TPhase::Playing)
-        AreaImage->Hint();
+        AreaImage->Show(InputHint());
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -77,7 +77,7 @@ bool TMainForm::event(QEvent* event) {
             else if (Course.Phase() == TPhase::Catalogue &&
                      !(key->modifiers() &
                        (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-                taken = CatalogueKey(key->key());
+                taken = IntroBox->Key(key->key());
         });
         if (taken) {
             event->accept();
@@ -85,48 +85,4 @@ bool TMainForm::event(QEvent* event) {
         }
     }
     return QMainWindow::event(event);
-}
-
-bool TMainForm::CatalogueKey(int key) {
-    const std::int32_t n = Thumbnails.Count();
-    if (n == 0)
-        return false;
-    std::int32_t to = CatalogueFocus;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (CatalogueFocus >= 0 && CatalogueFocus < n)
-            IntroClick(Thumbnails.Items(CatalogueFocus));
-        return true;
-    // Columns of three, left to right, as the thumbnails stand.
-    case Qt::Key_Up:
-        if (to > 0 && to % 3 != 0)
-            --to;
-        break;
-    case Qt::Key_Down:
-        if (to % 3 != 2 && to + 1 < n)
-            ++to;
-        break;
-    case Qt::Key_Left:
-        if (to >= 3)
-            to -= 3;
-        break;
-    case Qt::Key_Right:
-        if (to + 3 < n)
-            to += 3;
-        break;
-    default:
-        return false;
-    }
-    // The first arrow shows the frame where the catalogue begins.
-    SetCatalogueFocus(CatalogueFocus < 0 ? 0 : to);
-    return true;
-}
-
-void TMainForm::SetCatalogueFocus(std::int32_t index) {
-    for (std::int32_t i = 0; i < Thumbnails.Count(); ++i)
-        qobject_cast<TImage*>(Thumbnails.Items(i))->SetFramed(i == index);
-    CatalogueFocus = index;
-    if (index >= 0)
-        IntroBox->ensureWidgetVisible(qobject_cast<TImage*>(Thumbnails.Items(index)), 5, 5);
 }

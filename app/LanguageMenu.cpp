@@ -72,9 +72,7 @@ void TMainForm::RetranslateTexts() {
     NAbout->setText(tr("О программе"));
     UpdateCommands(); // the sample's caption
     // Key names ("Пробел") are Qt's, translated whenever a menu is shown.
-    const auto designed = static_cast<std::int32_t>(CatalogueDesignedLoaded);
-    for (std::int32_t i = 0; i < designed && i < Thumbnails.Count(); ++i)
-        static_cast<QWidget*>(Thumbnails.Items(i))->setToolTip(DesignedSetTip(Sets.Items(i)));
+    IntroBox->RetranslateTips();
     // The About box is made again, in the new language, when next needed.
     if (FAboutBox && !FAboutBox->isVisible()) {
         delete FAboutBox;

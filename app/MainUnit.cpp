@@ -51,7 +51,7 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
         std::future<QImage> tiles = StartPaintingTiles();
         AlternateKey = AlternateKeyFromEnvironment();
         if (!PendingSets)
-            StartLoadingCatalogue();
+            PendingSets = TCatalogue::ReadFiles(AlternateKey);
         CreateDesignedForm();
         CreateMenu();
         CreatePlay();
@@ -122,7 +122,7 @@ void TMainForm::CreateDesignedForm() {
     GirlImage->setGeometry(2, 2, 301, 450);
 
     // Lies over the photo panel, in the same place, and hides it while visible.
-    IntroBox = new TSidewaysScrollArea(client);
+    IntroBox = new TCatalogue(Sets, Thumbnails, AlternateKey, client);
     IntroBox->setObjectName(QStringLiteral("IntroBox"));
     IntroBox->setGeometry(411, 0, 305, 454);
     IntroBox->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -132,6 +132,7 @@ void TMainForm::CreateDesignedForm() {
     content->setObjectName(QStringLiteral("IntroContent"));
     IntroBox->setWidget(content);
     IntroBox->raise();
+    connect(IntroBox, &TCatalogue::Chosen, this, &TMainForm::IntroClick);
 }
 
 QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,

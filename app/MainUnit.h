@@ -2,6 +2,7 @@
 // The game window, which presents the board's state and forwards the player's input to it
 #pragma once
 
+#include "app/Catalogue.h"
 #include "boardview/PlayBoard.h"
 #include "game/GameBoard.h"
 #include "game/GameCourse.h"
@@ -65,7 +66,7 @@ public:
     QAction* NPrevPhoto = nullptr;
     QAction* N2 = nullptr;
     QAction* NExit = nullptr;
-    QScrollArea* IntroBox = nullptr;
+    TCatalogue* IntroBox = nullptr;
     QAction* NRules = nullptr;
 
     // Added to the designed menu: "Отменить ход" and "Вернуть ход" in "Игра" after
@@ -86,29 +87,10 @@ public:
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
-    // Catalogue (Catalogue.cpp). The set files in the catalogue's order; reading them starts
-    // before the window is built, and LoadCatalogue takes what was read.
-    static std::vector<std::string> CatalogueFiles();
-    static std::unique_ptr<TSetLoader> ReadCatalogueFiles();
-    void StartLoadingCatalogue();
+    // Choosing a set (SetChoice.cpp): the catalogue (IntroBox) loaded from the set files,
+    // whose reading starts before the window is built, and a thumbnail chosen.
     void LoadCatalogue();
     void IntroClick(QObject* sender);
-    // A thumbnail's tooltip: a shipped set's photos and pattern size, a player's set's file.
-    static QString DesignedSetTip(const HData& set);
-    static QString PlayerSetTip(const HData& set);
-    static void ReportNoDesignedSets();
-    // One more thumbnail, last in the catalogue, for the set moved in; FitCatalogue makes
-    // room for the thumbnails added.
-    TImage* AddThumbnail(HData&& set, const QString& name, const QString& tip, QImage decoded = {});
-    void FitCatalogue();
-    // The window shows once this many files are read; the others join the catalogue, in
-    // its order, from the event loop.
-    static constexpr std::size_t ShownAtOnce = 120;
-    void AddLoadedSets(std::size_t waitFor);
-    bool CatalogueLoading() const { return PendingSets != nullptr; }
-    QTimer* CatalogueTimer = nullptr;
-    std::size_t CatalogueNext = 0;
-    std::size_t CatalogueDesignedLoaded = 0;
     // A set file named on the command line: added to the catalogue for this run, after the
     // player's sets, and opened at its first level as a click on its thumbnail would. A file
     // that does not load raises, with the loader's reason, for the error box.
@@ -137,8 +119,6 @@ public:
     void NUndoClick(QObject* sender);
     void NRedoClick(QObject* sender);
     void NHintClick(QObject* sender);
-    // The thumbnail with the keyboard's focus frame, or -1 before the keyboard moved it.
-    std::int32_t CatalogueFocus = -1;
 
     // Photo panel (PhotoPanel.cpp).
     void NOffOnPhotoClick(QObject* sender);
@@ -202,8 +182,6 @@ private:
     void CreatePlay();
     // The level is won, given up or left: nothing held, selected or marked any more.
     void LeavePlay();
-    bool CatalogueKey(int key);
-    void SetCatalogueFocus(std::int32_t index);
 };
 
 extern TMainForm* MainForm;

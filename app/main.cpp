@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     if (TApplication::NoSaveAsked(argc, argv))
         Settings::ForbidSaving();
     // The set files are read on other threads while the application and the window are made.
-    std::unique_ptr<TSetLoader> sets = TMainForm::ReadCatalogueFiles();
+    std::unique_ptr<TSetLoader> sets = TCatalogue::ReadFiles(AlternateKeyFromEnvironment());
     TApplication application(argc, argv);
     if (const auto refused = application.CheckCommandLine())
         return *refused;

@@ -12,6 +12,28 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n фотография</numerusform>
+            <numerusform>%n фотографии</numerusform>
+            <numerusform>%n фотографий</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>картинка слишком велика (больше %n мегапикселя)</numerusform>
+            <numerusform>картинка слишком велика (больше %n мегапикселей)</numerusform>
+            <numerusform>картинка слишком велика (больше %n мегапикселей)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message numerus="yes">
         <source>%n клеток. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
         <translation>
             <numerusform>%n клетка. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</numerusform>
@@ -27,14 +49,20 @@
             <numerusform>%n клеток. Узор связный.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TSetState</name>
     <message numerus="yes">
-        <source>%n фотографий</source>
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
         <translation>
-            <numerusform>%n фотография</numerusform>
-            <numerusform>%n фотографии</numerusform>
-            <numerusform>%n фотографий</numerusform>
+            <numerusform>Уровень %1: %n часть, а можно от 1 до %2 (клеток в узоре).</numerusform>
+            <numerusform>Уровень %1: %n части, а можно от 1 до %2 (клеток в узоре).</numerusform>
+            <numerusform>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TTrialTab</name>
     <message numerus="yes">
         <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
         <translation>
@@ -58,25 +86,6 @@
             <numerusform>%n часть</numerusform>
             <numerusform>%n части</numerusform>
             <numerusform>%n частей</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>картинка слишком велика (больше %n мегапикселя)</numerusform>
-            <numerusform>картинка слишком велика (больше %n мегапикселей)</numerusform>
-            <numerusform>картинка слишком велика (больше %n мегапикселей)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TSetDocument</name>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>Уровень %1: %n часть, а можно от 1 до %2 (клеток в узоре).</numerusform>
-            <numerusform>Уровень %1: %n части, а можно от 1 до %2 (клеток в узоре).</numerusform>
-            <numerusform>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</numerusform>
         </translation>
     </message>
 </context>

@@ -394,7 +394,7 @@ private slots:
             set.Pattern.Add(HPos(i % 13 + 1, i / 13 + 1));
         for (int i = 0; i < count; ++i)
             set.Photos.Add(nullptr);
-        QCOMPARE(TMainForm::DesignedSetTip(set), tip);
+        QCOMPARE(TCatalogue::DesignedSetTip(set), tip);
     }
 
     void theRussianGameIsAsDesigned() {

@@ -339,7 +339,7 @@ private slots:
     void manySetsJoinTheCatalogueInOrderWhileTheGameRuns() {
         const std::string folder = MakeFreshFolders();
         WriteFile("1000.p_g", SetWithCells(1));
-        const int players = static_cast<int>(TMainForm::ShownAtOnce) + 40;
+        const int players = static_cast<int>(TCatalogue::ShownAtOnce) + 40;
         std::vector<TBytes> kinds;
         for (int c = 1; c <= 7; ++c)
             kinds.push_back(SetWithCells(c));
@@ -347,8 +347,8 @@ private slots:
             WriteFile(folder + "/p" + std::to_string(1000 + i) + ".p_g",
                       i == 130 ? TBytes(40, 0) : kinds[std::size_t(i % 7)]);
         auto form = ShownMainForm();
-        QVERIFY(form->Sets.Count() >= static_cast<std::int32_t>(TMainForm::ShownAtOnce) - 11 - 1);
-        QTRY_VERIFY(!form->CatalogueLoading());
+        QVERIFY(form->Sets.Count() >= static_cast<std::int32_t>(TCatalogue::ShownAtOnce) - 11 - 1);
+        QTRY_VERIFY(!form->IntroBox->Loading());
         QCOMPARE(form->Sets.Count(), 1 + players - 1);
         for (std::int32_t k = 1; k < form->Sets.Count(); ++k) {
             const int i = k - 1 < 130 ? k - 1 : k; // the broken one is left out
