@@ -100,46 +100,6 @@
         <translation>Dílna sad</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Každá fotografie je úroveň. První je vidět od začátku sady; výhra v úrovni odkryje další. Čím více dílků, tím těžší úroveň.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Úroveň</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>Výhra odkryje</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Dílky</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>„Sada dokončena!“</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>fotografii %1: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Úroveň %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Více dílků, než má vzor polí (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Určeno autorem</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Výchozí: roste od úrovně k úrovni</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>&amp;Nová sada</translation>
     </message>
@@ -288,14 +248,6 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
         <translation>Verze %1. Vytvořil tým Tessarinu.</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Vzor</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>Levé tlačítko přidává pole; začněte na obsazeném poli, chcete-li mazat. Pole na okrajích do vzoru nepatří.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Pole %1, %2</translation>
     </message>
@@ -310,6 +262,138 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
             <numerusform>%n pole</numerusform>
             <numerusform>%n polí</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Načítají se fotografie…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>Nepřidáno:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n fotografie</numerusform>
+            <numerusform>%n fotografie</numerusform>
+            <numerusform>%n fotografií</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Miniatura zvětšena %1: obrázek je menší než 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Fotografie zvětšena %1: výřez je menší než 301 × 450</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Načítá se obrázek…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>Obrázek „%1“ se nehodí: %2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Zkouška: úroveň %1 složena.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>není to obrázek, nebo jeho formát nelze přečíst</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>soubor obrázku je poškozený</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>obrázek je příliš velký (více než %n megapixel)</numerusform>
+            <numerusform>obrázek je příliš velký (více než %n megapixely)</numerusform>
+            <numerusform>obrázek je příliš velký (více než %n megapixelů)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>není to obyčejný soubor (roura, zařízení, soket nebo složka)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>soubor je příliš velký (více než %1 GiB)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Jako ve hře má úroveň obvykle o jeden dílek víc, než je zadáno: řez udělá tolik průchodů, kolik je zadáno dílků, a zbylá pole tvoří ještě jeden dílek nebo několik.</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Každá fotografie je úroveň. První je vidět od začátku sady; výhra v úrovni odkryje další. Čím více dílků, tím těžší úroveň.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Úroveň</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>Výhra odkryje</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Dílky</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>„Sada dokončena!“</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>fotografii %1: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Více dílků, než má vzor polí (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Určeno autorem</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Výchozí: roste od úrovně k úrovni</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Vzor</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>Levé tlačítko přidává pole; začněte na obsazeném poli, chcete-li mazat. Pole na okrajích do vzoru nepatří.</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -331,6 +415,9 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
             <numerusform>%n polí. Vzor je souvislý.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>Tažením rámečku vyberte výřez; rohy mění jeho velikost. Šipky rámeček posouvají, + a − mění velikost.</translation>
@@ -344,38 +431,8 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
         <translation>výřez fotografie</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Načítají se fotografie…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>přidání fotografií</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>„%1“: %2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>Nepřidáno:
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>Vyberte v seznamu fotografii, kterou chcete odebrat.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>%n fotografie</numerusform>
-            <numerusform>%n fotografie</numerusform>
-            <numerusform>%n fotografií</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -405,143 +462,16 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Výřez je menší než 301 × 450: bude zvětšen %1.</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Miniatura zvětšena %1: obrázek je menší než 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Fotografie zvětšena %1: výřez je menší než 301 × 450</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Obrázek miniatury:</translation>
+        <source>Отмена</source>
+        <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>Vlastní obrázek…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>V katalogu hry:</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>výřez miniatury</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Načítá se obrázek…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>Obrázek „%1“ se nehodí: %2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Fotografie %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Vlastní obrázek: %1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>Miniaturou bude čtverec z první fotografie nebo z vlastního obrázku.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Čtverec z obrázku, zvětšený na 143 × 143 (%1): obrázek je malý, miniatura nebude ostrá.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Čtverec z obrázku, zmenšený na 143 × 143.</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Úroveň:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>Rozdání ukáže úroveň tak, jak ji uvidí hráč.</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>Rozdat znov&amp;u</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;Úroveň %1 složena!&lt;/b&gt; Takto ji hráč ve hře vyhraje.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Zkouška: úroveň %1 složena.</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>Jako ve hře má úroveň obvykle o jeden dílek víc, než je zadáno: řez udělá tolik průchodů, kolik je zadáno dílků, a zbylá pole tvoří ještě jeden dílek nebo několik.</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Není co rozdat: vzor nemá žádné pole.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Žádné úrovně: každá fotografie sady je úroveň. Přidejte fotografii.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>Úroveň %1: %n dílek, ale může mít 1 až %2.</numerusform>
-            <numerusform>Úroveň %1: %n dílky, ale může mít 1 až %2.</numerusform>
-            <numerusform>Úroveň %1: %n dílků, ale může mít 1 až %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>Úroveň %1: vzor z %n pole je rozřezán na %2 (zadáno %3).</numerusform>
-            <numerusform>Úroveň %1: vzor z %n polí je rozřezán na %2 (zadáno %3).</numerusform>
-            <numerusform>Úroveň %1: vzor z %n polí je rozřezán na %2 (zadáno %3).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n dílek</numerusform>
-            <numerusform>%n dílky</numerusform>
-            <numerusform>%n dílků</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Složte ji jako ve hře: levé tlačítko přenáší dílek, pravé tlačítko a kolečko ho otáčejí, fungují i klávesy.</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>není to obrázek, nebo jeho formát nelze přečíst</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>soubor obrázku je poškozený</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>obrázek je příliš velký (více než %n megapixel)</numerusform>
-            <numerusform>obrázek je příliš velký (více než %n megapixely)</numerusform>
-            <numerusform>obrázek je příliš velký (více než %n megapixelů)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>Dílna sad</translation>
     </message>
 </context>
 <context>
@@ -591,29 +521,12 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
         <translation>výchozí počet dílků</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>Vzor nemá žádné pole: nakreslete vzor na hrací plochu.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>Sada nemá žádnou fotografii: přidejte alespoň jednu.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Pro miniaturu není obrázek: přidejte fotografii nebo vyberte obrázek.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>Úroveň %1: %n dílek, ale může mít 1 až %2 (polí vzoru).</numerusform>
-            <numerusform>Úroveň %1: %n dílky, ale může mít 1 až %2 (polí vzoru).</numerusform>
-            <numerusform>Úroveň %1: %n dílků, ale může mít 1 až %2 (polí vzoru).</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>šifrovací klíč</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>Záložní klíč není nastaven: nastavte TESSARIN_ALTERNATE_KEY nebo uložte sadu s hlavním klíčem.</translation>
@@ -661,6 +574,128 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>V sadě „%1“ je poškozený obrázek: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>Vzor nemá žádné pole: nakreslete vzor na hrací plochu.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>Sada nemá žádnou fotografii: přidejte alespoň jednu.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Pro miniaturu není obrázek: přidejte fotografii nebo vyberte obrázek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Úroveň %1: %n dílek, ale může mít 1 až %2 (polí vzoru).</numerusform>
+            <numerusform>Úroveň %1: %n dílky, ale může mít 1 až %2 (polí vzoru).</numerusform>
+            <numerusform>Úroveň %1: %n dílků, ale může mít 1 až %2 (polí vzoru).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Obrázek miniatury:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Vlastní obrázek…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>V katalogu hry:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>výřez miniatury</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Fotografie %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Vlastní obrázek: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>Miniaturou bude čtverec z první fotografie nebo z vlastního obrázku.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Čtverec z obrázku, zvětšený na 143 × 143 (%1): obrázek je malý, miniatura nebude ostrá.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Čtverec z obrázku, zmenšený na 143 × 143.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>Rozdání ukáže úroveň tak, jak ji uvidí hráč.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Rozdat znov&amp;u</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Úroveň:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Úroveň %1 složena!&lt;/b&gt; Takto ji hráč ve hře vyhraje.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Úroveň %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Není co rozdat: vzor nemá žádné pole.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Žádné úrovně: každá fotografie sady je úroveň. Přidejte fotografii.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Úroveň %1: %n dílek, ale může mít 1 až %2.</numerusform>
+            <numerusform>Úroveň %1: %n dílky, ale může mít 1 až %2.</numerusform>
+            <numerusform>Úroveň %1: %n dílků, ale může mít 1 až %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Úroveň %1: vzor z %n pole je rozřezán na %2 (zadáno %3).</numerusform>
+            <numerusform>Úroveň %1: vzor z %n polí je rozřezán na %2 (zadáno %3).</numerusform>
+            <numerusform>Úroveň %1: vzor z %n polí je rozřezán na %2 (zadáno %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n dílek</numerusform>
+            <numerusform>%n dílky</numerusform>
+            <numerusform>%n dílků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Složte ji jako ve hře: levé tlačítko přenáší dílek, pravé tlačítko a kolečko ho otáčejí, fungují i klávesy.</translation>
     </message>
 </context>
 </TS>

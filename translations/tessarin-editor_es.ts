@@ -100,46 +100,6 @@
         <translation>Taller de colecciones</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Cada foto es un nivel. La primera se ve desde el comienzo de la colección; ganar un nivel descubre la siguiente. Cuantas más piezas, más difícil es el nivel.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Nivel</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>La victoria descubre</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Piezas</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>«¡Colección completa!»</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>la foto %1: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Más piezas que casillas tiene el patrón (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Fijado por el autor</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Predeterminado: crece de nivel en nivel</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>&amp;Nueva colección</translation>
     </message>
@@ -288,14 +248,6 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
         <translation>Versión %1. Hecho por el equipo de Tessarin.</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Patrón</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>El botón izquierdo pone casillas; empiece en una casilla puesta para borrar. Las casillas del borde no forman parte del patrón.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Casilla %1, %2</translation>
     </message>
@@ -309,6 +261,136 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
             <numerusform>%n casilla</numerusform>
             <numerusform>%n casillas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Leyendo las fotos…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>No añadidas:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Miniatura ampliada %1: la imagen es menor que 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Foto ampliada %1: el encuadre es menor que 301 × 450</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Leyendo la imagen…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>La imagen «%1» no sirve: %2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Prueba: nivel %1 armado.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>no es una imagen, o su formato no se puede leer</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>el archivo de imagen está dañado</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>la imagen es demasiado grande (más de %n megapíxel)</numerusform>
+            <numerusform>la imagen es demasiado grande (más de %n megapíxeles)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>no es un archivo normal (una tubería, un dispositivo, un socket o una carpeta)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>el archivo es demasiado grande (más de %1 GiB)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Como en el juego, un nivel suele tener una pieza más de las pedidas: el corte hace una pasada por cada pieza pedida, y las casillas sobrantes forman una pieza más o varias.</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Cada foto es un nivel. La primera se ve desde el comienzo de la colección; ganar un nivel descubre la siguiente. Cuantas más piezas, más difícil es el nivel.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>La victoria descubre</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>«¡Colección completa!»</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>la foto %1: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Más piezas que casillas tiene el patrón (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Fijado por el autor</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Predeterminado: crece de nivel en nivel</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Patrón</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>El botón izquierdo pone casillas; empiece en una casilla puesta para borrar. Las casillas del borde no forman parte del patrón.</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -328,6 +410,9 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
             <numerusform>%n casillas. El patrón es conexo.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>Arrastre el marco para elegir el encuadre; sus esquinas cambian su tamaño. Las flechas mueven el marco, + y − cambian su tamaño.</translation>
@@ -341,37 +426,8 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
         <translation>encuadre de la foto</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Leyendo las fotos…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>añadir fotos</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>«%1»: %2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>No añadidas:
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>Elija una foto de la lista para quitarla.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>%n foto</numerusform>
-            <numerusform>%n fotos</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -401,139 +457,16 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>El encuadre es menor que 301 × 450: se ampliará %1.</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Miniatura ampliada %1: la imagen es menor que 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Foto ampliada %1: el encuadre es menor que 301 × 450</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Imagen de la miniatura:</translation>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>Imagen propia…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>En el catálogo del juego:</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>encuadre de la miniatura</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Leyendo la imagen…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>La imagen «%1» no sirve: %2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Foto %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Imagen propia: %1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>La miniatura será un cuadrado de la primera foto o de una imagen propia.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Un cuadrado de la imagen, ampliado a 143 × 143 (%1): la imagen es pequeña, la miniatura no será nítida.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Un cuadrado de la imagen, reducido a 143 × 143.</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Nivel:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>Repartir muestra el nivel tal como lo verá el jugador.</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>Repartir de nue&amp;vo</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;¡Nivel %1 armado!&lt;/b&gt; Así lo gana un jugador en el juego.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Prueba: nivel %1 armado.</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>Como en el juego, un nivel suele tener una pieza más de las pedidas: el corte hace una pasada por cada pieza pedida, y las casillas sobrantes forman una pieza más o varias.</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Nada que repartir: el patrón no tiene ninguna casilla.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>No hay niveles: cada foto de la colección es un nivel. Añada una foto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>Nivel %1: %n pieza, pero puede tener de 1 a %2.</numerusform>
-            <numerusform>Nivel %1: %n piezas, pero puede tener de 1 a %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>Nivel %1: el patrón de %n casilla se corta en %2 (pedidas: %3).</numerusform>
-            <numerusform>Nivel %1: el patrón de %n casillas se corta en %2 (pedidas: %3).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n pieza</numerusform>
-            <numerusform>%n piezas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Ármelo como en el juego: el botón izquierdo lleva una pieza, el botón derecho y la rueda la giran, y también las teclas.</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>no es una imagen, o su formato no se puede leer</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>el archivo de imagen está dañado</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>la imagen es demasiado grande (más de %n megapíxel)</numerusform>
-            <numerusform>la imagen es demasiado grande (más de %n megapíxeles)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>Taller de colecciones</translation>
     </message>
 </context>
 <context>
@@ -583,28 +516,12 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
         <translation>números de piezas predeterminados</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>El patrón no tiene ninguna casilla: dibújelo en el tablero.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>La colección no tiene ninguna foto: añada al menos una.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>No hay imagen para la miniatura: añada una foto o elija una imagen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>Nivel %1: %n pieza, pero puede tener de 1 a %2 (las casillas del patrón).</numerusform>
-            <numerusform>Nivel %1: %n piezas, pero puede tener de 1 a %2 (las casillas del patrón).</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>clave de cifrado</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>La clave de reserva no está definida: defina TESSARIN_ALTERNATE_KEY o guarde la colección con la clave principal.</translation>
@@ -652,6 +569,124 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Una imagen de la colección «%1» está dañada: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>El patrón no tiene ninguna casilla: dibújelo en el tablero.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>La colección no tiene ninguna foto: añada al menos una.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>No hay imagen para la miniatura: añada una foto o elija una imagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Nivel %1: %n pieza, pero puede tener de 1 a %2 (las casillas del patrón).</numerusform>
+            <numerusform>Nivel %1: %n piezas, pero puede tener de 1 a %2 (las casillas del patrón).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Imagen de la miniatura:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Imagen propia…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>En el catálogo del juego:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>encuadre de la miniatura</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Foto %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Imagen propia: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>La miniatura será un cuadrado de la primera foto o de una imagen propia.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Un cuadrado de la imagen, ampliado a 143 × 143 (%1): la imagen es pequeña, la miniatura no será nítida.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Un cuadrado de la imagen, reducido a 143 × 143.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>Repartir muestra el nivel tal como lo verá el jugador.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Repartir de nue&amp;vo</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;¡Nivel %1 armado!&lt;/b&gt; Así lo gana un jugador en el juego.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Nada que repartir: el patrón no tiene ninguna casilla.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>No hay niveles: cada foto de la colección es un nivel. Añada una foto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Nivel %1: %n pieza, pero puede tener de 1 a %2.</numerusform>
+            <numerusform>Nivel %1: %n piezas, pero puede tener de 1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Nivel %1: el patrón de %n casilla se corta en %2 (pedidas: %3).</numerusform>
+            <numerusform>Nivel %1: el patrón de %n casillas se corta en %2 (pedidas: %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n pieza</numerusform>
+            <numerusform>%n piezas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Ármelo como en el juego: el botón izquierdo lleva una pieza, el botón derecho y la rueda la giran, y también las teclas.</translation>
     </message>
 </context>
 </TS>

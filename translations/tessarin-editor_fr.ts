@@ -100,46 +100,6 @@
         <translation>Atelier de séries</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Chaque photo est un niveau. La première est visible dès le début de la série&#xa0;; gagner un niveau dévoile la suivante. Plus il y a de pièces, plus le niveau est difficile.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>La victoire dévoile</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Pièces</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>«&#xa0;Série terminée&#xa0;!&#xa0;»</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>la photo %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Plus de pièces que le motif n’a de cases (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Fixé par l’auteur</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Par défaut&#xa0;: croît de niveau en niveau</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>&amp;Nouvelle série</translation>
     </message>
@@ -288,14 +248,6 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
         <translation>Version %1. Réalisé par l’équipe Tessarin.</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Motif</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>Le bouton gauche pose des cases&#xa0;; commencez sur une case posée pour effacer. Les cases du bord ne font pas partie du motif.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Case %1, %2</translation>
     </message>
@@ -309,6 +261,136 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
             <numerusform>%n case</numerusform>
             <numerusform>%n cases</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Lecture des photos…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>Non ajoutées&#xa0;:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Vignette agrandie %1&#xa0;: l’image est plus petite que 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Photo agrandie %1&#xa0;: le cadrage est plus petit que 301 × 450</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Lecture de l’image…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>L’image «&#xa0;%1&#xa0;» ne convient pas&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Essai&#xa0;: niveau %1 assemblé.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>ce n’est pas une image, ou son format est illisible</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>le fichier image est endommagé</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>l’image est trop grande (plus de %n mégapixel)</numerusform>
+            <numerusform>l’image est trop grande (plus de %n mégapixels)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>ce n’est pas un fichier ordinaire (tube, périphérique, socket ou dossier)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>le fichier est trop grand (plus de %1&#xa0;Gio)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Comme dans le jeu, un niveau compte en général une pièce de plus que demandé&#xa0;: la découpe fait un passage par pièce demandée, et les cases restantes forment une pièce de plus, ou plusieurs.</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Chaque photo est un niveau. La première est visible dès le début de la série&#xa0;; gagner un niveau dévoile la suivante. Plus il y a de pièces, plus le niveau est difficile.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>La victoire dévoile</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>«&#xa0;Série terminée&#xa0;!&#xa0;»</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>la photo %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Plus de pièces que le motif n’a de cases (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Fixé par l’auteur</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Par défaut&#xa0;: croît de niveau en niveau</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>Le bouton gauche pose des cases&#xa0;; commencez sur une case posée pour effacer. Les cases du bord ne font pas partie du motif.</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -328,6 +410,9 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
             <numerusform>%n cases. Le motif est connexe.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>Faites glisser le cadre pour choisir le cadrage&#xa0;; ses coins le redimensionnent. Les flèches déplacent le cadre, + et − changent sa taille.</translation>
@@ -341,37 +426,8 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
         <translation>le cadrage de la photo</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Lecture des photos…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>l’ajout de photos</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>Non ajoutées&#xa0;:
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>Choisissez une photo dans la liste pour la retirer.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>%n photo</numerusform>
-            <numerusform>%n photos</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -401,139 +457,16 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Le cadrage est plus petit que 301 × 450&#xa0;: il sera agrandi %1.</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Vignette agrandie %1&#xa0;: l’image est plus petite que 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Photo agrandie %1&#xa0;: le cadrage est plus petit que 301 × 450</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Image de la vignette&#xa0;:</translation>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>Image personnalisée…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>Dans le catalogue du jeu&#xa0;:</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>le cadrage de la vignette</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Lecture de l’image…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>L’image «&#xa0;%1&#xa0;» ne convient pas&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Photo %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Image personnalisée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>La vignette sera un carré de la première photo ou d’une image personnalisée.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Un carré de l’image, agrandi à 143 × 143 (%1)&#xa0;: l’image est petite, la vignette sera floue.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Un carré de l’image, réduit à 143 × 143.</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Niveau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>La distribution montre le niveau tel que le joueur le verra.</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>&amp;Redistribuer</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;Niveau %1 assemblé&#xa0;!&lt;/b&gt; C’est ainsi qu’un joueur le gagne dans le jeu.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Essai&#xa0;: niveau %1 assemblé.</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>Comme dans le jeu, un niveau compte en général une pièce de plus que demandé&#xa0;: la découpe fait un passage par pièce demandée, et les cases restantes forment une pièce de plus, ou plusieurs.</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Rien à distribuer&#xa0;: le motif n’a aucune case.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Aucun niveau&#xa0;: chaque photo de la série est un niveau. Ajoutez une photo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>Niveau %1&#xa0;: %n pièce, alors qu’il en faut de 1 à %2.</numerusform>
-            <numerusform>Niveau %1&#xa0;: %n pièces, alors qu’il en faut de 1 à %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>Niveau %1&#xa0;: le motif de %n case est découpé en %2 (%3 demandées).</numerusform>
-            <numerusform>Niveau %1&#xa0;: le motif de %n cases est découpé en %2 (%3 demandées).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n pièce</numerusform>
-            <numerusform>%n pièces</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Assemblez-le comme dans le jeu&#xa0;: le bouton gauche déplace une pièce, le bouton droit et la molette la tournent, le clavier aussi.</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>ce n’est pas une image, ou son format est illisible</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>le fichier image est endommagé</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>l’image est trop grande (plus de %n mégapixel)</numerusform>
-            <numerusform>l’image est trop grande (plus de %n mégapixels)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>Atelier de séries</translation>
     </message>
 </context>
 <context>
@@ -583,28 +516,12 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
         <translation>les nombres de pièces par défaut</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>Le motif n’a aucune case&#xa0;: dessinez-le sur le plateau.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>La série n’a aucune photo&#xa0;: ajoutez-en au moins une.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Pas d’image pour la vignette&#xa0;: ajoutez une photo ou choisissez une image.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>Niveau %1&#xa0;: %n pièce, alors qu’il en faut de 1 à %2 (cases du motif).</numerusform>
-            <numerusform>Niveau %1&#xa0;: %n pièces, alors qu’il en faut de 1 à %2 (cases du motif).</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>la clé de chiffrement</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>La clé de secours n’est pas définie&#xa0;: définissez TESSARIN_ALTERNATE_KEY ou enregistrez la série avec la clé principale.</translation>
@@ -652,6 +569,124 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Une image de la série «&#xa0;%1&#xa0;» est endommagée&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>Le motif n’a aucune case&#xa0;: dessinez-le sur le plateau.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>La série n’a aucune photo&#xa0;: ajoutez-en au moins une.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Pas d’image pour la vignette&#xa0;: ajoutez une photo ou choisissez une image.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Niveau %1&#xa0;: %n pièce, alors qu’il en faut de 1 à %2 (cases du motif).</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n pièces, alors qu’il en faut de 1 à %2 (cases du motif).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Image de la vignette&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Image personnalisée…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>Dans le catalogue du jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>le cadrage de la vignette</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Photo %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Image personnalisée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>La vignette sera un carré de la première photo ou d’une image personnalisée.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Un carré de l’image, agrandi à 143 × 143 (%1)&#xa0;: l’image est petite, la vignette sera floue.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Un carré de l’image, réduit à 143 × 143.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>La distribution montre le niveau tel que le joueur le verra.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>&amp;Redistribuer</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Niveau %1 assemblé&#xa0;!&lt;/b&gt; C’est ainsi qu’un joueur le gagne dans le jeu.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Rien à distribuer&#xa0;: le motif n’a aucune case.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Aucun niveau&#xa0;: chaque photo de la série est un niveau. Ajoutez une photo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Niveau %1&#xa0;: %n pièce, alors qu’il en faut de 1 à %2.</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n pièces, alors qu’il en faut de 1 à %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Niveau %1&#xa0;: le motif de %n case est découpé en %2 (%3 demandées).</numerusform>
+            <numerusform>Niveau %1&#xa0;: le motif de %n cases est découpé en %2 (%3 demandées).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n pièce</numerusform>
+            <numerusform>%n pièces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Assemblez-le comme dans le jeu&#xa0;: le bouton gauche déplace une pièce, le bouton droit et la molette la tournent, le clavier aussi.</translation>
     </message>
 </context>
 </TS>

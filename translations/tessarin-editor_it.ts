@@ -100,46 +100,6 @@
         <translation>Laboratorio delle raccolte</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Ogni foto è un livello. La prima si vede dall&apos;inizio della raccolta; vincere un livello svela la successiva. Più pezzi ci sono, più il livello è difficile.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Livello</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>La vittoria svela</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Pezzi</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>«Raccolta completata!»</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>la foto %1: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Livello %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Più pezzi delle caselle del motivo (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Stabilito dall&apos;autore</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Predefinito: cresce di livello in livello</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>&amp;Nuova raccolta</translation>
     </message>
@@ -288,14 +248,6 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
         <translation>Versione %1. Realizzato dal team di Tessarin.</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>Il tasto sinistro mette le caselle; inizia da una casella messa per cancellare. Le caselle lungo i bordi non fanno parte del motivo.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Casella %1, %2</translation>
     </message>
@@ -309,6 +261,136 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
             <numerusform>%n casella</numerusform>
             <numerusform>%n caselle</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Lettura delle foto…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>Non aggiunte:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Miniatura ingrandita %1: l&apos;immagine è più piccola di 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Foto ingrandita %1: l&apos;inquadratura è più piccola di 301 × 450</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Lettura dell&apos;immagine…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>L&apos;immagine «%1» non va bene: %2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Prova: livello %1 composto.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>non è un&apos;immagine, o il suo formato non è leggibile</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>il file dell&apos;immagine è danneggiato</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>l&apos;immagine è troppo grande (più di %n megapixel)</numerusform>
+            <numerusform>l&apos;immagine è troppo grande (più di %n megapixel)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>non è un file normale (una pipe, un dispositivo, un socket o una cartella)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>il file è troppo grande (più di %1 GiB)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Come nel gioco, un livello di solito ha un pezzo in più di quelli richiesti: il taglio fa un passaggio per ogni pezzo richiesto, e le caselle rimaste formano uno o più pezzi in più.</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Ogni foto è un livello. La prima si vede dall&apos;inizio della raccolta; vincere un livello svela la successiva. Più pezzi ci sono, più il livello è difficile.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>La vittoria svela</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Pezzi</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>«Raccolta completata!»</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>la foto %1: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Più pezzi delle caselle del motivo (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Stabilito dall&apos;autore</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Predefinito: cresce di livello in livello</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>Il tasto sinistro mette le caselle; inizia da una casella messa per cancellare. Le caselle lungo i bordi non fanno parte del motivo.</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -328,6 +410,9 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
             <numerusform>%n caselle. Il motivo è connesso.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>Trascina la cornice per scegliere l&apos;inquadratura; gli angoli ne cambiano la dimensione. Le frecce spostano la cornice, + e − ne cambiano la dimensione.</translation>
@@ -341,37 +426,8 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
         <translation>inquadratura della foto</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Lettura delle foto…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>aggiunta di foto</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>«%1»: %2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>Non aggiunte:
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>Scegli una foto nell&apos;elenco per rimuoverla.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>%n foto</numerusform>
-            <numerusform>%n foto</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -401,139 +457,16 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>L&apos;inquadratura è più piccola di 301 × 450: sarà ingrandita %1.</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Miniatura ingrandita %1: l&apos;immagine è più piccola di 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Foto ingrandita %1: l&apos;inquadratura è più piccola di 301 × 450</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Immagine della miniatura:</translation>
+        <source>Отмена</source>
+        <translation>Annulla</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>Immagine personale…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>Nel catalogo del gioco:</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>inquadratura della miniatura</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Lettura dell&apos;immagine…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>L&apos;immagine «%1» non va bene: %2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Foto %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Immagine personale: %1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>La miniatura sarà un quadrato della prima foto o di un&apos;immagine personale.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Un quadrato dell&apos;immagine, ingrandito a 143 × 143 (%1): l&apos;immagine è piccola, la miniatura non sarà nitida.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Un quadrato dell&apos;immagine, ridotto a 143 × 143.</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Livello:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>La distribuzione mostra il livello come lo vedrà il giocatore.</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>&amp;Distribuisci di nuovo</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;Livello %1 composto!&lt;/b&gt; Così un giocatore lo vince nel gioco.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Prova: livello %1 composto.</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>Come nel gioco, un livello di solito ha un pezzo in più di quelli richiesti: il taglio fa un passaggio per ogni pezzo richiesto, e le caselle rimaste formano uno o più pezzi in più.</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Niente da distribuire: il motivo non ha nessuna casella.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Nessun livello: ogni foto della raccolta è un livello. Aggiungi una foto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>Livello %1: %n pezzo, ma può averne da 1 a %2.</numerusform>
-            <numerusform>Livello %1: %n pezzi, ma può averne da 1 a %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>Livello %1: il motivo di %n casella è tagliato in %2 (richiesti: %3).</numerusform>
-            <numerusform>Livello %1: il motivo di %n caselle è tagliato in %2 (richiesti: %3).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n pezzo</numerusform>
-            <numerusform>%n pezzi</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Componilo come nel gioco: il tasto sinistro sposta un pezzo, il tasto destro e la rotella lo girano, e anche i tasti.</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>non è un&apos;immagine, o il suo formato non è leggibile</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>il file dell&apos;immagine è danneggiato</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>l&apos;immagine è troppo grande (più di %n megapixel)</numerusform>
-            <numerusform>l&apos;immagine è troppo grande (più di %n megapixel)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>Laboratorio delle raccolte</translation>
     </message>
 </context>
 <context>
@@ -583,28 +516,12 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
         <translation>numeri di pezzi predefiniti</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>Il motivo non ha nessuna casella: disegnalo sul tabellone.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>La raccolta non ha nessuna foto: aggiungine almeno una.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Non c&apos;è un&apos;immagine per la miniatura: aggiungi una foto o scegli un&apos;immagine.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>Livello %1: %n pezzo, ma può averne da 1 a %2 (le caselle del motivo).</numerusform>
-            <numerusform>Livello %1: %n pezzi, ma può averne da 1 a %2 (le caselle del motivo).</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>chiave di cifratura</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>La chiave di riserva non è impostata: imposta TESSARIN_ALTERNATE_KEY o salva la raccolta con la chiave principale.</translation>
@@ -652,6 +569,124 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Un&apos;immagine della raccolta «%1» è danneggiata: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>Il motivo non ha nessuna casella: disegnalo sul tabellone.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>La raccolta non ha nessuna foto: aggiungine almeno una.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Non c&apos;è un&apos;immagine per la miniatura: aggiungi una foto o scegli un&apos;immagine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Livello %1: %n pezzo, ma può averne da 1 a %2 (le caselle del motivo).</numerusform>
+            <numerusform>Livello %1: %n pezzi, ma può averne da 1 a %2 (le caselle del motivo).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Immagine della miniatura:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Immagine personale…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>Nel catalogo del gioco:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>inquadratura della miniatura</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Foto %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Immagine personale: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>La miniatura sarà un quadrato della prima foto o di un&apos;immagine personale.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Un quadrato dell&apos;immagine, ingrandito a 143 × 143 (%1): l&apos;immagine è piccola, la miniatura non sarà nitida.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Un quadrato dell&apos;immagine, ridotto a 143 × 143.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>La distribuzione mostra il livello come lo vedrà il giocatore.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>&amp;Distribuisci di nuovo</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Livello %1 composto!&lt;/b&gt; Così un giocatore lo vince nel gioco.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Niente da distribuire: il motivo non ha nessuna casella.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Nessun livello: ogni foto della raccolta è un livello. Aggiungi una foto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Livello %1: %n pezzo, ma può averne da 1 a %2.</numerusform>
+            <numerusform>Livello %1: %n pezzi, ma può averne da 1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Livello %1: il motivo di %n casella è tagliato in %2 (richiesti: %3).</numerusform>
+            <numerusform>Livello %1: il motivo di %n caselle è tagliato in %2 (richiesti: %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n pezzo</numerusform>
+            <numerusform>%n pezzi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Componilo come nel gioco: il tasto sinistro sposta un pezzo, il tasto destro e la rotella lo girano, e anche i tasti.</translation>
     </message>
 </context>
 </TS>

@@ -100,46 +100,6 @@
         <translation>セット工房</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>写真 1 枚が 1 レベルです。最初の写真はセットの始めから見え、レベルに勝つと次の写真が現れます。ピースが多いほどレベルは難しくなります。</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>レベル</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>勝つと現れるもの</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>ピース</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>「セット完成！」</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>写真 %1: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>レベル %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>模様のマス数より多いピース（%1）</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>作者が設定</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>既定: レベルごとに増える</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>新しいセット(&amp;N)</translation>
     </message>
@@ -288,14 +248,6 @@
         <translation>バージョン %1。テッサリン チーム作成。</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>模様</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>左ボタンでマスを置きます。置いたマスから始めると消去します。端のマスは模様に含まれません。</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>マス %1, %2</translation>
     </message>
@@ -308,6 +260,134 @@
         <translation>
             <numerusform>%n マス</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>写真を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>「%1」: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>追加されませんでした:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>写真 %n 枚</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>サムネイルを %1 に拡大: 画像が 143 × 143 より小さい</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>写真を %1 に拡大: 切り抜きが 301 × 450 より小さい</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>画像を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>画像「%1」は使えません: %2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>お試し: レベル %1 完成。</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>画像ではないか、その形式を読み込めません</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>画像ファイルが壊れています</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>画像が大きすぎます（%n メガピクセルを超えています）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>通常のファイルではありません（パイプ、デバイス、ソケット、フォルダー）</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>ファイルが大きすぎます（%1 GiB を超えています）</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>ゲームと同じく、レベルのピースはふつう設定より 1 つ多くなります: 切り分けは設定したピースの数だけ行われ、残ったマスがさらに 1 つか複数のピースになります。</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>写真 1 枚が 1 レベルです。最初の写真はセットの始めから見え、レベルに勝つと次の写真が現れます。ピースが多いほどレベルは難しくなります。</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>勝つと現れるもの</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>ピース</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>「セット完成！」</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>写真 %1: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>模様のマス数より多いピース（%1）</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>作者が設定</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>既定: レベルごとに増える</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>模様</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>左ボタンでマスを置きます。置いたマスから始めると消去します。端のマスは模様に含まれません。</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -325,6 +405,9 @@
             <numerusform>%n マス。模様はつながっています。</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>枠をドラッグして切り抜きを選びます。角で大きさを変えます。矢印キーで枠を動かし、+ と − で大きさを変えます。</translation>
@@ -338,36 +421,8 @@
         <translation>写真の切り抜き</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>写真を読み込んでいます…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>写真の追加</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>「%1」: %2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>追加されませんでした:
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>削除する写真を一覧で選んでください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>写真 %n 枚</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -397,135 +452,16 @@
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>切り抜きが 301 × 450 より小さいため、%1 に拡大されます。</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>サムネイルを %1 に拡大: 画像が 143 × 143 より小さい</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>写真を %1 に拡大: 切り抜きが 301 × 450 より小さい</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>サムネイルの画像:</translation>
+        <source>Отмена</source>
+        <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>独自の画像…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>ゲームのカタログでは:</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>サムネイルの切り抜き</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>画像を読み込んでいます…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>画像「%1」は使えません: %2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>写真 %1。%2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>独自の画像: %1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>サムネイルは最初の写真か独自の画像から切り出した正方形になります。</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>画像から切り出した正方形を 143 × 143 に拡大（%1）: 画像が小さいため、サムネイルは鮮明になりません。</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>画像から切り出した正方形を 143 × 143 に縮小したもの。</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>レベル:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>配ると、プレイヤーが見るとおりにレベルを表示します。</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>もう一度配る(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;レベル %1 完成！&lt;/b&gt;プレイヤーはゲームでこうしてこのレベルに勝ちます。</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>お試し: レベル %1 完成。</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>ゲームと同じく、レベルのピースはふつう設定より 1 つ多くなります: 切り分けは設定したピースの数だけ行われ、残ったマスがさらに 1 つか複数のピースになります。</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>配るものがありません: 模様にマスが 1 つもありません。</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>レベルがありません: セットの写真 1 枚が 1 レベルです。写真を追加してください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>レベル %1: ピースが %n 個ですが、1～%2 個にできます。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>レベル %1: %n マスの模様を %2に切り分けました（設定 %3）。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n 個のピース</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>ゲームと同じように完成させてください: 左ボタンでピースを運び、右ボタンとホイールで回します。キーも使えます。</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>画像ではないか、その形式を読み込めません</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>画像ファイルが壊れています</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>画像が大きすぎます（%n メガピクセルを超えています）</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>セット工房</translation>
     </message>
 </context>
 <context>
@@ -575,27 +511,12 @@
         <translation>既定のピース数</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>模様にマスが 1 つもありません: ボードに模様を描いてください。</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>セットに写真が 1 枚もありません: 少なくとも 1 枚追加してください。</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>サムネイルの画像がありません: 写真を追加するか画像を選んでください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>レベル %1: ピースが %n 個ですが、1～%2 個（模様のマス数）にできます。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>暗号化の鍵</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>予備の鍵が設定されていません: TESSARIN_ALTERNATE_KEY を設定するか、セットを主の鍵で保存してください。</translation>
@@ -643,6 +564,120 @@
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>セット「%1」の画像が壊れています: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>模様にマスが 1 つもありません: ボードに模様を描いてください。</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>セットに写真が 1 枚もありません: 少なくとも 1 枚追加してください。</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>サムネイルの画像がありません: 写真を追加するか画像を選んでください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>レベル %1: ピースが %n 個ですが、1～%2 個（模様のマス数）にできます。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>サムネイルの画像:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>独自の画像…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>ゲームのカタログでは:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>サムネイルの切り抜き</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>写真 %1。%2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>独自の画像: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>サムネイルは最初の写真か独自の画像から切り出した正方形になります。</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>画像から切り出した正方形を 143 × 143 に拡大（%1）: 画像が小さいため、サムネイルは鮮明になりません。</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>画像から切り出した正方形を 143 × 143 に縮小したもの。</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>配ると、プレイヤーが見るとおりにレベルを表示します。</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>もう一度配る(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>レベル:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;レベル %1 完成！&lt;/b&gt;プレイヤーはゲームでこうしてこのレベルに勝ちます。</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>レベル %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>配るものがありません: 模様にマスが 1 つもありません。</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>レベルがありません: セットの写真 1 枚が 1 レベルです。写真を追加してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>レベル %1: ピースが %n 個ですが、1～%2 個にできます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>レベル %1: %n マスの模様を %2に切り分けました（設定 %3）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n 個のピース</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>ゲームと同じように完成させてください: 左ボタンでピースを運び、右ボタンとホイールで回します。キーも使えます。</translation>
     </message>
 </context>
 </TS>

@@ -100,46 +100,6 @@
         <translation>Setwerkplaats</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Elke foto is een niveau. De eerste is vanaf het begin van de set te zien; een gewonnen niveau onthult de volgende. Hoe meer stukken, hoe moeilijker het niveau.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>Winst onthult</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Stukken</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>‘Set voltooid!’</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>foto %1: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Meer stukken dan het patroon vakken heeft (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Door de maker bepaald</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Standaard: stijgt van niveau tot niveau</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>&amp;Nieuwe set</translation>
     </message>
@@ -288,14 +248,6 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
         <translation>Versie %1. Gemaakt door het Tessarin-team.</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Patroon</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>De linkerknop zet vakken; begin op een gezet vak om te wissen. De vakken langs de randen horen niet bij het patroon.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Vak %1, %2</translation>
     </message>
@@ -309,6 +261,136 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
             <numerusform>%n vak</numerusform>
             <numerusform>%n vakken</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Foto&apos;s worden gelezen…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>Niet toegevoegd:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto&apos;s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Miniatuur %1 vergroot: de afbeelding is kleiner dan 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Foto %1 vergroot: de uitsnede is kleiner dan 301 × 450</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Afbeelding wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>De afbeelding ‘%1’ is niet bruikbaar: %2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Proef: niveau %1 gelegd.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>geen afbeelding, of het formaat is niet leesbaar</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>het afbeeldingsbestand is beschadigd</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>de afbeelding is te groot (meer dan %n megapixel)</numerusform>
+            <numerusform>de afbeelding is te groot (meer dan %n megapixel)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>geen gewoon bestand (een pipe, een apparaat, een socket of een map)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>het bestand is te groot (meer dan %1 GiB)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Net als in het spel krijgt een niveau meestal één stuk meer dan gevraagd: het snijden doet één ronde per gevraagd stuk, en de overgebleven vakken vormen nog één stuk of meer.</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Elke foto is een niveau. De eerste is vanaf het begin van de set te zien; een gewonnen niveau onthult de volgende. Hoe meer stukken, hoe moeilijker het niveau.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>Winst onthult</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Stukken</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>‘Set voltooid!’</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>foto %1: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Meer stukken dan het patroon vakken heeft (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Door de maker bepaald</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Standaard: stijgt van niveau tot niveau</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Patroon</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>De linkerknop zet vakken; begin op een gezet vak om te wissen. De vakken langs de randen horen niet bij het patroon.</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -328,6 +410,9 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
             <numerusform>%n vakken. Het patroon is samenhangend.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>Sleep het kader om de uitsnede te kiezen; de hoeken veranderen de grootte. De pijltjestoetsen verplaatsen het kader, + en − veranderen de grootte.</translation>
@@ -341,37 +426,8 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
         <translation>uitsnede van de foto</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Foto&apos;s worden gelezen…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>foto&apos;s toevoegen</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>‘%1’: %2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>Niet toegevoegd:
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>Kies een foto in de lijst om die te verwijderen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>%n foto</numerusform>
-            <numerusform>%n foto&apos;s</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -401,139 +457,16 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>De uitsnede is kleiner dan 301 × 450: ze wordt %1 vergroot.</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Miniatuur %1 vergroot: de afbeelding is kleiner dan 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Foto %1 vergroot: de uitsnede is kleiner dan 301 × 450</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Afbeelding van de miniatuur:</translation>
+        <source>Отмена</source>
+        <translation>Annuleren</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>Eigen afbeelding…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>In de catalogus van het spel:</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>uitsnede van de miniatuur</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Afbeelding wordt gelezen…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>De afbeelding ‘%1’ is niet bruikbaar: %2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Foto %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Eigen afbeelding: %1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>De miniatuur wordt een vierkant uit de eerste foto of uit een eigen afbeelding.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Een vierkant uit de afbeelding, vergroot tot 143 × 143 (%1): de afbeelding is klein, de miniatuur wordt onscherp.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Een vierkant uit de afbeelding, verkleind tot 143 × 143.</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Niveau:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>Delen toont het niveau zoals de speler het zal zien.</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>Opnieuw &amp;delen</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;Niveau %1 gelegd!&lt;/b&gt; Zo wint een speler het in het spel.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Proef: niveau %1 gelegd.</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>Net als in het spel krijgt een niveau meestal één stuk meer dan gevraagd: het snijden doet één ronde per gevraagd stuk, en de overgebleven vakken vormen nog één stuk of meer.</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Niets te delen: het patroon heeft geen enkel vak.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Geen niveaus: elke foto van een set is een niveau. Voeg een foto toe.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>Niveau %1 heeft %n stuk; het mag er 1 tot %2 hebben.</numerusform>
-            <numerusform>Niveau %1 heeft %n stukken; het mag er 1 tot %2 hebben.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>Niveau %1: het patroon van %n vak is gesneden in %2 (%3 gevraagd).</numerusform>
-            <numerusform>Niveau %1: het patroon van %n vakken is gesneden in %2 (%3 gevraagd).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n stuk</numerusform>
-            <numerusform>%n stukken</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Leg het zoals in het spel: de linkerknop draagt een stuk, de rechterknop en het wieltje draaien het, en de toetsen werken ook.</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>geen afbeelding, of het formaat is niet leesbaar</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>het afbeeldingsbestand is beschadigd</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>de afbeelding is te groot (meer dan %n megapixel)</numerusform>
-            <numerusform>de afbeelding is te groot (meer dan %n megapixel)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>Setwerkplaats</translation>
     </message>
 </context>
 <context>
@@ -583,28 +516,12 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
         <translation>standaardaantal stukken</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>Het patroon heeft geen enkel vak: teken het patroon op het bord.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>De set heeft geen enkele foto: voeg er minstens één toe.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Er is geen afbeelding voor de miniatuur: voeg een foto toe of kies een afbeelding.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>Niveau %1 heeft %n stuk; het mag er 1 tot %2 hebben (de vakken van het patroon).</numerusform>
-            <numerusform>Niveau %1 heeft %n stukken; het mag er 1 tot %2 hebben (de vakken van het patroon).</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>versleutelingssleutel</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>De reservesleutel is niet ingesteld: stel TESSARIN_ALTERNATE_KEY in of sla de set op met de hoofdsleutel.</translation>
@@ -652,6 +569,124 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Een afbeelding van de set ‘%1’ is beschadigd: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>Het patroon heeft geen enkel vak: teken het patroon op het bord.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>De set heeft geen enkele foto: voeg er minstens één toe.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Er is geen afbeelding voor de miniatuur: voeg een foto toe of kies een afbeelding.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Niveau %1 heeft %n stuk; het mag er 1 tot %2 hebben (de vakken van het patroon).</numerusform>
+            <numerusform>Niveau %1 heeft %n stukken; het mag er 1 tot %2 hebben (de vakken van het patroon).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Afbeelding van de miniatuur:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Eigen afbeelding…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>In de catalogus van het spel:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>uitsnede van de miniatuur</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Foto %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Eigen afbeelding: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>De miniatuur wordt een vierkant uit de eerste foto of uit een eigen afbeelding.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Een vierkant uit de afbeelding, vergroot tot 143 × 143 (%1): de afbeelding is klein, de miniatuur wordt onscherp.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Een vierkant uit de afbeelding, verkleind tot 143 × 143.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>Delen toont het niveau zoals de speler het zal zien.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Opnieuw &amp;delen</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Niveau %1 gelegd!&lt;/b&gt; Zo wint een speler het in het spel.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Niets te delen: het patroon heeft geen enkel vak.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Geen niveaus: elke foto van een set is een niveau. Voeg een foto toe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Niveau %1 heeft %n stuk; het mag er 1 tot %2 hebben.</numerusform>
+            <numerusform>Niveau %1 heeft %n stukken; het mag er 1 tot %2 hebben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Niveau %1: het patroon van %n vak is gesneden in %2 (%3 gevraagd).</numerusform>
+            <numerusform>Niveau %1: het patroon van %n vakken is gesneden in %2 (%3 gevraagd).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n stuk</numerusform>
+            <numerusform>%n stukken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Leg het zoals in het spel: de linkerknop draagt een stuk, de rechterknop en het wieltje draaien het, en de toetsen werken ook.</translation>
     </message>
 </context>
 </TS>

@@ -100,46 +100,6 @@
         <translation>Warsztat zestawów</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Każde zdjęcie to poziom. Pierwsze widać od początku zestawu; wygrana na poziomie odsłania następne. Im więcej elementów, tym trudniejszy poziom.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Poziom</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>Wygrana odsłania</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Elementy</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>„Zestaw ukończony!”</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>zdjęcie %1: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Poziom %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Więcej elementów niż pól we wzorze (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Ustalone przez autora</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Domyślnie: rośnie z poziomu na poziom</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>&amp;Nowy zestaw</translation>
     </message>
@@ -288,14 +248,6 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
         <translation>Wersja %1. Wykonał zespół Tessarina.</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Wzór</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>Lewy przycisk zaznacza pola; zacznij od zaznaczonego pola, aby wymazywać. Pola na brzegach nie należą do wzoru.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Pole %1, %2</translation>
     </message>
@@ -310,6 +262,138 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
             <numerusform>%n pola</numerusform>
             <numerusform>%n pól</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Odczytywanie zdjęć…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>„%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>Nie dodano:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n zdjęcie</numerusform>
+            <numerusform>%n zdjęcia</numerusform>
+            <numerusform>%n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Miniatura powiększona %1: obraz jest mniejszy niż 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Zdjęcie powiększone %1: kadr jest mniejszy niż 301 × 450</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Odczytywanie obrazu…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>Obraz „%1” się nie nadaje: %2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Próba: poziom %1 ułożony.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>to nie jest obraz albo jego formatu nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>plik obrazu jest uszkodzony</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>obraz jest za duży (więcej niż %n megapiksel)</numerusform>
+            <numerusform>obraz jest za duży (więcej niż %n megapiksele)</numerusform>
+            <numerusform>obraz jest za duży (więcej niż %n megapikseli)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>to nie jest zwykły plik (to potok, urządzenie, gniazdo lub folder)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>plik jest za duży (więcej niż %1 GiB)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Jak w grze, poziom ma zwykle o jeden element więcej, niż zadano: cięcie robi tyle przejść, ile zadano elementów, a pozostałe pola tworzą jeszcze jeden element lub kilka.</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Każde zdjęcie to poziom. Pierwsze widać od początku zestawu; wygrana na poziomie odsłania następne. Im więcej elementów, tym trudniejszy poziom.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>Wygrana odsłania</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Elementy</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>„Zestaw ukończony!”</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>zdjęcie %1: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Więcej elementów niż pól we wzorze (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Ustalone przez autora</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Domyślnie: rośnie z poziomu na poziom</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Wzór</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>Lewy przycisk zaznacza pola; zacznij od zaznaczonego pola, aby wymazywać. Pola na brzegach nie należą do wzoru.</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -331,6 +415,9 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
             <numerusform>%n pól. Wzór jest spójny.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>Przeciągnij ramkę, aby wybrać kadr; narożniki zmieniają jej rozmiar. Strzałki przesuwają ramkę, + i − zmieniają rozmiar.</translation>
@@ -344,38 +431,8 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
         <translation>kadr zdjęcia</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Odczytywanie zdjęć…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>dodanie zdjęć</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>„%1”: %2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>Nie dodano:
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>Wybierz zdjęcie z listy, aby je usunąć.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>%n zdjęcie</numerusform>
-            <numerusform>%n zdjęcia</numerusform>
-            <numerusform>%n zdjęć</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -405,143 +462,16 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Kadr jest mniejszy niż 301 × 450: zostanie powiększony %1.</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Miniatura powiększona %1: obraz jest mniejszy niż 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Zdjęcie powiększone %1: kadr jest mniejszy niż 301 × 450</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Obraz miniatury:</translation>
+        <source>Отмена</source>
+        <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>Własny obraz…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>W katalogu gry:</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>kadr miniatury</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Odczytywanie obrazu…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>Obraz „%1” się nie nadaje: %2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Zdjęcie %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Własny obraz: %1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>Miniaturą będzie kwadrat z pierwszego zdjęcia albo z własnego obrazu.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Kwadrat z obrazu, powiększony do 143 × 143 (%1): obraz jest mały, miniatura będzie nieostra.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Kwadrat z obrazu, zmniejszony do 143 × 143.</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Poziom:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>Rozdanie pokaże poziom tak, jak zobaczy go gracz.</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>Rozdaj &amp;jeszcze raz</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;Poziom %1 ułożony!&lt;/b&gt; Tak gracz wygrywa go w grze.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Próba: poziom %1 ułożony.</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>Jak w grze, poziom ma zwykle o jeden element więcej, niż zadano: cięcie robi tyle przejść, ile zadano elementów, a pozostałe pola tworzą jeszcze jeden element lub kilka.</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Nie ma czego rozdać: wzór nie ma ani jednego pola.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Brak poziomów: każde zdjęcie zestawu to poziom. Dodaj zdjęcie.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>Poziom %1: %n element, a może mieć od 1 do %2.</numerusform>
-            <numerusform>Poziom %1: %n elementy, a może mieć od 1 do %2.</numerusform>
-            <numerusform>Poziom %1: %n elementów, a może mieć od 1 do %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>Poziom %1: wzór z %n pola pocięto na %2 (zadano %3).</numerusform>
-            <numerusform>Poziom %1: wzór z %n pól pocięto na %2 (zadano %3).</numerusform>
-            <numerusform>Poziom %1: wzór z %n pól pocięto na %2 (zadano %3).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n element</numerusform>
-            <numerusform>%n elementy</numerusform>
-            <numerusform>%n elementów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Ułóż go jak w grze: lewy przycisk przenosi element, prawy przycisk i kółko go obracają, klawisze też działają.</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>to nie jest obraz albo jego formatu nie da się odczytać</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>plik obrazu jest uszkodzony</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>obraz jest za duży (więcej niż %n megapiksel)</numerusform>
-            <numerusform>obraz jest za duży (więcej niż %n megapiksele)</numerusform>
-            <numerusform>obraz jest za duży (więcej niż %n megapikseli)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>Warsztat zestawów</translation>
     </message>
 </context>
 <context>
@@ -591,29 +521,12 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
         <translation>domyślna liczba elementów</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>Wzór nie ma ani jednego pola: narysuj wzór na planszy.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>Zestaw nie ma ani jednego zdjęcia: dodaj przynajmniej jedno.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Nie ma obrazu na miniaturę: dodaj zdjęcie albo wybierz obraz.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>Poziom %1: %n element, a może mieć od 1 do %2 (pól we wzorze).</numerusform>
-            <numerusform>Poziom %1: %n elementy, a może mieć od 1 do %2 (pól we wzorze).</numerusform>
-            <numerusform>Poziom %1: %n elementów, a może mieć od 1 do %2 (pól we wzorze).</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>klucz szyfrowania</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>Klucz zapasowy nie jest ustawiony: ustaw TESSARIN_ALTERNATE_KEY albo zapisz zestaw z kluczem głównym.</translation>
@@ -661,6 +574,128 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>W zestawie „%1” jest uszkodzony obraz: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>Wzór nie ma ani jednego pola: narysuj wzór na planszy.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>Zestaw nie ma ani jednego zdjęcia: dodaj przynajmniej jedno.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Nie ma obrazu na miniaturę: dodaj zdjęcie albo wybierz obraz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Poziom %1: %n element, a może mieć od 1 do %2 (pól we wzorze).</numerusform>
+            <numerusform>Poziom %1: %n elementy, a może mieć od 1 do %2 (pól we wzorze).</numerusform>
+            <numerusform>Poziom %1: %n elementów, a może mieć od 1 do %2 (pól we wzorze).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Obraz miniatury:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Własny obraz…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>W katalogu gry:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>kadr miniatury</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Zdjęcie %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Własny obraz: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>Miniaturą będzie kwadrat z pierwszego zdjęcia albo z własnego obrazu.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Kwadrat z obrazu, powiększony do 143 × 143 (%1): obraz jest mały, miniatura będzie nieostra.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Kwadrat z obrazu, zmniejszony do 143 × 143.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>Rozdanie pokaże poziom tak, jak zobaczy go gracz.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Rozdaj &amp;jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Poziom %1 ułożony!&lt;/b&gt; Tak gracz wygrywa go w grze.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Nie ma czego rozdać: wzór nie ma ani jednego pola.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Brak poziomów: każde zdjęcie zestawu to poziom. Dodaj zdjęcie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Poziom %1: %n element, a może mieć od 1 do %2.</numerusform>
+            <numerusform>Poziom %1: %n elementy, a może mieć od 1 do %2.</numerusform>
+            <numerusform>Poziom %1: %n elementów, a może mieć od 1 do %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Poziom %1: wzór z %n pola pocięto na %2 (zadano %3).</numerusform>
+            <numerusform>Poziom %1: wzór z %n pól pocięto na %2 (zadano %3).</numerusform>
+            <numerusform>Poziom %1: wzór z %n pól pocięto na %2 (zadano %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementy</numerusform>
+            <numerusform>%n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Ułóż go jak w grze: lewy przycisk przenosi element, prawy przycisk i kółko go obracają, klawisze też działają.</translation>
     </message>
 </context>
 </TS>

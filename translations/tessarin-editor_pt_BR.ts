@@ -100,46 +100,6 @@
         <translation>Oficina de coleções</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Cada foto é um nível. A primeira aparece desde o início da coleção; vencer um nível revela a seguinte. Quanto mais peças, mais difícil o nível.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Nível</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>A vitória revela</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Peças</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>“Coleção completa!”</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>a foto %1: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Nível %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Mais peças do que casas no padrão (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Definido pelo autor</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Predefinido: cresce de nível em nível</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>&amp;Nova coleção</translation>
     </message>
@@ -288,14 +248,6 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
         <translation>Versão %1. Feito pela equipe Tessarin.</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>O botão esquerdo marca casas; comece numa casa marcada para apagar. As casas da borda não fazem parte do padrão.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Casa %1, %2</translation>
     </message>
@@ -309,6 +261,136 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
             <numerusform>%n casa</numerusform>
             <numerusform>%n casas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Lendo as fotos…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>Não adicionadas:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Miniatura ampliada %1: a imagem é menor que 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Foto ampliada %1: o enquadramento é menor que 301 × 450</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Lendo a imagem…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>A imagem “%1” não serve: %2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Teste: nível %1 montado.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>não é uma imagem, ou o formato dela não pode ser lido</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>o arquivo da imagem está danificado</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>a imagem é grande demais (mais de %n megapixel)</numerusform>
+            <numerusform>a imagem é grande demais (mais de %n megapixels)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>não é um arquivo comum (um pipe, um dispositivo, um socket ou uma pasta)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>o arquivo é grande demais (mais de %1 GiB)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Como no jogo, um nível costuma ter uma peça a mais do que o pedido: o corte faz uma passada para cada peça pedida, e as casas que sobram formam mais uma peça ou várias.</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Cada foto é um nível. A primeira aparece desde o início da coleção; vencer um nível revela a seguinte. Quanto mais peças, mais difícil o nível.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>A vitória revela</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Peças</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>“Coleção completa!”</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>a foto %1: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Mais peças do que casas no padrão (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Definido pelo autor</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Predefinido: cresce de nível em nível</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>O botão esquerdo marca casas; comece numa casa marcada para apagar. As casas da borda não fazem parte do padrão.</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -328,6 +410,9 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
             <numerusform>%n casas. O padrão é conexo.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>Arraste a moldura para escolher o enquadramento; os cantos mudam o tamanho dela. As setas movem a moldura, + e − mudam o tamanho.</translation>
@@ -341,37 +426,8 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
         <translation>enquadramento da foto</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Lendo as fotos…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>adição de fotos</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>“%1”: %2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>Não adicionadas:
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>Escolha uma foto na lista para removê-la.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>%n foto</numerusform>
-            <numerusform>%n fotos</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -401,139 +457,16 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>O enquadramento é menor que 301 × 450: será ampliado %1.</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Miniatura ampliada %1: a imagem é menor que 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Foto ampliada %1: o enquadramento é menor que 301 × 450</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Imagem da miniatura:</translation>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>Imagem própria…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>No catálogo do jogo:</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>enquadramento da miniatura</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Lendo a imagem…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>A imagem “%1” não serve: %2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Foto %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Imagem própria: %1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>A miniatura será um quadrado da primeira foto ou de uma imagem própria.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Um quadrado da imagem, ampliado para 143 × 143 (%1): a imagem é pequena, a miniatura não ficará nítida.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Um quadrado da imagem, reduzido para 143 × 143.</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Nível:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>A distribuição mostra o nível como o jogador o verá.</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>Distribuir &amp;de novo</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;Nível %1 montado!&lt;/b&gt; É assim que um jogador o vence no jogo.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Teste: nível %1 montado.</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>Como no jogo, um nível costuma ter uma peça a mais do que o pedido: o corte faz uma passada para cada peça pedida, e as casas que sobram formam mais uma peça ou várias.</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Nada para distribuir: o padrão não tem nenhuma casa.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Não há níveis: cada foto da coleção é um nível. Adicione uma foto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>Nível %1: %n peça, mas pode ter de 1 a %2.</numerusform>
-            <numerusform>Nível %1: %n peças, mas pode ter de 1 a %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>Nível %1: o padrão de %n casa é cortado em %2 (pedidas: %3).</numerusform>
-            <numerusform>Nível %1: o padrão de %n casas é cortado em %2 (pedidas: %3).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n peça</numerusform>
-            <numerusform>%n peças</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Monte-o como no jogo: o botão esquerdo leva uma peça, o botão direito e a roda a giram, e as teclas também.</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>não é uma imagem, ou o formato dela não pode ser lido</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>o arquivo da imagem está danificado</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>a imagem é grande demais (mais de %n megapixel)</numerusform>
-            <numerusform>a imagem é grande demais (mais de %n megapixels)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>Oficina de coleções</translation>
     </message>
 </context>
 <context>
@@ -583,28 +516,12 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
         <translation>números de peças predefinidos</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>O padrão não tem nenhuma casa: desenhe-o no tabuleiro.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>A coleção não tem nenhuma foto: adicione pelo menos uma.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Não há imagem para a miniatura: adicione uma foto ou escolha uma imagem.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>Nível %1: %n peça, mas pode ter de 1 a %2 (as casas do padrão).</numerusform>
-            <numerusform>Nível %1: %n peças, mas pode ter de 1 a %2 (as casas do padrão).</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>chave de criptografia</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>A chave reserva não está definida: defina TESSARIN_ALTERNATE_KEY ou salve a coleção com a chave principal.</translation>
@@ -652,6 +569,124 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Uma imagem da coleção “%1” está danificada: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>O padrão não tem nenhuma casa: desenhe-o no tabuleiro.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>A coleção não tem nenhuma foto: adicione pelo menos uma.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Não há imagem para a miniatura: adicione uma foto ou escolha uma imagem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Nível %1: %n peça, mas pode ter de 1 a %2 (as casas do padrão).</numerusform>
+            <numerusform>Nível %1: %n peças, mas pode ter de 1 a %2 (as casas do padrão).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Imagem da miniatura:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Imagem própria…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>No catálogo do jogo:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>enquadramento da miniatura</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Foto %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Imagem própria: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>A miniatura será um quadrado da primeira foto ou de uma imagem própria.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Um quadrado da imagem, ampliado para 143 × 143 (%1): a imagem é pequena, a miniatura não ficará nítida.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Um quadrado da imagem, reduzido para 143 × 143.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>A distribuição mostra o nível como o jogador o verá.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Distribuir &amp;de novo</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Nível %1 montado!&lt;/b&gt; É assim que um jogador o vence no jogo.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Nada para distribuir: o padrão não tem nenhuma casa.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Não há níveis: cada foto da coleção é um nível. Adicione uma foto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Nível %1: %n peça, mas pode ter de 1 a %2.</numerusform>
+            <numerusform>Nível %1: %n peças, mas pode ter de 1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Nível %1: o padrão de %n casa é cortado em %2 (pedidas: %3).</numerusform>
+            <numerusform>Nível %1: o padrão de %n casas é cortado em %2 (pedidas: %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n peça</numerusform>
+            <numerusform>%n peças</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Monte-o como no jogo: o botão esquerdo leva uma peça, o botão direito e a roda a giram, e as teclas também.</translation>
     </message>
 </context>
 </TS>

@@ -100,46 +100,6 @@
         <translation>Koleksiyon Atölyesi</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Her fotoğraf bir seviyedir. İlki koleksiyonun başından görünür; bir seviyeyi kazanmak sonrakini açar. Parça ne kadar çoksa seviye o kadar zordur.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Seviye</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>Kazanınca açılan</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Parça</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>“Koleksiyon tamamlandı!”</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>%1. fotoğraf: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Seviye %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Desendeki kare sayısından çok parça (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Yazarın belirlediği</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Varsayılan: seviyeden seviyeye artar</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>&amp;Yeni koleksiyon</translation>
     </message>
@@ -288,14 +248,6 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
         <translation>Sürüm %1. Tessarin ekibi tarafından yapıldı.</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Desen</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>Sol düğme kare koyar; silmek için dolu bir kareden başlayın. Kenarlardaki kareler desene dahil değildir.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Kare %1, %2</translation>
     </message>
@@ -308,6 +260,134 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
         <translation>
             <numerusform>%n kare</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Fotoğraflar okunuyor…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>Eklenmedi:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n fotoğraf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Küçük resim %1 büyütüldü: resim 143 × 143 boyutundan küçük</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Fotoğraf %1 büyütüldü: kadraj 301 × 450 boyutundan küçük</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Resim okunuyor…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>“%1” resmi uygun değil: %2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Deneme: seviye %1 tamamlandı.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>bir resim değil ya da biçimi okunamıyor</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>resim dosyası bozuk</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>resim çok büyük (%n megapikselden fazla)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>sıradan bir dosya değil (boru, aygıt, soket ya da klasör)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>dosya çok büyük (%1 GiB’tan fazla)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Oyundaki gibi, bir seviyede genellikle istenenden bir parça fazla olur: kesim istenen her parça için bir geçiş yapar, kalan kareler de bir ya da birkaç parça daha oluşturur.</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Her fotoğraf bir seviyedir. İlki koleksiyonun başından görünür; bir seviyeyi kazanmak sonrakini açar. Parça ne kadar çoksa seviye o kadar zordur.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Seviye</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>Kazanınca açılan</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Parça</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>“Koleksiyon tamamlandı!”</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>%1. fotoğraf: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Desendeki kare sayısından çok parça (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Yazarın belirlediği</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Varsayılan: seviyeden seviyeye artar</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Desen</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>Sol düğme kare koyar; silmek için dolu bir kareden başlayın. Kenarlardaki kareler desene dahil değildir.</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -325,6 +405,9 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
             <numerusform>%n kare. Desen bağlantılı.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>Kadrajı seçmek için çerçeveyi sürükleyin; köşeleri boyutunu değiştirir. Ok tuşları çerçeveyi taşır, + ve − boyutunu değiştirir.</translation>
@@ -338,36 +421,8 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
         <translation>fotoğraf kadrajı</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Fotoğraflar okunuyor…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>fotoğraf ekleme</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>“%1”: %2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>Eklenmedi:
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>Kaldırmak için listeden bir fotoğraf seçin.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>%n fotoğraf</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -397,135 +452,16 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Kadraj 301 × 450 boyutundan küçük: %1 büyütülecek.</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Küçük resim %1 büyütüldü: resim 143 × 143 boyutundan küçük</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Fotoğraf %1 büyütüldü: kadraj 301 × 450 boyutundan küçük</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Küçük resmin resmi:</translation>
+        <source>Отмена</source>
+        <translation>İptal</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>Özel resim…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>Oyunun kataloğunda:</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>küçük resim kadrajı</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Resim okunuyor…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>“%1” resmi uygun değil: %2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Fotoğraf %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Özel resim: %1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>Küçük resim, ilk fotoğraftan ya da özel bir resimden alınan bir kare olur.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Resimden bir kare, 143 × 143 boyutuna büyütülmüş (%1): resim küçük, küçük resim net olmayacak.</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Resimden bir kare, 143 × 143 boyutuna küçültülmüş.</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Seviye:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>Dağıtma, seviyeyi oyuncunun göreceği gibi gösterir.</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>&amp;Tekrar dağıt</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;Seviye %1 tamamlandı!&lt;/b&gt; Bir oyuncu onu oyunda böyle kazanır.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Deneme: seviye %1 tamamlandı.</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>Oyundaki gibi, bir seviyede genellikle istenenden bir parça fazla olur: kesim istenen her parça için bir geçiş yapar, kalan kareler de bir ya da birkaç parça daha oluşturur.</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Dağıtılacak bir şey yok: desende hiç kare yok.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Seviye yok: koleksiyonun her fotoğrafı bir seviyedir. Bir fotoğraf ekleyin.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>Seviye %1: %n parça, ama 1 ile %2 arasında olabilir.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>Seviye %1: %n karelik desen %2 olarak kesildi (istenen: %3).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n parça</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Oyundaki gibi birleştirin: sol düğme parçayı taşır, sağ düğme ve tekerlek onu döndürür, tuşlar da çalışır.</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>bir resim değil ya da biçimi okunamıyor</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>resim dosyası bozuk</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>resim çok büyük (%n megapikselden fazla)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>Koleksiyon Atölyesi</translation>
     </message>
 </context>
 <context>
@@ -575,27 +511,12 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
         <translation>varsayılan parça sayıları</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>Desende hiç kare yok: deseni tahtaya çizin.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>Koleksiyonda hiç fotoğraf yok: en az bir tane ekleyin.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Küçük resim için resim yok: bir fotoğraf ekleyin ya da bir resim seçin.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>Seviye %1: %n parça, ama 1 ile %2 arasında olabilir (desendeki kareler).</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>şifreleme anahtarı</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>Yedek anahtar ayarlanmamış: TESSARIN_ALTERNATE_KEY değişkenini ayarlayın ya da koleksiyonu ana anahtarla kaydedin.</translation>
@@ -643,6 +564,120 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>“%1” koleksiyonundaki bir resim bozuk: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>Desende hiç kare yok: deseni tahtaya çizin.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>Koleksiyonda hiç fotoğraf yok: en az bir tane ekleyin.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Küçük resim için resim yok: bir fotoğraf ekleyin ya da bir resim seçin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Seviye %1: %n parça, ama 1 ile %2 arasında olabilir (desendeki kareler).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Küçük resmin resmi:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Özel resim…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>Oyunun kataloğunda:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>küçük resim kadrajı</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Fotoğraf %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Özel resim: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>Küçük resim, ilk fotoğraftan ya da özel bir resimden alınan bir kare olur.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Resimden bir kare, 143 × 143 boyutuna büyütülmüş (%1): resim küçük, küçük resim net olmayacak.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Resimden bir kare, 143 × 143 boyutuna küçültülmüş.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>Dağıtma, seviyeyi oyuncunun göreceği gibi gösterir.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>&amp;Tekrar dağıt</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Seviye:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Seviye %1 tamamlandı!&lt;/b&gt; Bir oyuncu onu oyunda böyle kazanır.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Seviye %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Dağıtılacak bir şey yok: desende hiç kare yok.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Seviye yok: koleksiyonun her fotoğrafı bir seviyedir. Bir fotoğraf ekleyin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Seviye %1: %n parça, ama 1 ile %2 arasında olabilir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Seviye %1: %n karelik desen %2 olarak kesildi (istenen: %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n parça</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Oyundaki gibi birleştirin: sol düğme parçayı taşır, sağ düğme ve tekerlek onu döndürür, tuşlar da çalışır.</translation>
     </message>
 </context>
 </TS>

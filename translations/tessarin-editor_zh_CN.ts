@@ -100,46 +100,6 @@
         <translation>图集工坊</translation>
     </message>
     <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>每张照片就是一个关卡。第一张从图集开始时就可见；赢得一关会揭开下一张。拼块越多，关卡越难。</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>关卡</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>胜利揭开</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>拼块</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>“图集完成！”</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>照片 %1：%2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>关卡 %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>拼块多于图案的格数（%1）</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>由作者设定</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>默认：逐关增加</translation>
-    </message>
-    <message>
         <source>&amp;Новый набор</source>
         <translation>新建图集(&amp;N)</translation>
     </message>
@@ -288,14 +248,6 @@
         <translation>版本 %1。由泰萨林团队制作。</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>图案</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>左键放置格子；从已放置的格子开始拖动则擦除。边缘的格子不属于图案。</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>格 %1, %2</translation>
     </message>
@@ -308,6 +260,134 @@
         <translation>
             <numerusform>%n 格</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>正在读取照片…</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Не добавлены:
+%1</source>
+        <translation>未添加：
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n 张照片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>缩略图已放大 %1：图片小于 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>照片已放大 %1：取景小于 301 × 450</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>正在读取图片…</translation>
+    </message>
+    <message>
+        <source>Картинка «%1» не подходит: %2</source>
+        <translation>图片“%1”不可用：%2</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>试玩：关卡 %1 已拼好。</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>不是图片，或其格式无法读取</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>图片文件已损坏</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>图片太大（超过 %n 百万像素）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>不是普通文件（管道、设备、套接字或文件夹）</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>文件太大（超过 %1 GiB）</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>与游戏中一样，一关通常比设定多一个拼块：切分按设定的拼块数走相应的次数，剩下的格子再组成一个或几个拼块。</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>每张照片就是一个关卡。第一张从图集开始时就可见；赢得一关会揭开下一张。拼块越多，关卡越难。</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>关卡</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>胜利揭开</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>拼块</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>“图集完成！”</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>照片 %1：%2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>拼块多于图案的格数（%1）</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>由作者设定</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>默认：逐关增加</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>图案</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>左键放置格子；从已放置的格子开始拖动则擦除。边缘的格子不属于图案。</translation>
     </message>
     <message>
         <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
@@ -325,6 +405,9 @@
             <numerusform>%n 格。图案是连通的。</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
     <message>
         <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
         <translation>拖动边框以选择取景；拖动四角可改变其大小。方向键移动边框，+ 和 − 改变大小。</translation>
@@ -338,36 +421,8 @@
         <translation>照片取景</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>正在读取照片…</translation>
-    </message>
-    <message>
-        <source>добавление фотографий</source>
-        <translation>添加照片</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>“%1”：%2</translation>
-    </message>
-    <message>
-        <source>Не добавлены:
-%1</source>
-        <translation>未添加：
-%1</translation>
-    </message>
-    <message>
         <source>Выберите фотографию в списке, чтобы её убрать.</source>
         <translation>请在列表中选择要移除的照片。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n фотографий</source>
-        <translation>
-            <numerusform>%n 张照片</numerusform>
-        </translation>
     </message>
     <message>
         <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
@@ -397,135 +452,16 @@
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>取景小于 301 × 450：将放大 %1。</translation>
     </message>
+</context>
+<context>
+    <name>TPictureImport</name>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>缩略图已放大 %1：图片小于 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>照片已放大 %1：取景小于 301 × 450</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>缩略图图片：</translation>
+        <source>Отмена</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>Своя картинка…</source>
-        <translation>自定义图片…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>在游戏目录中：</translation>
-    </message>
-    <message>
-        <source>кадр значка</source>
-        <translation>缩略图取景</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>正在读取图片…</translation>
-    </message>
-    <message>
-        <source>Картинка «%1» не подходит: %2</source>
-        <translation>图片“%1”不可用：%2</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>照片 %1。%2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>自定义图片：%1</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>缩略图将取自第一张照片或自定义图片中的一个正方形。</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>图片中的一个正方形，放大到 143 × 143（%1）：图片太小，缩略图会不清晰。</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>图片中的一个正方形，缩小为 143 × 143。</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>关卡：</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>打散后显示的关卡与玩家看到的一样。</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>重新打散(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;关卡 %1 拼好了！&lt;/b&gt;玩家在游戏中就是这样赢得这一关。</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>试玩：关卡 %1 已拼好。</translation>
-    </message>
-    <message>
-        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
-        <translation>与游戏中一样，一关通常比设定多一个拼块：切分按设定的拼块数走相应的次数，剩下的格子再组成一个或几个拼块。</translation>
-    </message>
-    <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>没有可打散的内容：图案中没有任何格子。</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>没有关卡：图集的每张照片就是一个关卡。请添加照片。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
-        <translation>
-            <numerusform>关卡 %1：%n 个拼块，但只能是 1 到 %2 个。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
-        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
-        <translation>
-            <numerusform>关卡 %1：%n 格的图案被切成 %2（设定为 %3）。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n частей</source>
-        <translation>
-            <numerusform>%n 个拼块</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>像在游戏中一样拼好它：左键移动拼块，右键和滚轮旋转拼块，键盘也可以操作。</translation>
-    </message>
-    <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>不是图片，或其格式无法读取</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>图片文件已损坏</translation>
-    </message>
-    <message numerus="yes">
-        <source>картинка слишком велика (больше %n мегапикселей)</source>
-        <translation>
-            <numerusform>图片太大（超过 %n 百万像素）</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
+        <source>Мастерская наборов</source>
+        <translation>图集工坊</translation>
     </message>
 </context>
 <context>
@@ -575,27 +511,12 @@
         <translation>默认拼块数</translation>
     </message>
     <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>图案中没有任何格子：请在棋盘上绘制图案。</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>图集中没有任何照片：请至少添加一张。</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>缩略图没有图片：请添加照片或选择图片。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
-        <translation>
-            <numerusform>关卡 %1：%n 个拼块，但只能是 1 到 %2 个（图案的格数）。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ключ шифрования</source>
         <translation>加密密钥</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
     <message>
         <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
         <translation>未设置备用密钥：请设置 TESSARIN_ALTERNATE_KEY，或用主密钥保存图集。</translation>
@@ -643,6 +564,120 @@
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>图集“%1”中有图片已损坏：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>图案中没有任何格子：请在棋盘上绘制图案。</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>图集中没有任何照片：请至少添加一张。</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>缩略图没有图片：请添加照片或选择图片。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>关卡 %1：%n 个拼块，但只能是 1 到 %2 个（图案的格数）。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>缩略图图片：</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>自定义图片…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>在游戏目录中：</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>缩略图取景</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>照片 %1。%2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>自定义图片：%1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>缩略图将取自第一张照片或自定义图片中的一个正方形。</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>图片中的一个正方形，放大到 143 × 143（%1）：图片太小，缩略图会不清晰。</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>图片中的一个正方形，缩小为 143 × 143。</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>打散后显示的关卡与玩家看到的一样。</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>重新打散(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>关卡：</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;关卡 %1 拼好了！&lt;/b&gt;玩家在游戏中就是这样赢得这一关。</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>关卡 %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>没有可打散的内容：图案中没有任何格子。</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>没有关卡：图集的每张照片就是一个关卡。请添加照片。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>关卡 %1：%n 个拼块，但只能是 1 到 %2 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>关卡 %1：%n 格的图案被切成 %2（设定为 %3）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n 个拼块</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>像在游戏中一样拼好它：左键移动拼块，右键和滚轮旋转拼块，键盘也可以操作。</translation>
     </message>
 </context>
 </TS>
