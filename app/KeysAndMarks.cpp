@@ -48,6 +48,7 @@ void TMainForm::UpdateCommands() {
     NHint->setEnabled(c.Hint);
     NNextPhoto->setEnabled(c.NextPhoto);
     NPrevPhoto->setEnabled(c.PrevPhoto);
+    NStartOver->setEnabled(c.StartOver);
 }
 
 void TMainForm::NUndoClick(QObject*) {

@@ -60,6 +60,7 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
             strip = ChipTiles::Paint(AreaImage->CanvasRatio());
         AreaImage->SetTiles(strip);
         // The About box is made when first asked for (NAboutClick).
+        StartRemembering();
         LoadCatalogue();
         NNewGameClick(this);
     } catch (...) {
@@ -175,6 +176,7 @@ void TMainForm::CreateMenu() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
         &TMainForm::NRedoClick);
     NRedo->setEnabled(false);
+    CreateProgressMenu();
     NExit = AddMenuItem(N1, "NExit", tr("Выход"), 0, &TMainForm::NExitClick);
 
     NView = MainMenu1->addMenu(tr("Вид"));

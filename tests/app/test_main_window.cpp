@@ -35,6 +35,11 @@ const MenuRow DesignedMenu[] = {
     {"N1", "NLose", "Автосборка", Qt::Key_F8, false},
     {"N1", "NUndo", "Отменить ход", (Qt::CTRL | Qt::Key_Z).toCombined(), false},
     {"N1", "NRedo", "Вернуть ход", (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined(), false},
+    // Saving nothing (the tests' TESSARIN_NO_SAVE=1): the remembering switch is off and cannot
+    // be turned on, and there are no records.
+    {"N1", "NStartOver", "Начать набор заново", 0, false},
+    {"N1", "NRecords", "Рекорды", 0, false},
+    {"N1", "NRemember", "Запоминать успехи", 0, false},
     {"N1", "NExit", "Выход", 0, true},
     {"NView", "NSample", "Показать образец", Qt::Key_F2, false},
     {"NView", "NHint", "Подсказка", Qt::Key_H, false},
