@@ -149,6 +149,43 @@
         <source>О программе</source>
         <translation>O programu</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Začít sadu znovu</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Pamatovat si postup</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Začít sadu znovu? Postup v této sadě se ztratí.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Vyhrané úrovně: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Dokončení sady: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Úroveň %1: %2, tahů: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -156,6 +193,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Sada</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Vyhráno</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Dokončení</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Nejlepší čas</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Tahů</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Zapomenout sadu</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Zapomenout vše</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Zapomenout postup ve všech sadách?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Zapomenout</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Úroveň %1</translation>
     </message>
 </context>
 </TS>

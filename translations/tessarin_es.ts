@@ -147,6 +147,43 @@
         <source>О программе</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Empezar la colección de nuevo</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Recordar el progreso</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>¿Empezar la colección de nuevo? Se perderá su progreso en esta colección.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Niveles ganados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Veces completada: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Nivel %1: %2, jugadas: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -154,6 +191,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Colección</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Ganados</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Olvidar la colección</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Olvidar todo</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>¿Olvidar su progreso en todas las colecciones?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Olvidar</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Nivel %1</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,43 @@
         <source>О программе</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Recommencer la série</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Mémoriser la progression</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Recommencer la série&#xa0;? Votre progression dans cette série sera perdue.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Niveaux gagnés&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Séries terminées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Niveau %1&#xa0;: %2, coups&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -154,6 +191,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Gagnés</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Terminées</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Oublier la série</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Tout oublier</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Oublier votre progression dans toutes les séries&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Niveau %1</translation>
     </message>
 </context>
 </TS>

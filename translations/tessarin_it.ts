@@ -147,6 +147,43 @@
         <source>О программе</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Ricomincia la raccolta</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Ricorda i progressi</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Ricominciare la raccolta? I progressi in questa raccolta andranno persi.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Livelli vinti: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Volte completata: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Livello %1: %2, mosse: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -154,6 +191,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Raccolta</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Vinti</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Completata</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Tempo migliore</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Mosse</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Dimentica la raccolta</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Dimentica tutto</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Dimenticare i progressi in tutte le raccolte?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Dimentica</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Livello %1</translation>
     </message>
 </context>
 </TS>

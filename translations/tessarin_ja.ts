@@ -145,6 +145,43 @@
         <source>О программе</source>
         <translation>バージョン情報</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>セットを最初から</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>進み具合を記録する</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>セットを最初からやり直しますか？ このセットの進み具合は失われます。</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>最初から</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>クリアしたレベル: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>完成した回数: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>レベル %1: %2、手数: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -152,6 +189,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>テッサリン</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>完成回数</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>ベストタイム</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>セットを忘れる</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>すべて忘れる</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>すべてのセットの進み具合を忘れますか？</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>忘れる</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>レベル %1</translation>
     </message>
 </context>
 </TS>

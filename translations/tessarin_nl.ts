@@ -147,6 +147,43 @@
         <source>О программе</source>
         <translation>Over</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Set opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Voortgang onthouden</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Set opnieuw beginnen? Uw voortgang in deze set gaat verloren.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Gewonnen niveaus: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Keren voltooid: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Niveau %1: %2, zetten: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -154,6 +191,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Beste tijd</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Zetten</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Set vergeten</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Alles vergeten</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Uw voortgang in alle sets vergeten?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Vergeten</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Niveau %1</translation>
     </message>
 </context>
 </TS>

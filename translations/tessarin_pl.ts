@@ -149,6 +149,43 @@
         <source>О программе</source>
         <translation>O programie</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Zacznij zestaw od nowa</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Zapamiętuj postępy</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Zacząć zestaw od nowa? Postępy w tym zestawie przepadną.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Od nowa</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Wygrane poziomy: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Ukończenia: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Poziom %1: %2, ruchy: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -156,6 +193,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Zestaw</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Ukończenia</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Najlepszy czas</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Ruchy</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Zapomnij zestaw</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Zapomnij wszystko</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Zapomnieć postępy we wszystkich zestawach?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Zapomnij</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Poziom %1</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,43 @@
         <source>О программе</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Recomeçar a coleção</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Lembrar o progresso</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Recomeçar a coleção? O seu progresso nesta coleção será perdido.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Níveis vencidos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Vezes completada: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Nível %1: %2, jogadas: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -154,6 +191,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Coleção</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Vencidos</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Jogadas</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Esquecer a coleção</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Esquecer tudo</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Esquecer o seu progresso em todas as coleções?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Esquecer</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Nível %1</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,43 @@
         <source>О программе</source>
         <translation>Hakkında</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Koleksiyonu baştan başlat</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Rekorlar</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>İlerlemeyi hatırla</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Koleksiyon baştan başlatılsın mı? Bu koleksiyondaki ilerlemeniz kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Baştan başlat</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Kazanılan seviyeler: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Tamamlanma sayısı: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Seviye %1: %2, hamle: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -152,6 +189,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Rekorlar</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Koleksiyon</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Kazanılan</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Tamamlanma</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>En iyi süre</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Hamle</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Koleksiyonu unut</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Tümünü unut</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Tüm koleksiyonlardaki ilerlemeniz unutulsun mu?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Unut</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Seviye %1</translation>
     </message>
 </context>
 </TS>

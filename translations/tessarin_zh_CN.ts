@@ -145,6 +145,43 @@
         <source>О программе</source>
         <translation>关于</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>重新开始图集</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>记住进度</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>重新开始这个图集吗？此图集的进度将会丢失。</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>已过关卡：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>完成次数：%1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>关卡 %1：%2，步数：%3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -152,6 +189,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>泰萨林</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>图集</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>已过</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>完成次数</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>最佳时间</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>步数</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>忘记此图集</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>全部忘记</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>忘记所有图集的进度吗？</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>忘记</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>关卡 %1</translation>
     </message>
 </context>
 </TS>
