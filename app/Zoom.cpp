@@ -70,6 +70,14 @@ void TMainForm::CreateZoomMenu() {
     NContrast->setChecked(HighContrast());
 }
 
+void TMainForm::RetranslateZoom() {
+    NZoom->setTitle(tr("Масштаб"));
+    NZoomIn->setText(tr("Крупнее"));
+    NZoomOut->setText(tr("Мельче"));
+    NZoomScreen->setText(tr("По размеру экрана"));
+    NContrast->setText(tr("Контрастный вид"));
+}
+
 double TMainForm::ScreenScale() const {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)

@@ -4,6 +4,7 @@
 #include "editor/EditorForm.h"
 
 #include "desktop/BusyCursor.h"
+#include "desktop/FileNames.h"
 #include "desktop/PlayerSets.h"
 #include "editor/FormPieces.h"
 #include "editor/PhotosTab.h"
@@ -73,7 +74,7 @@ bool TEditorForm::MayDiscard() {
         return true;
     const QString name = FDocument->FileName().isEmpty()
                              ? tr("Новый набор")
-                             : QFileInfo(FDocument->FileName()).fileName();
+                             : FileNames::Shown(QFileInfo(FDocument->FileName()).fileName());
     switch (Ask(tr("Сохранить изменения в наборе «%1»?").arg(name),
                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
     case QMessageBox::Save:
@@ -178,18 +179,19 @@ bool TEditorForm::SaveSetTo(const QString& fileName) {
     }
     const bool inPlayerFolder =
         QFileInfo(fileName).absolutePath() == QFileInfo(PlayerSets::Folder()).absoluteFilePath();
-    statusBar()->showMessage(inPlayerFolder
-                                 ? tr("Сохранено: %1 — игра покажет этот набор в каталоге")
-                                       .arg(QFileInfo(fileName).fileName())
-                                 : tr("Сохранено: %1").arg(QDir::toNativeSeparators(fileName)),
-                             8000);
+    statusBar()->showMessage(
+        inPlayerFolder
+            ? tr("Сохранено: %1 — игра покажет этот набор в каталоге")
+                  .arg(FileNames::Shown(QFileInfo(fileName).fileName()))
+            : tr("Сохранено: %1").arg(FileNames::Shown(QDir::toNativeSeparators(fileName))),
+        8000);
     return true;
 }
 
 void TEditorForm::UpdateTitle() {
     const QString name = FDocument->FileName().isEmpty()
                              ? tr("Новый набор")
-                             : QFileInfo(FDocument->FileName()).fileName();
+                             : FileNames::Shown(QFileInfo(FDocument->FileName()).fileName());
     setWindowTitle(tr("%1[*] — Мастерская наборов").arg(name));
     setWindowModified(FDocument->Modified());
     {

@@ -65,7 +65,7 @@ QString TSetDocumentFiles::Write(const TSetState& set, const QString& fileName,
             },
             inputs);
     } catch (const EOutputRefused& e) {
-        const QString name = QFileInfo(fileName).fileName();
+        const QString name = FileNames::Shown(QFileInfo(fileName).fileName());
         switch (e.Reason()) {
         case TOutputRefusal::IsInput:
             return tr("Набор не сохранён: «%1» — файл картинки этого набора, его нельзя "

@@ -41,6 +41,8 @@ private slots:
         QVERIFY(read[0].Refusal && read[1].Refusal);
         QCOMPARE(read[0].Refusal->Message(), std::string("is a FIFO, not a regular file"));
         QCOMPARE(read[1].Refusal->Message(), std::string("is a device, not a regular file"));
+        QCOMPARE(read[0].Refusal->Reason(), PhotoFit::TRefusal::NotAFile);
+        QCOMPARE(read[1].Refusal->Reason(), PhotoFit::TRefusal::NotAFile);
         QVERIFY(!read[2].Refusal);
         QCOMPARE(read[2].Source.Size, QSize(80, 60));
     }
