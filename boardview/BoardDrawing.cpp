@@ -203,6 +203,54 @@ void PaintEdges(QImage& canvas, const HFigura& figure, const QRect& area) {
     PaintBands(canvas, cells, FigureEdge, 1, area);
 }
 
+std::vector<HPos> HeldOverlap(const TGameBoard& board) {
+    std::vector<HPos> cells;
+    if (!board.Holding())
+        return cells;
+    const HFigura& held = board.HeldFigure();
+    for (std::int32_t k = 0; k < held.Count(); ++k) {
+        const HPos& c = held.Items(k);
+        for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i)
+            if (board.BoardFigures.ItemPtr(i) != board.DraggedFigure &&
+                board.BoardFigures.Items(i).Contains(c)) {
+                cells.push_back(c);
+                break;
+            }
+    }
+    return cells;
+}
+
+void PaintHeld(QImage& canvas, const TGameBoard& board, const QRect& area) {
+    if (!board.Holding())
+        return;
+    const QRect part = DeviceArea(canvas, area);
+    if (part.isEmpty())
+        return;
+    // The hatch by whole device pixels, counted from the board's corner: a part of the board
+    // drawn again gets the very pixels of the whole. Pitch and line grow with the cells.
+    const int tile = TileOf(canvas);
+    const int pitch = Thickness(HeldHatchPitch, tile);
+    const int line = Thickness(1, tile);
+    const QRgb hatch = HeldHatch.rgb();
+    for (const HPos& c : HeldOverlap(board)) {
+        if (HFigura::CellOutOfBoard(c))
+            continue;
+        const QRect cell = QRect(c.X * tile, c.Y * tile, tile, tile) & part;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if ((x + y) % pitch < line)
+                    row[x] = hatch;
+        }
+    }
+    // Inside the figure, along every side that borders a cell not of it.
+    const HFigura& held = board.HeldFigure();
+    std::vector<HPos> cells;
+    for (std::int32_t k = 0; k < held.Count(); ++k)
+        cells.push_back(held.Items(k));
+    PaintBands(canvas, cells, HeldOutline, HeldOutlineWidth, area);
+}
+
 namespace {
 
 void PaintPlayWith(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
@@ -230,6 +278,7 @@ void PaintPlayWith(QImage& canvas, const TGameBoard& board, const TPlayTiles& ti
             paint(board.BoardFigures.Items(i), strip);
         }
     }
+    PaintHeld(canvas, board, area);
     if (board.RefusedMarkShown())
         PaintTint(canvas, refused.Cells, RefusedTint, area);
     if (board.HintShown())
