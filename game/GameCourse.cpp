@@ -51,10 +51,9 @@ TSetChoice TGameCourse::ChooseSet(std::int32_t set, const std::string& key, cons
     const HSetRecord* record = FProgress ? FProgress->Find(key) : nullptr;
     const TSetChoice choice =
         ChooseSet(set, pattern, figureCounts, photos, record ? record->Level : 0);
-    if (FProgress) {
-        FChosen.Key = key;
-        FChosen.Name = name;
-    }
+    // Kept also while not remembering: switched on during the set, its next win counts.
+    FChosen.Key = key;
+    FChosen.Name = name;
     return choice;
 }
 
