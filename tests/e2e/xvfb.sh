@@ -49,7 +49,7 @@ xvfb_wait_exit() {
 
 xvfb_try_start() {
   rm -f "$xvfb_runtime/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_runtime/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768}x24" -nolisten tcp 3>"$xvfb_runtime/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     [[ -s $xvfb_runtime/display ]] && break
