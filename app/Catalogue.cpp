@@ -139,8 +139,7 @@ TImage* TCatalogue::Add(HData&& set, const QString& name, const QString& tip, QI
     thumbnail->show();
     FThumbnails.Add(thumbnail);
     FSets.AddMoved(std::move(set));
-    if (FProgress)
-        ShowProgressOf(k);
+    ShowProgressOf(k);
     return thumbnail;
 }
 
@@ -205,9 +204,18 @@ void TCatalogue::ShowProgressOf(std::int32_t index) {
     const HData& set = FSets.Items(index);
     const HSetRecord* record = FProgress ? FProgress->Find(ProgressKey(set)) : nullptr;
     const QString tip = thumbnail->property("setTip").toString();
+    // A screen reader's name for the button: the set, what it holds, how far it is played.
+    const auto name = [&](const QString& progress) {
+        thumbnail->setAccessibleName(SetName(index) + QStringLiteral(": ") +
+                                     tip.split(QLatin1Char('\n')).join(QStringLiteral(", ")) +
+                                     QStringLiteral("; ") + progress);
+        thumbnail->setAccessibleDescription(thumbnail->toolTip());
+    };
     if (!record || record->Empty()) {
         thumbnail->SetMark({}, false);
         thumbnail->setToolTip(tip);
+        //: A set's thumbnail, as a screen reader names it: no level of it won yet.
+        name(QCoreApplication::translate("TMainForm", "не начат"));
         return;
     }
     // The set as it is here: its levels are its photos.
@@ -216,6 +224,15 @@ void TCatalogue::ShowProgressOf(std::int32_t index) {
     thumbnail->SetMark(QStringLiteral("%1/%2").arg(shown.LevelsWon()).arg(shown.Levels),
                        shown.FullVictories > 0);
     thumbnail->setToolTip(tip + QLatin1Char('\n') + Records::Summary(shown));
+    name(Records::Summary(shown).split(QLatin1Char('\n')).join(QStringLiteral(", ")));
+}
+
+QString TCatalogue::SetName(std::int32_t index) const {
+    // The shipped sets by their place in the catalogue, the player's by their file.
+    if (index < static_cast<std::int32_t>(FDesignedLoaded) || FSets.Items(index).FileName().empty())
+        //: A shipped set, as a screen reader names its thumbnail, counted from 1.
+        return QCoreApplication::translate("TMainForm", "Набор %1").arg(index + 1);
+    return PlayerSetTip(FSets.Items(index));
 }
 
 bool TCatalogue::Key(int key) {
