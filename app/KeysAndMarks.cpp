@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QTimer>
 
 void TMainForm::CreatePlay() {
     // The mouse reaches the designed handlers; what they start may fail: shown here, not
@@ -67,6 +68,9 @@ void TMainForm::NHintClick(QObject*) {
 }
 
 bool TMainForm::event(QEvent* event) {
+    // Painted the first time: the progress is read now, beside the running game.
+    if (event->type() == QEvent::Paint && ProgressWhenShown)
+        QTimer::singleShot(0, this, [this] { StartReadingProgress(); });
     // Keys nothing else took, before Tab moves the focus (nothing here takes it): the board's
     // during play, the catalogue's while it is shown.
     if (event->type() == QEvent::KeyPress) {
