@@ -4,8 +4,9 @@
 # three photos whose pattern is one cell (putting the one figure down wins). Wins two levels,
 # quits, starts again: the thumbnail carries the mark of two levels won, the choice goes on at
 # level 2 with "Продолжим?" showing the last photo earned, and Page Down browses back to both
-# earned photos. Then the same with --no-save: the designed game, at its first level, and the
-# progress file untouched. Screenshots of each step stay in SHOT_DIR.
+# earned photos. Then a whole game with --no-save under strace: the designed game from its
+# first level, and nothing made or opened for writing under the home, XDG or working folders.
+# Screenshots of each step stay in SHOT_DIR.
 #   progress.sh RUN_DIR PACK SOURCE_DIR [SHOT_DIR]
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
@@ -171,8 +172,30 @@ photo0=$(photo_seen browsed-back-0)
 [[ $photo0 != "$photo1" && $photo0 != "$photo2" ]] || fail "Page Down did not show the set's first photo"
 quit_game
 
-# --no-save: as designed, the first level with "Начнем игру?", and the file as it was.
+# --no-save, a whole game without F1 under strace: as designed, the first level with
+# "Начнем игру?", and nothing made or opened for writing in the home, XDG or working folder.
 before=$(cat "$progress")
+trace=$xvfb_runtime/trace
+if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then
+  tracer=(strace -f -e trace=%file -o "$trace")
+else
+  echo "strace cannot trace here: the files of the run are not checked"
+  tracer=()
+fi
+export HOME=$xvfb_runtime/home
+mkdir -p "$HOME"
+start_game() {
+  "${tracer[@]}" "$run/tessarin" "$@" >>"$shots/game.log" 2>&1 &
+  game=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
+    fail "no window titled ТЕССАРИН appeared"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  menu=$((HEIGHT - 456))
+  bx=$((X + 5))
+  by=$((Y + menu + 2))
+  xdotool windowfocus --sync "$wid" || true
+  sleep 0.5
+}
 start_game --no-save
 shot catalogue-no-save
 [[ $(mark_pixel catalogue-no-save) != "0,0,0" ]] || fail "a mark with --no-save"
@@ -181,6 +204,27 @@ answer shall-we-start-no-save
 sleep 0.3
 shot no-save
 [[ $(photo_seen no-save) == "$photo0" ]] || fail "--no-save did not begin at the first photo"
+for level in 1 2; do
+  put_down_the_figure no-save-level-$level
+  answer no-save-won-$level
+  answer no-save-go-on-$level
+done
+put_down_the_figure no-save-level-3
+answer no-save-full-victory
+answer no-save-again
+xdotool key F8
+answer no-save-given-up
+answer no-save-go-on-after-giving-up
 quit_game
 [[ $(cat "$progress") == "$before" ]] || fail "--no-save changed the progress file"
-echo "won two levels, started again and went on at level 2 with both photos browsable; screenshots in $shots"
+if ((${#tracer[@]})); then
+  # Every call that makes, changes or opens for writing a file in those folders.
+  # (a relative name is in the working folder; the first quoted argument is the name)
+  written=$(grep -E '^[0-9]+ +(open|openat|creat|mkdir|mkdirat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|truncate|chmod|fchmodat|utimensat)\(' "$trace" |
+    grep -E '^[0-9]+ +(creat|mkdir|rename|link|symlink|unlink|truncate|chmod|fchmodat|utimensat)|O_WRONLY|O_RDWR|O_CREAT' |
+    grep -v ' = -1 ' |
+    grep -E "^[^\"]*\"($HOME|$XDG_CONFIG_HOME|$XDG_STATE_HOME|$XDG_DATA_HOME|$work|[^/\"])" || true)
+  [[ -z $written ]] || fail "with --no-save the game wrote: $written"
+  grep -q 'progress.json\|settings.json' "$trace" && fail "with --no-save the game looked at its files: $(grep 'progress.json\|settings.json' "$trace")"
+fi
+echo "won two levels, started again and went on at level 2 with both photos browsable; --no-save wrote nothing; screenshots in $shots"
