@@ -179,8 +179,13 @@ public:
     static constexpr int NarrowClientWidth = 409;
     static constexpr int ClientHeight = 456;
 
+    // The widget that holds the keyboard for the board and the catalogue, whichever is shown;
+    // it has it again after every menu, dialog and window switch.
+    QWidget* KeyboardHome() const;
+
 protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -220,9 +220,11 @@ private slots:
     }
 
     void onlyTheWindowTakesTheKeyboard() {
-        // Nothing inside the window may take the focus and with it the space bar.
+        // Nothing inside the window may take the focus and with it the space bar, but the
+        // keyboard's home, whose keys all come up to the window.
+        QCOMPARE(Form->focusWidget(), Form->KeyboardHome());
         for (QWidget* child : Form->findChildren<QWidget*>()) {
-            if (child->isWindow() || child == Form->MainMenu1)
+            if (child->isWindow() || child == Form->MainMenu1 || child == Form->KeyboardHome())
                 continue;
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
         }
@@ -232,7 +234,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("target");
-        for (const char* target : {"MainForm", "AreaImage", "IntroBox"}) {
+        for (const char* target : {"MainForm", "ClientArea", "AreaImage", "IntroBox"}) {
             const QString t = QLatin1String(target);
             QTest::addRow("F2 %s", target) << "NSample" << int(Qt::Key_F2) << t;
             QTest::addRow("F8 %s", target) << "NLose" << int(Qt::Key_F8) << t;
