@@ -141,6 +141,61 @@ void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& 
     }
 }
 
+std::vector<HPos> HeldOverlap(const TGameBoard& board) {
+    std::vector<HPos> cells;
+    if (!board.Holding())
+        return cells;
+    const HFigura& held = board.HeldFigure();
+    for (std::int32_t k = 0; k < held.Count(); ++k) {
+        const HPos& c = held.Items(k);
+        for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i)
+            if (board.BoardFigures.ItemPtr(i) != board.DraggedFigure &&
+                board.BoardFigures.Items(i).Contains(c)) {
+                cells.push_back(c);
+                break;
+            }
+    }
+    return cells;
+}
+
+void PaintHeld(QImage& canvas, const TGameBoard& board, const QRect& area) {
+    if (!board.Holding())
+        return;
+    QPainter painter(&canvas);
+    painter.setClipRect(area & BoardArea);
+    // The hatch by whole board pixels, counted from the board's corner: a part of the board
+    // drawn again gets the very pixels of the whole.
+    for (const HPos& c : HeldOverlap(board)) {
+        if (HFigura::CellOutOfBoard(c))
+            continue;
+        const QRect cell = QRect(c.X * CellPixels, c.Y * CellPixels, CellPixels, CellPixels) & area;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            int x = cell.left() +
+                    ((HeldHatchPitch - (cell.left() + y) % HeldHatchPitch) % HeldHatchPitch);
+            for (; x <= cell.right(); x += HeldHatchPitch)
+                painter.fillRect(QRect(x, y, 1, 1), HeldHatch);
+        }
+    }
+    const HFigura& held = board.HeldFigure();
+    constexpr int w = HeldOutlineWidth;
+    for (std::int32_t k = 0; k < held.Count(); ++k) {
+        const HPos& c = held.Items(k);
+        if (HFigura::CellOutOfBoard(c))
+            continue;
+        const int x = c.X * CellPixels;
+        const int y = c.Y * CellPixels;
+        // Inside the figure, along every side that borders a cell not of it.
+        if (!held.Contains(c + HPos(0, -1)))
+            painter.fillRect(QRect(x, y, CellPixels, w), HeldOutline);
+        if (!held.Contains(c + HPos(0, 1)))
+            painter.fillRect(QRect(x, y + CellPixels - w, CellPixels, w), HeldOutline);
+        if (!held.Contains(c + HPos(-1, 0)))
+            painter.fillRect(QRect(x, y, w, CellPixels), HeldOutline);
+        if (!held.Contains(c + HPos(1, 0)))
+            painter.fillRect(QRect(x + CellPixels - w, y, w, CellPixels), HeldOutline);
+    }
+}
+
 namespace {
 
 void PaintPlayWith(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
@@ -168,6 +223,7 @@ void PaintPlayWith(QImage& canvas, const TGameBoard& board, const TPlayTiles& ti
             paint(board.BoardFigures.Items(i), strip);
         }
     }
+    PaintHeld(canvas, board, area);
     if (board.RefusedMarkShown())
         PaintTint(canvas, refused.Cells, RefusedTint, area);
     if (board.HintShown())

@@ -35,7 +35,8 @@ QImage FullDrawing(const POrderList<HFigura>& figures, const QImage& tiles) {
 
 // The whole board drawn afresh from the figures, as the board in play is drawn: the held
 // figure in its highlight, the one selected from the keyboard in the lighter one; with a mark
-// shown, the board in play painted whole in one go.
+// shown, the board in play painted whole in one go. The held figure's outline and overlap
+// hatch go over all of them.
 QImage FullDrawing(const TGameBoard& board, const QImage& tiles) {
     const int ratio = int(tiles.devicePixelRatio());
     const QImage held = ChipTiles::Paint(ratio, ChipTiles::Held);
@@ -56,6 +57,7 @@ QImage FullDrawing(const TGameBoard& board, const QImage& tiles) {
                                                         : tiles,
                                   figures.Items(i));
     }
+    BoardDrawing::PaintHeld(canvas, board);
     return canvas;
 }
 
@@ -253,6 +255,8 @@ class TestBoardRepaint : public QObject {
         for (const TStepCase& c : Steps)
             total += c.Weight;
         const int count = int(std::size(Steps));
+        int overlaps = 0,
+            offBoard = 0; // steps that end with the held figure on another, off the board
         for (int n = 0; n < count + 500; ++n) {
             const TStepCase* step = &Steps[n % count];
             if (n >= count) {
@@ -266,7 +270,16 @@ class TestBoardRepaint : public QObject {
             Take(t, step->Step, below);
             const QString fault = BoardFault(t, step->Name, n);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            if (t.Rules->Holding()) {
+                overlaps += !BoardDrawing::HeldOverlap(*t.Rules).empty();
+                offBoard += t.Rules->HeldFigure().IsOutOfBoard();
+            }
         }
+        // The run saw the held figure's marks come and go, over others and at the edge.
+        QVERIFY2(
+            overlaps >= 10 && offBoard >= 10,
+            qPrintable(
+                QStringLiteral("%1 over others, %2 off the board").arg(overlaps).arg(offBoard)));
         // And a full drawing finds nothing to change.
         const QImage partial = Plain(t.Board->Canvas());
         t.Board->Draw(t.Rules->BoardFigures);
