@@ -7,6 +7,7 @@
 #include "platform/Hash.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollArea>
@@ -112,6 +113,16 @@ void TCatalogue::AddLoaded(std::size_t waitFor) {
     if (FNext == FReading->Count()) {
         FReading.reset();
         FTimer->stop();
+        // Started from another folder than its data's (the launcher changes to it), the game
+        // finds nothing: say where it looked, once.
+        static bool told = false;
+        if (FThumbnails.Count() == 0 && !std::exchange(told, true))
+            std::fprintf(stderr,
+                         "tessarin: no picture sets: none of %d.p_g to %d.p_g in the working "
+                         "folder %s, and none in the player set folder %s\n",
+                         FirstSet, LastSet,
+                         qPrintable(QDir::toNativeSeparators(QDir::currentPath())),
+                         qPrintable(QDir::toNativeSeparators(PlayerSets::Folder())));
         // For measuring the memory of the whole catalogue (bench/startup.sh): with
         // TESSARIN_QUIT_WHEN_LOADED=1 the game quits once every set is in and painted.
         if (qEnvironmentVariable("TESSARIN_QUIT_WHEN_LOADED") == QLatin1String("1"))
