@@ -104,8 +104,9 @@ void TCatalogue::AddLoaded(std::size_t waitFor) {
     }
     // A well-formed key that is not the one the sets were made with reads every set as
     // damaged; without a word, they would simply be missing.
-    if (first < designed && FNext >= designed && FDesignedLoaded == 0 &&
-        IsWellFormedKey(ContentKeyDigits()))
+    const bool wrongKey = first < designed && FNext >= designed && FDesignedLoaded == 0 &&
+                          IsWellFormedKey(ContentKeyDigits());
+    if (wrongKey)
         std::fprintf(stderr, "tessarin: none of the game's own sets loads with the key in "
                              "TESSARIN_CONTENT_KEY; is it the right one?\n");
     if (!loaded.empty())
@@ -114,12 +115,11 @@ void TCatalogue::AddLoaded(std::size_t waitFor) {
         FReading.reset();
         FTimer->stop();
         // Started from another folder than its data's (the launcher changes to it), the game
-        // finds nothing: say where it looked, once.
-        static bool told = false;
-        if (FThumbnails.Count() == 0 && !std::exchange(told, true))
+        // finds nothing: say where it looked (a wrong key has had its word already).
+        if (FThumbnails.Count() == 0 && !wrongKey)
             std::fprintf(stderr,
-                         "tessarin: no picture sets: none of %d.p_g to %d.p_g in the working "
-                         "folder %s, and none in the player set folder %s\n",
+                         "tessarin: no picture set loads: looked for %d.p_g to %d.p_g in the "
+                         "working folder %s and for *.p_g in the player set folder %s\n",
                          FirstSet, LastSet,
                          qPrintable(QDir::toNativeSeparators(QDir::currentPath())),
                          qPrintable(QDir::toNativeSeparators(PlayerSets::Folder())));
