@@ -3,6 +3,7 @@
 #include "app/Catalogue.h"
 #include "app/Records.h"
 #include "app/SetLoader.h"
+#include "boardview/Look.h"
 #include "desktop/PlayerSets.h"
 #include "platform/Hash.h"
 
@@ -127,8 +128,7 @@ TImage* TCatalogue::Add(HData&& set, const QString& name, const QString& tip, QI
     const std::int32_t k = FThumbnails.Count();
     auto* thumbnail = new TImage(widget());
     thumbnail->setObjectName(name);
-    thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
-                           ThumbnailSize, ThumbnailSize);
+    Place(thumbnail, k);
     thumbnail->setCursor(Qt::PointingHandCursor);
     // Only the thumbnails the player scrolls to are ever decoded.
     thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown, std::move(decoded));
@@ -151,8 +151,20 @@ void TCatalogue::Fit() {
     const int columns = (count + 2) / 3;
     const QSize visible = viewport()->size();
     shelf->FitChildren();
-    shelf->resize(std::max(visible.width(), columns * ThumbnailPitch + 5),
-                  std::max(visible.height(), std::min<int>(count, 3) * ThumbnailPitch + 5));
+    shelf->resize(std::max(visible.width(), Scaled(columns * ThumbnailPitch + 5)),
+                  std::max(visible.height(), Scaled(std::min<int>(count, 3) * ThumbnailPitch + 5)));
+}
+
+void TCatalogue::Place(TImage* thumbnail, std::int32_t k) {
+    thumbnail->setGeometry(Scaled(QRect((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
+                                        ThumbnailSize, ThumbnailSize)));
+    thumbnail->SetScale(LookScale());
+}
+
+void TCatalogue::Rescale() {
+    for (std::int32_t k = 0; k < FThumbnails.Count(); ++k)
+        Place(qobject_cast<TImage*>(FThumbnails.Items(k)), k);
+    Fit();
 }
 
 // The texts keep the window's translation context, where they were first written.

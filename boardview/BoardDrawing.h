@@ -14,8 +14,9 @@
 class HFigura;
 class TGameBoard;
 
-// The board drawing on a canvas of any whole device pixel ratio; the geometry is in board
-// pixels (cells of 25), so a high-density canvas gets the same picture, only sharper.
+// The board drawing on a canvas of 16 x 18 cells of any whole number of device pixels (25 at
+// 100%, 30 at 120%, 50 at 200% or on a screen of ratio 2); the geometry is in board pixels
+// (cells of 25), so a larger canvas gets the same picture, only sharper.
 namespace BoardDrawing {
 
 // Clears the canvas to the button face colour and draws the grid: 15 vertical and 17
@@ -50,6 +51,12 @@ void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tin
                const QRect& area = BoardArea);
 void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
                   const QRect& area = BoardArea);
+
+// The high-contrast look (Look.h: HighContrast): a grid twice as strong and darker, and a dark
+// line along every figure's outer edge, which PaintFigure draws then.
+inline const QColor GridStrong(40, 40, 40);
+inline const QColor FigureEdge(0, 0, 0);
+void PaintEdges(QImage& canvas, const HFigura& figure, const QRect& area = BoardArea);
 
 // The held figure seen where it lies, over every figure (it passes under those later in the
 // list): its outline along its outer edges, and a hatch over each of its cells that another
