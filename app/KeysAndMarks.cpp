@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScrollArea>
+#include <QTimer>
 
 void TMainForm::CreatePlay() {
     // The mouse reaches the designed handlers; what they start may fail: shown here, not
@@ -67,6 +69,17 @@ void TMainForm::NHintClick(QObject*) {
 }
 
 bool TMainForm::event(QEvent* event) {
+    // Painted the first time: the progress is read now, beside the running game.
+    if (event->type() == QEvent::Paint && ProgressWhenShown)
+        QTimer::singleShot(0, this, [this] { StartReadingProgress(); });
+    if (event->type() == QEvent::WindowActivate) {
+        const bool handled = QMainWindow::event(event);
+        // Back from a dialog, the rules viewer or another window: the keyboard is the
+        // board's or the catalogue's, never the menu bar's.
+        if (!focusWidget() || focusWidget() == MainMenu1)
+            KeyboardHome()->setFocus(Qt::ActiveWindowFocusReason);
+        return handled;
+    }
     // Keys nothing else took, before Tab moves the focus (nothing here takes it): the board's
     // during play, the catalogue's while it is shown.
     if (event->type() == QEvent::KeyPress) {

@@ -49,6 +49,9 @@ const MenuRow DesignedMenu[] = {
     {"NView", "NPrevPhoto", "Предыдущее фото", Qt::Key_PageDown, false},
     {"NView", "N3", "", 0, true},
     {"NView", "NLanguageMenu", "Язык", 0, true},
+    {"NView", "N4", "", 0, true},
+    {"NView", "NZoomMenu", "Масштаб", 0, true},
+    {"NView", "NContrast", "Контрастный вид", 0, true},
     {"NHelp", "NRules", "Правила", Qt::Key_F1, true},
     {"NHelp", "NAbout", "О программе", 0, true},
 };
@@ -209,8 +212,9 @@ private slots:
             QAction* item = menu->actions().value(index[m]++);
             QVERIFY2(item, row.Item);
             QCOMPARE(item->objectName(), QLatin1String(row.Item));
-            QCOMPARE(item->isSeparator(),
-                     QByteArray(row.Item) == "N2" || QByteArray(row.Item) == "N3");
+            QCOMPARE(item->isSeparator(), QByteArray(row.Item) == "N2" ||
+                                              QByteArray(row.Item) == "N3" ||
+                                              QByteArray(row.Item) == "N4");
             QCOMPARE(item->text(), QString::fromUtf8(row.Caption));
             QCOMPARE(item->shortcut(), row.Key ? QKeySequence(row.Key) : QKeySequence());
             QCOMPARE(item->isEnabled(), row.Enabled);
@@ -220,9 +224,11 @@ private slots:
     }
 
     void onlyTheWindowTakesTheKeyboard() {
-        // Nothing inside the window may take the focus and with it the space bar.
+        // Nothing inside the window may take the focus and with it the space bar, but the
+        // keyboard's home, whose keys all come up to the window.
+        QCOMPARE(Form->focusWidget(), Form->KeyboardHome());
         for (QWidget* child : Form->findChildren<QWidget*>()) {
-            if (child->isWindow() || child == Form->MainMenu1)
+            if (child->isWindow() || child == Form->MainMenu1 || child == Form->KeyboardHome())
                 continue;
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
         }
@@ -232,7 +238,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("target");
-        for (const char* target : {"MainForm", "AreaImage", "IntroBox"}) {
+        for (const char* target : {"MainForm", "ClientArea", "AreaImage", "IntroBox"}) {
             const QString t = QLatin1String(target);
             QTest::addRow("F2 %s", target) << "NSample" << int(Qt::Key_F2) << t;
             QTest::addRow("F8 %s", target) << "NLose" << int(Qt::Key_F8) << t;

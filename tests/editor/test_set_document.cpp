@@ -404,7 +404,8 @@ TEST(Photos, ManyAreAddedAsOneStepToldOfOnce) {
     EXPECT_EQ(d.State().PhotoCount(), 203);
     EXPECT_EQ(d.State().LevelCount(), 203);
     EXPECT_EQ(d.State().Photo(202).Name, "2.jpg");
-    EXPECT_EQ(d.State().Photo(202).Frame, PhotoFit::LargestFrame(QSize(320, 480), PhotoFit::PhotoSize));
+    EXPECT_EQ(d.State().Photo(202).Frame,
+              PhotoFit::LargestFrame(QSize(320, 480), PhotoFit::PhotoSize));
     EXPECT_EQ(d.UndoStack()->count(), 2);
     d.UndoStack()->undo();
     EXPECT_EQ(d.State().PhotoCount(), 200);
