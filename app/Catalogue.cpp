@@ -8,6 +8,7 @@
 #include "platform/Hash.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollArea>
@@ -104,8 +105,9 @@ void TCatalogue::AddLoaded(std::size_t waitFor) {
     }
     // A well-formed key that is not the one the sets were made with reads every set as
     // damaged; without a word, they would simply be missing.
-    if (first < designed && FNext >= designed && FDesignedLoaded == 0 &&
-        IsWellFormedKey(ContentKeyDigits()))
+    const bool wrongKey = first < designed && FNext >= designed && FDesignedLoaded == 0 &&
+                          IsWellFormedKey(ContentKeyDigits());
+    if (wrongKey)
         std::fprintf(stderr, "tessarin: none of the game's own sets loads with the key in "
                              "TESSARIN_CONTENT_KEY; is it the right one?\n");
     if (!loaded.empty())
@@ -113,6 +115,15 @@ void TCatalogue::AddLoaded(std::size_t waitFor) {
     if (FNext == FReading->Count()) {
         FReading.reset();
         FTimer->stop();
+        // Started from another folder than its data's (the launcher changes to it), the game
+        // finds nothing: say where it looked (a wrong key has had its word already).
+        if (FThumbnails.Count() == 0 && !wrongKey)
+            std::fprintf(stderr,
+                         "tessarin: no picture set loads: looked for %d.p_g to %d.p_g in the "
+                         "working folder %s and for *.p_g in the player set folder %s\n",
+                         FirstSet, LastSet,
+                         qPrintable(QDir::toNativeSeparators(QDir::currentPath())),
+                         qPrintable(QDir::toNativeSeparators(PlayerSets::Folder())));
         // For measuring the memory of the whole catalogue (bench/startup.sh): with
         // TESSARIN_QUIT_WHEN_LOADED=1 the game quits once every set is in and painted.
         if (qEnvironmentVariable("TESSARIN_QUIT_WHEN_LOADED") == QLatin1String("1"))
