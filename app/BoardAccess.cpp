@@ -173,12 +173,18 @@ void TBoardAccess::Install() {
     installed = true;
 }
 
+QString TBoardAccess::Labelled(const QString& label, const QString& text) {
+    //: A label and what it says, as in "Piece 3: 4 cells, ..." (French puts a no-break space
+    //: before the colon).
+    return tr("%1: %2").arg(label, text);
+}
+
 QString TBoardAccess::BoardName() {
     return tr("Доска");
 }
 
 QString TBoardAccess::PlaceWords(const HPos& corner) {
-    //: The place of a figure: its bounding box's top-left cell, counted from 1.
+    //: The place of a piece: its bounding box's top-left cell, counted from 1.
     return tr("столбец %1, строка %2").arg(corner.X + 1).arg(corner.Y + 1);
 }
 
@@ -196,9 +202,6 @@ QString TBoardAccess::TurnWords(std::int32_t turn) {
 }
 
 QString TBoardAccess::FigureName(std::int32_t index, const TFigureFacts& facts) {
-    QStringList words;
-    //: A figure on the board by its number, counted from 1.
-    words << tr("Фигура %1").arg(index + 1) + QLatin1Char(':');
     QStringList rest;
     rest << tr("%n клеток", nullptr, facts.Cells) << PlaceWords(facts.Corner)
          << TurnWords(facts.Turn) << (facts.InPlace ? tr("на своём месте") : tr("не на месте"));
@@ -206,12 +209,13 @@ QString TBoardAccess::FigureName(std::int32_t index, const TFigureFacts& facts) 
         rest << tr("взята");
     else if (facts.Selected)
         rest << tr("выбрана");
-    return words.join(QString()) + QLatin1Char(' ') + rest.join(QStringLiteral(", "));
+    //: A piece on the board by its number, counted from 1.
+    return Labelled(tr("Часть %1").arg(index + 1), rest.join(QStringLiteral(", ")));
 }
 
 QString TBoardAccess::HintWords(const THintFacts& hint) {
-    //: The hint: the figure to move, then its place and its turn there.
-    return tr("Подсказка: фигура %1 — %2, %3")
+    //: The hint: the piece to move, then its place and its turn there.
+    return tr("Подсказка: часть %1 — %2, %3")
         .arg(hint.Piece + 1)
         .arg(PlaceWords(hint.Corner), TurnWords(hint.Turn));
 }
@@ -235,8 +239,8 @@ void TBoardAccess::Tell(TPlayBoard* board, const TBoardChange& change) {
     } else if (change.MarksSet & RefusedMark) {
         figure = rules.Refused().Figure;
         if (figure >= 0 && figure < std::int32_t(now.size()))
-            text = tr("Не помещается, возвращена") + QStringLiteral(": ") +
-                   FigureName(figure, now[std::size_t(figure)]);
+            text = Labelled(tr("Не помещается, возвращена"),
+                            FigureName(figure, now[std::size_t(figure)]));
     } else if (change.MarksSet & HintMark) {
         text = HintWords(FigureFacts::Hint(rules));
     } else {
@@ -268,7 +272,7 @@ void TBoardAccess::Tell(TPlayBoard* board, const TBoardChange& change) {
                 what = tr("Выбрана");
             if (!what.isEmpty()) {
                 figure = std::int32_t(i);
-                text = what + QStringLiteral(": ") + FigureName(figure, is);
+                text = Labelled(what, FigureName(figure, is));
             }
         }
     }

@@ -36,6 +36,7 @@ public:
     static QString TurnWords(std::int32_t turn);
     static QString HintWords(const THintFacts& hint);
     static QString BoardName();
+    static QString Labelled(const QString& label, const QString& text);
     // The news of the last step on the board; empty before the first.
     static QString News(const TPlayBoard* board);
 };

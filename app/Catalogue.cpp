@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of picture sets as a view: the files it lists, their loading, the thumbnails
 #include "app/Catalogue.h"
+#include "app/BoardAccess.h"
 #include "app/Records.h"
 #include "app/SetLoader.h"
 #include "boardview/Look.h"
@@ -216,10 +217,11 @@ void TCatalogue::ShowProgressOf(std::int32_t index) {
     const HSetRecord* record = FProgress ? FProgress->Find(ProgressKey(set)) : nullptr;
     const QString tip = thumbnail->property("setTip").toString();
     // A screen reader's name for the button: the set, what it holds, how far it is played.
+    thumbnail->setProperty("setName", SetName(index));
     const auto name = [&](const QString& progress) {
-        thumbnail->setAccessibleName(SetName(index) + QStringLiteral(": ") +
-                                     tip.split(QLatin1Char('\n')).join(QStringLiteral(", ")) +
-                                     QStringLiteral("; ") + progress);
+        thumbnail->setAccessibleName(TBoardAccess::Labelled(
+            SetName(index), tip.split(QLatin1Char('\n')).join(QStringLiteral(", ")) +
+                                QStringLiteral("; ") + progress));
         thumbnail->setAccessibleDescription(thumbnail->toolTip());
     };
     if (!record || record->Empty()) {

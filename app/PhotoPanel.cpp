@@ -42,8 +42,7 @@ void TMainForm::NamePhoto() {
                                 ? qobject_cast<QWidget*>(Thumbnails.Items(CurrentSet))
                                 : nullptr;
     // The set as its thumbnail names it, up to the colon.
-    const QString setName =
-        thumbnail ? thumbnail->accessibleName().section(QLatin1Char(':'), 0, 0) : QString();
+    const QString setName = thumbnail ? thumbnail->property("setName").toString() : QString();
     //: The photo panel, as a screen reader names it: the set, the photo's number counted from 1
     //: and how many the set has, and whether it is earned.
     GirlImage->setAccessibleName(

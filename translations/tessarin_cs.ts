@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>столбец %1, строка %2</source>
-        <extracomment>The place of a figure: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
         <translation>sloupec %1, řádek %2</translation>
     </message>
     <message>
@@ -55,11 +55,6 @@
     <message>
         <source>не повёрнута</source>
         <translation>neotočená</translation>
-    </message>
-    <message>
-        <source>Фигура %1</source>
-        <extracomment>A figure on the board by its number, counted from 1.</extracomment>
-        <translation>Dílek %1</translation>
     </message>
     <message numerus="yes">
         <source>%n клеток</source>
@@ -84,11 +79,6 @@
     <message>
         <source>выбрана</source>
         <translation>vybraná</translation>
-    </message>
-    <message>
-        <source>Подсказка: фигура %1 — %2, %3</source>
-        <extracomment>The hint: the figure to move, then its place and its turn there.</extracomment>
-        <translation>Rada: dílek %1 — %2, %3</translation>
     </message>
     <message>
         <source>Уровень пройден</source>
@@ -121,6 +111,21 @@
     <message>
         <source>Выбрана</source>
         <translation>Vybrána</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Dílek %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Rada: dílek %1 — %2, %3</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>столбец %1, строка %2</source>
-        <extracomment>The place of a figure: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
         <translation>columna %1, fila %2</translation>
     </message>
     <message>
@@ -55,11 +55,6 @@
     <message>
         <source>не повёрнута</source>
         <translation>sin girar</translation>
-    </message>
-    <message>
-        <source>Фигура %1</source>
-        <extracomment>A figure on the board by its number, counted from 1.</extracomment>
-        <translation>Pieza %1</translation>
     </message>
     <message numerus="yes">
         <source>%n клеток</source>
@@ -83,11 +78,6 @@
     <message>
         <source>выбрана</source>
         <translation>seleccionada</translation>
-    </message>
-    <message>
-        <source>Подсказка: фигура %1 — %2, %3</source>
-        <extracomment>The hint: the figure to move, then its place and its turn there.</extracomment>
-        <translation>Pista: pieza %1 — %2, %3</translation>
     </message>
     <message>
         <source>Уровень пройден</source>
@@ -120,6 +110,21 @@
     <message>
         <source>Выбрана</source>
         <translation>Seleccionada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Pieza %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Pista: pieza %1 — %2, %3</translation>
     </message>
 </context>
 <context>

@@ -90,9 +90,9 @@ private slots:
         QCOMPARE(board->childCount(), 2);
         QCOMPARE(board->child(0)->role(), QAccessible::ListItem);
         QCOMPARE(board->indexOfChild(board->child(1)), 1);
-        QCOMPARE(FigureName(0), QStringLiteral("Фигура 1: 4 клетки, столбец 11, строка 6, "
+        QCOMPARE(FigureName(0), QStringLiteral("Часть 1: 4 клетки, столбец 11, строка 6, "
                                                "повёрнута один раз, не на месте"));
-        QCOMPARE(FigureName(1), QStringLiteral("Фигура 2: 4 клетки, столбец 6, строка 2, "
+        QCOMPARE(FigureName(1), QStringLiteral("Часть 2: 4 клетки, столбец 6, строка 2, "
                                                "не повёрнута, на своём месте"));
         QCOMPARE(board->child(0)->text(QAccessible::Description), QStringLiteral("#\n#\n#\n#"));
         QVERIFY(board->child(0)->rect().width() > 0);
@@ -105,17 +105,17 @@ private slots:
             const char* News;
         } const steps[] = {
             {Qt::Key_Tab, Qt::NoModifier,
-             "Выбрана: Фигура 1: 4 клетки, столбец 11, строка 6, "
+             "Выбрана: Часть 1: 4 клетки, столбец 11, строка 6, "
              "повёрнута один раз, не на месте, выбрана"},
             {Qt::Key_Return, Qt::NoModifier,
-             "Взята: Фигура 1: 4 клетки, столбец 11, строка 6, "
+             "Взята: Часть 1: 4 клетки, столбец 11, строка 6, "
              "повёрнута один раз, не на месте, взята"},
             {Qt::Key_Left, Qt::NoModifier,
-             "Передвинута: Фигура 1: 4 клетки, столбец 10, "
+             "Передвинута: Часть 1: 4 клетки, столбец 10, "
              "строка 6, повёрнута один раз, не на месте, взята"},
-            {Qt::Key_H, Qt::NoModifier, "Подсказка: фигура 1 — столбец 2, строка 2, не повёрнута"},
+            {Qt::Key_H, Qt::NoModifier, "Подсказка: часть 1 — столбец 2, строка 2, не повёрнута"},
             {Qt::Key_R, Qt::ShiftModifier,
-             "Повёрнута: Фигура 1: 4 клетки, столбец 9, строка 7, "
+             "Повёрнута: Часть 1: 4 клетки, столбец 9, строка 7, "
              "не повёрнута, не на месте, взята"},
         };
         for (const TStep& step : steps) {
@@ -127,7 +127,7 @@ private slots:
             Key(Qt::Key_Up);
         Key(Qt::Key_Left);
         Key(Qt::Key_Return);
-        QVERIFY2(News().startsWith(QStringLiteral("Не помещается, возвращена: Фигура 1")),
+        QVERIFY2(News().startsWith(QStringLiteral("Не помещается, возвращена: Часть 1")),
                  qPrintable(News()));
         // To its place, upright: in its place, and the level won.
         Key(Qt::Key_Return);
