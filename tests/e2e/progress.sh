@@ -177,7 +177,9 @@ quit_game
 before=$(cat "$progress")
 trace=$xvfb_runtime/trace
 if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then
-  tracer=(strace -f -e trace=%file -o "$trace")
+  # LeakSanitizer stops the program with ptrace itself, which a traced program cannot.
+  tracer=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    strace -f -e trace=%file -o "$trace")
 else
   echo "strace cannot trace here: the files of the run are not checked"
   tracer=()
