@@ -8,7 +8,6 @@
 #include "platform/Exception.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QScrollArea>
 #include <QTimer>
@@ -155,7 +154,7 @@ QString TMainForm::DesignedSetTip(const HData& set) {
 }
 
 QString TMainForm::PlayerSetTip(const HData& set) {
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+    return QFileInfo(QString::fromStdString(set.FileName())).fileName();
 }
 
 void TMainForm::ReportNoDesignedSets() {
@@ -169,8 +168,7 @@ void TMainForm::OpenSetFile(const std::string& fileName) {
     // After every set of the folders.
     while (PendingSets)
         AddLoadedSets(PendingSets->Count());
-    const QString file =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName();
+    const QString file = QFileInfo(QString::fromStdString(fileName)).fileName();
     HData set;
     std::string reason;
     if (!set.LoadFromFile(fileName, AlternateKey, reason, HData::TPhotos::Later))
@@ -198,8 +196,7 @@ void TMainForm::IntroClick(QObject* sender) {
     try {
         set.LoadPhotos(AlternateKey);
     } catch (const Exception& e) {
-        const QString file =
-            QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+        const QString file = QFileInfo(QString::fromStdString(set.FileName())).fileName();
         throw Exception(tr("Набор %1 не читается: %2")
                             .arg(file, QString::fromStdString(e.Message()))
                             .toStdString());

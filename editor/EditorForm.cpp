@@ -11,9 +11,26 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUndoStack>
+
+namespace {
+
+// Asks for the whole size of what it holds; it scrolls only when the window is made smaller.
+class TFittingScroll : public QScrollArea {
+public:
+    explicit TFittingScroll(QWidget* content) {
+        setObjectName(QStringLiteral("CentralScroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(content);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+} // namespace
 
 TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new TSetDocument(this)) {
     setObjectName(QStringLiteral("EditorForm"));
@@ -34,7 +51,9 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     FTabs->addTab(CreateTrialTab(), tr("&Проба"));
     layout->addWidget(FTabs, 1);
     connect(FTabs, &QTabWidget::currentChanged, this, &TEditorForm::UpdateScaleNote);
-    setCentralWidget(central);
+    // A screen smaller than the workshop (1366 x 768 under a taskbar) scrolls it, rather than
+    // cutting off its bottom.
+    setCentralWidget(new TFittingScroll(central));
 
     FStatusCells = new QLabel;
     FStatusPhotos = new QLabel;

@@ -214,8 +214,15 @@ void TEditorForm::UpdatePhotoView() {
     if (index < 0) {
         FPhotoCrop->SetPicture({}, {}, PhotoFit::PhotoSize);
         FPhotoCrop->SetFrame({});
-        FPhotoInfo->setText(tr("Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого "
-                               "размера. Кадр 301 : 450 выбирается здесь."));
+        const QStringList formats = PhotoFit::ReadableFormats();
+        if (formats.contains(QStringLiteral("WebP")) && formats.contains(QStringLiteral("TIFF")))
+            FPhotoInfo->setText(tr("Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого "
+                                   "размера. Кадр 301 : 450 выбирается здесь."));
+        else
+            //: %1: the picture formats this build reads, "JPEG, PNG, BMP, GIF".
+            FPhotoInfo->setText(tr("Добавьте фотографии любого размера: %1. Кадр 301 : 450 "
+                                   "выбирается здесь.")
+                                    .arg(formats.join(QStringLiteral(", "))));
         FPhotoResult->clear();
         return;
     }

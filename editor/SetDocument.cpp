@@ -420,9 +420,9 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
     // The pictures' own files are never replaced by the set.
     std::vector<std::string> inputs;
     for (const TPhoto* picture : PicturesWithFiles())
-        inputs.push_back(QFile::encodeName(picture->Path).toStdString());
+        inputs.push_back(picture->Path.toStdString());
     try {
-        const std::string target = QFile::encodeName(fileName).toStdString();
+        const std::string target = fileName.toStdString();
         // Refused before the photos are fitted, which may take a while.
         CheckOutputFile(target, inputs);
         const std::vector<std::uint8_t> bytes = SetFileBytes(key);
@@ -441,7 +441,7 @@ QString TSetDocument::Save(const QString& fileName, const HScrambleKey& alternat
         case TOutputRefusal::IsInput:
             return tr("Набор не сохранён: «%1» — файл картинки этого набора, его нельзя "
                       "заменить набором. Выберите другое имя.")
-                .arg(QFileInfo(QFile::decodeName(e.Input().c_str())).fileName());
+                .arg(QFileInfo(QString::fromStdString(e.Input())).fileName());
         case TOutputRefusal::Folder:
             return tr("Набор не сохранён: «%1» — это папка.").arg(name);
         case TOutputRefusal::NotRegular:
@@ -497,7 +497,7 @@ QString TSetDocument::Load(const QString& fileName, const HScrambleKey& alternat
 QString TSetDocument::LoadInto(const QString& fileName, const HScrambleKey& alternateKey) {
     HData set;
     std::string reason;
-    if (!set.LoadFromFile(QFile::encodeName(fileName).toStdString(), alternateKey, reason)) {
+    if (!set.LoadFromFile(fileName.toStdString(), alternateKey, reason)) {
         QFile file(fileName);
         char selector = 0;
         if (file.open(QIODevice::ReadOnly) && file.getChar(&selector) && selector != 0 &&

@@ -2,6 +2,7 @@
 // tessarin-editor: the set workshop, where players make picture sets from their own photos.
 #include "desktop/CommandLine.h"
 #include "desktop/Language.h"
+#include "desktop/SystemTexts.h"
 #include "editor/EditorApplication.h"
 #include "editor/EditorForm.h"
 #include "tessarin/Version.h"
@@ -19,8 +20,8 @@ const QString Catalogue = QStringLiteral("tessarin-editor");
 void DescribeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("The set workshop of Tessarin: make picture sets from your own photos.\n"
-                       "New sets are saved where the game finds them: %1.")
-            .arg(QStringLiteral("$XDG_DATA_HOME/tessarin/sets")));
+                       "New sets are saved where the game finds them:\n%1.")
+            .arg(SystemTexts::PlayerSetFolder()));
     // Not Qt's own help option: its --help-all would need the window system.
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));
@@ -52,10 +53,14 @@ int main(int argc, char* argv[]) {
     if (!options.positionalArguments().isEmpty())
         form.OpenSetFile(options.positionalArguments().first());
     form.resize(form.sizeHint().expandedTo(QSize(1000, 660)));
+    // Windows knows the frame once the window exists: the title bar must stay on the screen.
+    form.winId();
     if (const QScreen* screen = form.screen()) {
         const QRect area = screen->availableGeometry();
-        form.resize(form.size().boundedTo(area.size()));
-        form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
+        const QSize frame = form.frameGeometry().size() - form.size();
+        form.resize(form.size().boundedTo(area.size() - frame));
+        const QSize whole = form.size() + frame;
+        form.move(area.center() - QPoint(whole.width() / 2, whole.height() / 2));
     }
     form.show();
     return TEditorApplication::exec();

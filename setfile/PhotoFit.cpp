@@ -249,6 +249,42 @@ TSource ReadSourceFile(const QString& fileName, QImage* preview) {
     return ReadSource(file.readAll(), preview);
 }
 
+namespace {
+
+struct TFormat {
+    const char* Name;
+    QStringList Suffixes;
+    const char* Reader; // Qt's name of the format; none for JPEG, which the set's decoder reads
+};
+
+std::vector<TFormat> Readable() {
+    const std::vector<TFormat> all = {{"JPEG", {"jpg", "jpeg"}, nullptr}, {"PNG", {"png"}, "png"},
+                                      {"WebP", {"webp"}, "webp"},         {"BMP", {"bmp"}, "bmp"},
+                                      {"TIFF", {"tif", "tiff"}, "tiff"},  {"GIF", {"gif"}, "gif"}};
+    const QList<QByteArray> present = QImageReader::supportedImageFormats();
+    std::vector<TFormat> readable;
+    for (const TFormat& format : all)
+        if (format.Reader == nullptr || present.contains(format.Reader))
+            readable.push_back(format);
+    return readable;
+}
+
+} // namespace
+
+QStringList ReadableSuffixes() {
+    QStringList suffixes;
+    for (const TFormat& format : Readable())
+        suffixes += format.Suffixes;
+    return suffixes;
+}
+
+QStringList ReadableFormats() {
+    QStringList names;
+    for (const TFormat& format : Readable())
+        names << QString::fromLatin1(format.Name);
+    return names;
+}
+
 QImage Decode(const TSource& source) {
     return DecodeBytes(source.Bytes).Image;
 }

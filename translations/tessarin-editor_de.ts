@@ -498,6 +498,11 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
         <translation>Setzen Sie sie wie im Spiel zusammen: die linke Taste trägt ein Teil, die rechte Taste und das Rad drehen es, die Tasten gehen auch.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Fügen Sie Fotos beliebiger Größe hinzu: %1. Der Ausschnitt 301 : 450 wird hier gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

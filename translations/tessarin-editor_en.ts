@@ -498,6 +498,11 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
         <translation>Assemble it as in the game: the left button carries a piece, the right button and the wheel turn it, and the keys work too.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Add photos of any size: %1. The 301 : 450 crop is chosen here.</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>

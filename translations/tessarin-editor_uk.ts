@@ -498,6 +498,11 @@
         <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
         <translation>Складіть його, як у грі: ліва кнопка переносить частину, права і коліщатко повертають, клавіші теж.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Додайте фотографії будь-якого розміру: %1. Кадр 301 : 450 вибирається тут.</translation>
+    </message>
 </context>
 <context>
     <name>TSetDocument</name>
