@@ -201,6 +201,10 @@ Section "Uninstall"
   !include "${FILELIST}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  ; The user's programs folder, when the installer made it and nothing else is in it.
+  ${If} $MultiUser.InstallMode == "CurrentUser"
+    RMDir "$LOCALAPPDATA\Programs"
+  ${EndIf}
 
   ; The set type, and the extension while it is still this game's.
   DeleteRegKey SHCTX "${TYPE_KEY}"

@@ -81,6 +81,8 @@ registry() { # FILE
   done
 }
 
+step() { echo "  [${SECONDS}s] $user: $*"; }
+
 player() { # USER LOCALE MODE (upgrade | allusers | user)
   user=$1 locale=$2 mode=$3
   local n=$((++players))
@@ -97,6 +99,7 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   files_before=$(cd "$c" && find . | sort)
   registry "$reg_before"
 
+  step "prefix made"
   if [[ $mode == upgrade ]]; then
     w wine "$previous" /S >/dev/null 2>&1 || fail "$user: the earlier installer failed"
     w wineserver -w
@@ -150,6 +153,7 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   w wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tessarin" /v UninstallString >/dev/null 2>&1 ||
     fail "$user: no uninstall entry in $root"
 
+  step "installed"
   # The set maker takes the set's name from its command line.
   mkdir -p "$roaming/Tessarin/incoming"
   local incoming="$winroaming\\Tessarin\\incoming\\$set_name.p_g"
@@ -159,6 +163,7 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
     fail "$user: tessarin-pack.exe build failed: $(cat "$shot-pack.log")"
   [[ -f $roaming/Tessarin/incoming/$set_name.p_g ]] || fail "$user: the set maker wrote no '$set_name.p_g'"
 
+  step "set made"
   # The workshop opens it, fits the screen, and saves it into the player folder: Save as,
   # the folder put before the name it suggests.
   w wine "$dir/tessarin-editor.exe" "$incoming" >"$shot-editor.log" 2>&1 &
@@ -189,6 +194,7 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   w wineserver -k 2>/dev/null || true
   w wineserver -w 2>/dev/null || true
 
+  step "saved by the workshop"
   # The game lists it after the shipped sets (the catalogue scrolled to its end) and plays it.
   w wine "$dir/tessarin.exe" >"$shot-game.log" 2>&1 &
   local game
@@ -196,14 +202,17 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   sleep 2
   eval "$(xdotool getwindowgeometry --shell "$game")"
   local menu_bar=$((HEIGHT - 456)) found=""
-  for _ in $(seq 40); do
-    xdotool mousemove --sync $((X + 694)) $((Y + menu_bar + 456 - 10)) click --repeat 3 --delay 30 1
-    sleep 0.2
+  # The bar's handle dragged to its right end, then its arrow, until the set shows whole.
+  xdotool mousemove --sync $((X + 445)) $((Y + menu_bar + 456 - 10)) mousedown 1
+  xdotool mousemove --sync $((X + 420 + 400)) $((Y + menu_bar + 456 - 10)) mouseup 1
+  for _ in $(seq 20); do
+    sleep 0.3
     import -window root "$shot-catalogue.png"
     found=$($convert "$shot-catalogue.png" -crop "300x430+$((X + 413))+$((Y + menu_bar + 2))" +repage \
       -fuzz 12% -fill black +opaque 'rgb(250,0,250)' -trim -format '%w %h %X %Y' info: 2>/dev/null || true)
     read -r fw fh fx fy <<<"${found:-0 0 0 0}"
     ((fw >= 100 && fh >= 100)) && break
+    xdotool mousemove --sync $((X + 694)) $((Y + menu_bar + 456 - 10)) click --repeat 3 --delay 30 1
   done
   ((fw >= 100 && fh >= 100)) || fail "$user: the game does not list '$set_name' (see $shot-catalogue.png)"
   xdotool mousemove --sync $((X + 413 + ${fx#+} + fw / 2)) $((Y + menu_bar + 2 + ${fy#+} + fh / 2)) click 1
@@ -216,6 +225,7 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   w wineserver -k 2>/dev/null || true
   w wineserver -w 2>/dev/null || true
 
+  step "listed and played"
   # A double-click on the set file. Wine 8 looks file types up only in the machine's classes,
   # so a player's own type is followed here as Windows does: the user's classes, then the verb.
   local file="$winroaming\\Tessarin\\sets\\$set_name.p_g"
@@ -241,6 +251,7 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   w wineserver -k 2>/dev/null || true
   w wineserver -w 2>/dev/null || true
 
+  step "opened"
   # In a console (a terminal Wine makes one of) and into a pipe, the name reads right.
   export -f w
   export locales locale user home
@@ -250,6 +261,7 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   w wine "$dir/tessarin-pack.exe" info "$file" 2>/dev/null | tr -d '\r' | grep -qxF "file: $file" ||
     fail "$user: tessarin-pack.exe info into a pipe does not name the file in UTF-8"
 
+  step "named"
   # Uninstalled, nothing is left but the player's data and Qt's own key.
   w wine "$dir/uninstall.exe" /S >/dev/null 2>&1 || fail "$user: the uninstaller failed"
   for _ in $(seq 100); do [[ -e $dir ]] || break; sleep 0.1; done
@@ -262,9 +274,14 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
       -e '^\./users/[^/]*/AppData/Roaming/Tessarin(/|$)' || true)
   [[ -z $left ]] || fail "$user: files left after the uninstaller: $left"
   registry "$xvfb_runtime/reg-after-$n"
-  # Wine's own records of programs run (MuiCache and the like) are not the game's.
+  # Not the game's: keys every Windows has that a fresh prefix lacks until something writes
+  # below them (the user's classes, the list of uninstallers), and what Wine keeps of its
+  # display and its explorer.
   left=$(comm -13 <(sort "$reg_before") <(sort "$xvfb_runtime/reg-after-$n") |
-    grep -v -e '\\QtProject[]\\]' -e '\\Wine[]\\]' -e 'Explorer\\FileExts\\\.[a-z]*\]' -e '\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\]$' || true)
+    grep -v -e '\\QtProject[]\\]' -e '\\Wine[]\\]' \
+      -e '^\[HKEY_CURRENT_USER\\Software\\Classes\]$' \
+      -e '^\[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\\(Uninstall\|Explorer\|Explorer\\Advanced\)\]$' \
+      -e '^\[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Video\\' || true)
   [[ -z $left ]] || fail "$user: registry keys left after the uninstaller: $left"
   echo "$user ($locale, $mode): installed, '$set_name' made, saved by the workshop, listed, played, opened and named; uninstalled cleanly"
 }
