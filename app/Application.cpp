@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <cstring>
 #include <exception>
 
 std::function<void(const QString&)> TApplication::ExceptionHook;
@@ -37,6 +38,9 @@ void DescribeOptions(QCommandLineParser& parser) {
                                         QStringLiteral("Displays this help.")));
     parser.addVersionOption();
     parser.addOption(Language::Option(TApplication::Catalogue()));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("no-save"),
+        QStringLiteral("Reads and writes no progress and no choices (as TESSARIN_NO_SAVE=1).")));
     parser.addPositionalArgument(QStringLiteral("SET.p_g"),
                                  QStringLiteral("A set file to play: added to the catalogue for "
                                                 "this run, after the player's sets, and opened "
@@ -48,6 +52,13 @@ void DescribeOptions(QCommandLineParser& parser) {
 
 std::optional<int> TApplication::AnswerCommandLine(int argc, char** argv) {
     return CommandLine::Answer(argc, argv, CommandName, DescribeOptions);
+}
+
+bool TApplication::NoSaveAsked(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--no-save") == 0)
+            return true;
+    return false;
 }
 
 std::optional<int> TApplication::CheckCommandLine() const {

@@ -33,6 +33,9 @@ public:
     // Answers --help and --version before any display is opened; the exit code when the
     // program is to end right there.
     static std::optional<int> AnswerCommandLine(int argc, char** argv);
+    // Whether --no-save is given: looked for before anything is read, so before Qt has taken
+    // its own options out.
+    static bool NoSaveAsked(int argc, char** argv);
     // Refuses options and arguments the game does not know, once Qt has taken its own
     // (-style, -platform...) out of the command line.
     std::optional<int> CheckCommandLine() const;

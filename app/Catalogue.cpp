@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The catalogue of picture sets: the files it lists, their loading and choosing a set
-#include "app/Controls.h"
-#include "app/MainUnit.h"
+// The catalogue of picture sets as a view: the files it lists, their loading, the thumbnails
+#include "app/Catalogue.h"
+#include "app/Records.h"
 #include "app/SetLoader.h"
-#include "desktop/BusyCursor.h"
 #include "desktop/PlayerSets.h"
-#include "platform/Exception.h"
+#include "platform/Hash.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,7 +34,18 @@ QString ControlName(std::size_t i) {
 
 } // namespace
 
-std::vector<std::string> TMainForm::CatalogueFiles() {
+TCatalogue::TCatalogue(POrderList<HData>& sets, POrderList<QObject*>& thumbnails,
+                       const HScrambleKey& alternateKey, QWidget* parent)
+    : TSidewaysScrollArea(parent), FSets(sets), FThumbnails(thumbnails),
+      FAlternateKey(alternateKey), FTimer(new QTimer(this)) {
+    FTimer->setInterval(10);
+    connect(FTimer, &QTimer::timeout, this, [this] { AddLoaded(0); });
+}
+
+// Waits for the workers still reading.
+TCatalogue::~TCatalogue() = default;
+
+std::vector<std::string> TCatalogue::Files() {
     // The designed sets of the working folder first, then the player's own, in name order.
     std::vector<std::string> files;
     for (int n = FirstSet; n <= LastSet; ++n)
@@ -45,170 +55,196 @@ std::vector<std::string> TMainForm::CatalogueFiles() {
     return files;
 }
 
-std::unique_ptr<TSetLoader> TMainForm::ReadCatalogueFiles() {
-    return std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKeyFromEnvironment(),
-                                        ShownAtOnce);
+std::unique_ptr<TSetLoader> TCatalogue::ReadFiles(const HScrambleKey& alternateKey) {
+    return std::make_unique<TSetLoader>(Files(), alternateKey, ShownAtOnce);
 }
 
-void TMainForm::StartLoadingCatalogue() {
-    PendingSets = std::make_unique<TSetLoader>(CatalogueFiles(), AlternateKey, ShownAtOnce);
+void TCatalogue::Load(std::unique_ptr<TSetLoader> reading) {
+    for (std::int32_t i = 0; i < FThumbnails.Count(); ++i)
+        delete FThumbnails.Items(i);
+    FThumbnails.Clear();
+    FSets.Clear();
+    FFocus = -1;
+    FReading = reading ? std::move(reading) : ReadFiles(FAlternateKey);
+    FNext = 0;
+    FDesignedLoaded = 0;
+    AddLoaded(ShownAtOnce);
+    if (FReading)
+        FTimer->start();
 }
 
-void TMainForm::LoadCatalogue() {
-    TBusyCursor busy;
-    for (std::int32_t i = 0; i < Thumbnails.Count(); ++i)
-        delete Thumbnails.Items(i);
-    Thumbnails.Clear();
-    Sets.Clear();
-
-    // The files are read on other threads, started early by the constructor. The window
-    // waits for the first of them only: the rest join the catalogue while it runs.
-    if (!PendingSets)
-        StartLoadingCatalogue();
-    CatalogueNext = 0;
-    CatalogueDesignedLoaded = 0;
-    AddLoadedSets(ShownAtOnce);
-    if (PendingSets) {
-        if (!CatalogueTimer) {
-            CatalogueTimer = new QTimer(this);
-            CatalogueTimer->setInterval(10);
-            connect(CatalogueTimer, &QTimer::timeout, this, [this] { AddLoadedSets(0); });
-        }
-        CatalogueTimer->start();
-    }
+void TCatalogue::FinishLoading() {
+    while (FReading)
+        AddLoaded(FReading->Count());
 }
 
-void TMainForm::AddLoadedSets(std::size_t waitFor) {
-    if (!PendingSets)
+void TCatalogue::AddLoaded(std::size_t waitFor) {
+    if (!FReading)
         return;
     // From the event loop, once the window is up: the rest are read while the game runs.
     if (waitFor == 0)
-        PendingSets->Resume();
+        FReading->Resume();
     constexpr std::size_t designed = LastSet - FirstSet + 1;
-    const std::size_t first = CatalogueNext;
+    const std::size_t first = FNext;
     // A few hundred at a time keeps the game answering while the rest are read.
     constexpr std::size_t perTurn = 300;
-    std::vector<std::optional<HData>> loaded =
-        PendingSets->TakeReady(CatalogueNext, waitFor, std::max(waitFor, perTurn));
+    std::vector<std::optional<TSetLoader::TLoaded>> loaded =
+        FReading->TakeReady(FNext, waitFor, std::max(waitFor, perTurn));
     for (std::size_t j = 0; j < loaded.size(); ++j) {
         const std::size_t i = first + j;
         if (!loaded[j])
             continue;
         if (i < designed)
-            ++CatalogueDesignedLoaded;
-        const QString tip = i < designed ? DesignedSetTip(*loaded[j]) : PlayerSetTip(*loaded[j]);
-        AddThumbnail(std::move(*loaded[j]), ControlName(i), tip);
+            ++FDesignedLoaded;
+        HData& set = loaded[j]->Set;
+        const QString tip = i < designed ? DesignedSetTip(set) : PlayerSetTip(set);
+        Add(std::move(set), ControlName(i), tip, std::move(loaded[j]->Thumbnail));
     }
-    if (first < designed && CatalogueNext >= designed && CatalogueDesignedLoaded == 0 &&
+    // A well-formed key that is not the one the sets were made with reads every set as
+    // damaged; without a word, they would simply be missing.
+    if (first < designed && FNext >= designed && FDesignedLoaded == 0 &&
         IsWellFormedKey(ContentKeyDigits()))
-        ReportNoDesignedSets();
+        std::fprintf(stderr, "tessarin: none of the game's own sets loads with the key in "
+                             "TESSARIN_CONTENT_KEY; is it the right one?\n");
     if (!loaded.empty())
-        FitCatalogue();
-    if (CatalogueNext == PendingSets->Count()) {
-        PendingSets.reset();
-        if (CatalogueTimer)
-            CatalogueTimer->stop();
+        Fit();
+    if (FNext == FReading->Count()) {
+        FReading.reset();
+        FTimer->stop();
         // For measuring the memory of the whole catalogue (bench/startup.sh): with
         // TESSARIN_QUIT_WHEN_LOADED=1 the game quits once every set is in and painted.
         if (qEnvironmentVariable("TESSARIN_QUIT_WHEN_LOADED") == QLatin1String("1"))
             QTimer::singleShot(0, this, [this] {
-                if (isVisible())
-                    repaint();
+                if (window()->isVisible())
+                    window()->repaint();
                 QCoreApplication::quit();
             });
     }
 }
 
-TImage* TMainForm::AddThumbnail(HData&& set, const QString& name, const QString& tip) {
-    const std::int32_t k = Thumbnails.Count();
-    auto* thumbnail = new TImage(IntroBox->widget());
+TImage* TCatalogue::Add(HData&& set, const QString& name, const QString& tip, QImage decoded) {
+    const std::int32_t k = FThumbnails.Count();
+    auto* thumbnail = new TImage(widget());
     thumbnail->setObjectName(name);
     thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
                            ThumbnailSize, ThumbnailSize);
     thumbnail->setCursor(Qt::PointingHandCursor);
     // Only the thumbnails the player scrolls to are ever decoded.
-    thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown);
+    thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown, std::move(decoded));
+    // The progress adds to the tooltip; this stays its start.
+    thumbnail->setProperty("setTip", tip);
     thumbnail->setToolTip(tip);
-    connect(thumbnail, &TImage::Clicked, this, [this, thumbnail] { IntroClick(thumbnail); });
+    connect(thumbnail, &TImage::Clicked, this, [this, thumbnail] { emit Chosen(thumbnail); });
     thumbnail->show();
-    Thumbnails.Add(thumbnail);
-    Sets.AddMoved(std::move(set));
+    FThumbnails.Add(thumbnail);
+    FSets.AddMoved(std::move(set));
+    if (FProgress)
+        ShowProgressOf(k);
     return thumbnail;
 }
 
-void TMainForm::FitCatalogue() {
+void TCatalogue::Fit() {
     // Columns of three, left to right: the shelf grows sideways and the box scrolls.
-    auto* shelf = static_cast<TScrollContent*>(IntroBox->widget());
-    const std::int32_t count = Thumbnails.Count();
+    auto* shelf = static_cast<TScrollContent*>(widget());
+    const std::int32_t count = FThumbnails.Count();
     const int columns = (count + 2) / 3;
-    const QSize visible = IntroBox->viewport()->size();
+    const QSize visible = viewport()->size();
     shelf->FitChildren();
     shelf->resize(std::max(visible.width(), columns * ThumbnailPitch + 5),
                   std::max(visible.height(), std::min<int>(count, 3) * ThumbnailPitch + 5));
 }
 
-QString TMainForm::DesignedSetTip(const HData& set) {
+// The texts keep the window's translation context, where they were first written.
+QString TCatalogue::DesignedSetTip(const HData& set) {
     //: The tooltip of a shipped set's thumbnail: its number of photos, and the size of its
     //: pattern in board cells.
-    return tr("Фотографий: %1, клеток в узоре: %2").arg(set.PhotoCount()).arg(set.Pattern.Count());
+    return QCoreApplication::translate("TMainForm", "%n фотографий", nullptr, set.PhotoCount()) +
+           QStringLiteral(", ") +
+           QCoreApplication::translate("TMainForm", "%n клеток в узоре", nullptr,
+                                       set.Pattern.Count());
 }
 
-QString TMainForm::PlayerSetTip(const HData& set) {
+QString TCatalogue::PlayerSetTip(const HData& set) {
     return QFileInfo(QString::fromStdString(set.FileName())).fileName();
 }
 
-void TMainForm::ReportNoDesignedSets() {
-    // A well-formed key that is not the one the sets were made with reads every set as
-    // damaged; without a word, they would simply be missing.
-    std::fprintf(stderr, "tessarin: none of the game's own sets loads with the key in "
-                         "TESSARIN_CONTENT_KEY; is it the right one?\n");
+void TCatalogue::RetranslateTips() {
+    // The shipped sets come first.
+    const auto designed = static_cast<std::int32_t>(FDesignedLoaded);
+    for (std::int32_t i = 0; i < designed && i < FThumbnails.Count(); ++i)
+        FThumbnails.Items(i)->setProperty("setTip", DesignedSetTip(FSets.Items(i)));
+    for (std::int32_t i = 0; i < FThumbnails.Count(); ++i)
+        ShowProgressOf(i);
 }
 
-void TMainForm::OpenSetFile(const std::string& fileName) {
-    // After every set of the folders.
-    while (PendingSets)
-        AddLoadedSets(PendingSets->Count());
-    const QString file = QFileInfo(QString::fromStdString(fileName)).fileName();
-    HData set;
-    std::string reason;
-    if (!set.LoadFromFile(fileName, AlternateKey, reason, HData::TPhotos::Later))
-        throw Exception(
-            tr("Набор %1 не читается: %2").arg(file, QString::fromStdString(reason)).toStdString());
-    if (const std::string unplayable = set.UnplayableReason(); !unplayable.empty())
-        throw Exception(tr("Набор %1 не читается: %2")
-                            .arg(file, QString::fromStdString(unplayable))
-                            .toStdString());
-    const QString tip = PlayerSetTip(set);
-    TImage* thumbnail = AddThumbnail(std::move(set), QStringLiteral("CommandLineThumbnail"), tip);
-    FitCatalogue();
-    IntroBox->ensureWidgetVisible(thumbnail, 5, 5);
-    // As a click on it: from the catalogue, wherever the game was.
-    if (Flow.Phase() != TPhase::Catalogue)
-        NNewGameClick(this);
-    IntroClick(thumbnail);
+std::string TCatalogue::ProgressKey(const HData& set) {
+    return HashText(set.FileHash());
 }
 
-void TMainForm::IntroClick(QObject* sender) {
-    const std::int32_t chosen = Thumbnails.IndexOf(sender);
-    HData& set = Sets.Items(chosen);
-    // The photos are read now, before anything changes: a file that is no longer what the
-    // catalogue read is refused, and the catalogue stays as it is.
-    try {
-        set.LoadPhotos(AlternateKey);
-    } catch (const Exception& e) {
-        const QString file = QFileInfo(QString::fromStdString(set.FileName())).fileName();
-        throw Exception(tr("Набор %1 не читается: %2")
-                            .arg(file, QString::fromStdString(e.Message()))
-                            .toStdString());
+void TCatalogue::ShowProgress(const HProgress* progress) {
+    FProgress = progress;
+    for (std::int32_t i = 0; i < FThumbnails.Count(); ++i)
+        ShowProgressOf(i);
+}
+
+void TCatalogue::ShowProgressOf(std::int32_t index) {
+    auto* thumbnail = qobject_cast<TImage*>(FThumbnails.Items(index));
+    const HData& set = FSets.Items(index);
+    const HSetRecord* record = FProgress ? FProgress->Find(ProgressKey(set)) : nullptr;
+    const QString tip = thumbnail->property("setTip").toString();
+    if (!record || record->Empty()) {
+        thumbnail->SetMark({}, false);
+        thumbnail->setToolTip(tip);
+        return;
     }
-    IntroBox->hide();
-    Flow.ChooseSet(chosen, set.Level, set.PhotoIndex);
-    SampleFigures.Add(set.Pattern);
-    try {
-        ShowPhoto(set.Photos.Items(0));
-    } catch (...) {
-        LeaveBoardEmpty(); // a set without photos: as a level that cannot be dealt
-        throw;
+    // The set as it is here: its levels are its photos.
+    HSetRecord shown = *record;
+    shown.Levels = set.PhotoCount();
+    thumbnail->SetMark(QStringLiteral("%1/%2").arg(shown.LevelsWon()).arg(shown.Levels),
+                       shown.FullVictories > 0);
+    thumbnail->setToolTip(tip + QLatin1Char('\n') + Records::Summary(shown));
+}
+
+bool TCatalogue::Key(int key) {
+    const std::int32_t n = FThumbnails.Count();
+    if (n == 0)
+        return false;
+    std::int32_t to = FFocus;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (FFocus >= 0 && FFocus < n)
+            emit Chosen(FThumbnails.Items(FFocus));
+        return true;
+    // Columns of three, left to right, as the thumbnails stand.
+    case Qt::Key_Up:
+        if (to > 0 && to % 3 != 0)
+            --to;
+        break;
+    case Qt::Key_Down:
+        if (to % 3 != 2 && to + 1 < n)
+            ++to;
+        break;
+    case Qt::Key_Left:
+        if (to >= 3)
+            to -= 3;
+        break;
+    case Qt::Key_Right:
+        if (to + 3 < n)
+            to += 3;
+        break;
+    default:
+        return false;
     }
-    StartLevel();
+    // The first arrow shows the frame where the catalogue begins.
+    Frame(FFocus < 0 ? 0 : to);
+    return true;
+}
+
+void TCatalogue::Frame(std::int32_t index) {
+    for (std::int32_t i = 0; i < FThumbnails.Count(); ++i)
+        qobject_cast<TImage*>(FThumbnails.Items(i))->SetFramed(i == index);
+    FFocus = index;
+    if (index >= 0)
+        ensureWidgetVisible(qobject_cast<TImage*>(FThumbnails.Items(index)), 5, 5);
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game window's own widgets: the image, the self-sizing scroll content and the board
+// The game window's own widgets: the image, the self-sizing scroll content and the sideways wheel
 #include "app/Controls.h"
 
 #include "app/Application.h"
 #include "app/Pictures.h"
-#include "boardview/BoardDrawing.h"
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,20 +16,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TImage::SetPicture(const TGraphic* picture, TDecode decode) {
-    FPicture = picture;
-    FDecodePending = decode == TDecode::WhenShown;
-    FImage = FDecodePending ? QImage() : ImageOf(picture);
+void TImage::SetPicture(std::shared_ptr<const TJPEGImage> picture, TDecode decode, QImage decoded) {
+    FPicture = std::move(picture);
+    FDecodePending = decoded.isNull() && decode == TDecode::WhenShown;
+    FImage = !decoded.isNull() ? std::move(decoded)
+             : FDecodePending  ? QImage()
+                               : ScreenImage(FPicture.get());
     update();
 }
 
 void TImage::SetImage(const QImage& image) {
-    FPicture = nullptr;
+    FPicture.reset();
     FDecodePending = false;
     FImage = image;
     update();
@@ -38,7 +42,7 @@ void TImage::SetImage(const QImage& image) {
 const QImage& TImage::Image() const {
     if (FDecodePending) {
         FDecodePending = false;
-        FImage = ImageOf(FPicture);
+        FImage = ScreenImage(FPicture.get());
     }
     return FImage;
 }
@@ -50,10 +54,69 @@ void TImage::SetFramed(bool framed) {
     update();
 }
 
+void TImage::SetMark(const QString& text, bool fullVictory) {
+    if (FMark == text && FMarkFull == fullVictory)
+        return;
+    FMark = text;
+    FMarkFull = fullVictory;
+    update();
+}
+
+namespace {
+
+QFont MarkFont(const QWidget& widget) {
+    QFont font = widget.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    return font;
+}
+
+constexpr int MarkHeight = 16;
+constexpr int MarkStar = 12;
+
+} // namespace
+
+QRect TImage::MarkRect() const {
+    if (FMark.isEmpty())
+        return {};
+    const int width =
+        QFontMetrics(MarkFont(*this)).horizontalAdvance(FMark) + 8 + (FMarkFull ? MarkStar + 2 : 0);
+    return {this->width() - width - 3, height() - MarkHeight - 3, width, MarkHeight};
+}
+
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!Image().isNull())
         painter.drawImage(QPoint(0, 0), FImage);
+    if (!FMark.isEmpty()) {
+        // White on black in a white outline: seen on any photo, in any colours or none. Drawn,
+        // not scaled from pixels, so it stays sharp at any screen scale.
+        const QRect badge = MarkRect();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(badge).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        QRect text = badge.adjusted(4, 0, -4, 0);
+        if (FMarkFull) {
+            // A five-pointed star: the full victory, told apart by its shape.
+            const QPointF centre(text.left() + MarkStar / 2.0, badge.center().y() + 0.5);
+            QPolygonF star;
+            for (int i = 0; i < 10; ++i) {
+                const double radius = i % 2 ? MarkStar * 0.22 : MarkStar * 0.5;
+                const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+                star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+            }
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawPolygon(star);
+            text.setLeft(text.left() + MarkStar + 2);
+        }
+        painter.setPen(Qt::white);
+        painter.setFont(MarkFont(*this));
+        painter.drawText(text, Qt::AlignCenter, FMark);
+        painter.restore();
+    }
     if (!FFramed)
         return;
     // Amber between dark lines, seen on any photo.
@@ -162,84 +225,4 @@ void TSidewaysScrollArea::wheelEvent(QWheelEvent* event) {
                          : sideways * QApplication::wheelScrollLines() * across->singleStep() / 120;
     across->setValue(across->value() - step);
     event->accept();
-}
-
-namespace {
-
-// The board pixel under the pointer; fractions only arise on scaled screens.
-QPoint PixelOf(const QMouseEvent* event) {
-    const QPointF p = event->position();
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
-
-} // namespace
-
-TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-int TBoardImage::CanvasRatio() const {
-    return CanvasRatioFor(devicePixelRatioF());
-}
-
-int TBoardImage::CanvasRatioFor(qreal screenRatio) {
-    // Whole ratios keep every line on device pixels; a fractional screen gets the next whole
-    // ratio, scaled down smoothly when shown.
-    return std::max(1, static_cast<int>(std::ceil(screenRatio - 0.01)));
-}
-
-QImage& TBoardImage::Canvas(int devicePixelRatio) {
-    const QSize size = this->size() * devicePixelRatio;
-    if (FCanvas.size() != size || FCanvas.devicePixelRatio() != devicePixelRatio) {
-        FCanvas = QImage(size, QImage::Format_RGB32);
-        FCanvas.setDevicePixelRatio(devicePixelRatio);
-    }
-    return FCanvas;
-}
-
-void TBoardImage::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    if (FCanvas.isNull()) // nothing drawn yet: an empty board
-        BoardDrawing::PaintGrid(Canvas(CanvasRatio()));
-    if (FCanvas.devicePixelRatio() != devicePixelRatioF()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), FCanvas);
-        return;
-    }
-    // Only what was asked for: a drag step repaints a few cells, not the whole board.
-    const qreal ratio = FCanvas.devicePixelRatio();
-    for (const QRect& piece : event->region())
-        painter.drawImage(piece.topLeft(), FCanvas,
-                          QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
-}
-
-// What the signals start may fail: shown here, not deep inside Qt.
-void TBoardImage::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = PixelOf(event);
-    TApplication::Guarded([&] { emit Pressed(event->button(), p); });
-}
-
-void TBoardImage::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = PixelOf(event);
-    TApplication::Guarded([&] { emit Moved(p); });
-}
-
-void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = PixelOf(event);
-    TApplication::Guarded([&] { emit Released(event->button(), p); });
-}
-
-void TBoardImage::wheelEvent(QWheelEvent* event) {
-    int delta = event->angleDelta().y();
-    // A desktop set to scroll the other way hands the delta over turned round.
-    if (event->inverted())
-        delta = -delta;
-    event->accept();
-    if (delta == 0)
-        return;
-    const QPointF p = event->position();
-    const QPoint pixel(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-    TApplication::Guarded([&] { emit Wheeled(pixel, delta); });
 }

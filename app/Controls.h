@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game window's own widgets, which report clicks and board input by signals
+// The game window's own widgets: the image control, which reports clicks by a signal, and the
+// scroll box
 #pragma once
 
 #include <QImage>
 #include <QScrollArea>
 #include <QWidget>
 
-class TGraphic;
+#include <memory>
+
+class TJPEGImage;
 
 // An image control: shows its picture at natural size from the top left corner, clipped to
 // the control, and reports a left click (press and release on it). The caller sets the cursor.
@@ -18,9 +21,11 @@ public:
 
     // Decoded at once, or first when it is painted or asked for: of very many thumbnails only
     // those the player scrolls to are ever decoded.
+    // A picture decoded already (on another thread, say) is shown as it is.
     enum class TDecode { Now, WhenShown };
-    void SetPicture(const TGraphic* picture, TDecode decode = TDecode::Now);
-    const TGraphic* Picture() const { return FPicture; }
+    void SetPicture(std::shared_ptr<const TJPEGImage> picture, TDecode decode = TDecode::Now,
+                    QImage decoded = {});
+    const TJPEGImage* Picture() const { return FPicture.get(); }
 
     // A picture made by the program itself rather than loaded from a set.
     void SetImage(const QImage& image);
@@ -29,6 +34,14 @@ public:
     // The keyboard's focus frame over the picture.
     void SetFramed(bool framed);
     bool Framed() const { return FFramed; }
+
+    // The player's progress, drawn over the picture's lower right corner in black and white:
+    // the text ("3/5"), with a star before it after a full victory. Empty: no mark.
+    void SetMark(const QString& text, bool fullVictory);
+    const QString& Mark() const { return FMark; }
+    bool MarkFullVictory() const { return FMarkFull; }
+    // Where the mark lies, in the control's pixels (empty without one).
+    QRect MarkRect() const;
 
 signals:
     void Clicked();
@@ -39,11 +52,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const TGraphic* FPicture = nullptr;
+    std::shared_ptr<const TJPEGImage> FPicture;
     mutable QImage FImage;
     mutable bool FDecodePending = false;
     bool FPressed = false;
     bool FFramed = false;
+    QString FMark;
+    bool FMarkFull = false;
 };
 
 // The content of a scroll box: always just large enough to hold its child controls, so the
@@ -77,42 +92,4 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
-};
-
-// The board: shows the canvas that the board drawing paints and reports the mouse as
-// signals, with positions in board pixels as Qt delivers them (negative or beyond the board
-// while a held button keeps the mouse).
-class TBoardImage : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit TBoardImage(QWidget* parent = nullptr);
-
-    // The canvas, in device pixels of the given ratio; made (empty) when the ratio changes.
-    QImage& Canvas(int devicePixelRatio);
-    // The canvas as last made, to paint more onto it.
-    QImage& Canvas() { return FCanvas; }
-    const QImage& Canvas() const { return FCanvas; }
-    // The device pixel ratio the board should be painted at on its current screen, and on a
-    // screen of the given ratio.
-    int CanvasRatio() const;
-    static int CanvasRatioFor(qreal screenRatio);
-
-signals:
-    void Pressed(Qt::MouseButton button, QPoint pixel);
-    void Moved(QPoint pixel);
-    void Released(Qt::MouseButton button, QPoint pixel);
-    // The vertical wheel: delta in eighths of a degree, positive when turned away from the
-    // player, whatever way the desktop scrolls.
-    void Wheeled(QPoint pixel, int delta);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-private:
-    QImage FCanvas;
 };

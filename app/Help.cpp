@@ -8,30 +8,45 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
-namespace {
-
-// The rules page of the game's language, or the Russian page where that language has none.
-QFileInfo RulesPage() {
+QString TMainForm::RulesPage() {
     const QString language = Language::Current();
     if (language != Language::Source()) {
         const QFileInfo translated(QDir::current(), QStringLiteral("rules.%1.htm").arg(language));
         if (translated.isFile())
-            return translated;
+            return translated.absoluteFilePath();
     }
-    return QFileInfo(QDir::current(), QStringLiteral("rules.htm"));
+    const QFileInfo russian(QDir::current(), QStringLiteral("rules.htm"));
+    return russian.isFile() ? russian.absoluteFilePath() : QString();
 }
+
+namespace {
+
+// The game's own rules window, closed by Esc as a dialog is.
+class TRulesViewer : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
 void TMainForm::NRulesClick(QObject*) {
     // Opened by the desktop's viewer for the file itself; the name never goes through a shell.
-    const QFileInfo rules = RulesPage();
-    if (!rules.isFile())
+    const QString page = RulesPage();
+    if (page.isEmpty())
         return;
-    const QString page = rules.absoluteFilePath();
     // Without a viewer on the desktop the page would never be seen: the game shows it itself.
     if (DesktopOpener) {
         if (!DesktopOpener(QUrl::fromLocalFile(page)))
@@ -43,7 +58,7 @@ void TMainForm::NRulesClick(QObject*) {
 
 void TMainForm::ShowRules(const QString& page) {
     if (!RulesViewer) {
-        RulesViewer = new QTextBrowser(this);
+        RulesViewer = new TRulesViewer(this);
         RulesViewer->setObjectName(QStringLiteral("RulesViewer"));
         RulesViewer->setWindowFlags(Qt::Window);
         RulesViewer->setWindowTitle(tr("Правила"));

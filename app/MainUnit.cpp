@@ -5,9 +5,9 @@
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/SetLoader.h"
-#include "boardview/BoardInput.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
+#include "desktop/MenuFocus.h"
 
 #include <QAction>
 #include <QFrame>
@@ -28,7 +28,7 @@ namespace {
 // while the window is built; the window checks the ratio once it knows its screen.
 std::future<QImage> StartPaintingTiles() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int ratio = TBoardImage::CanvasRatioFor(screen ? screen->devicePixelRatio() : 1.0);
+    const int ratio = TPlayBoard::CanvasRatioFor(screen ? screen->devicePixelRatio() : 1.0);
     try {
         return std::async(std::launch::async, [ratio] { return ChipTiles::Paint(ratio); });
     } catch (const std::system_error&) { // no thread to be had
@@ -52,15 +52,17 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
         std::future<QImage> tiles = StartPaintingTiles();
         AlternateKey = AlternateKeyFromEnvironment();
         if (!PendingSets)
-            StartLoadingCatalogue();
+            PendingSets = TCatalogue::ReadFiles(AlternateKey);
         CreateDesignedForm();
         CreateMenu();
+        MenuFocus::ReturnAfterMenus(MainMenu1, [this] { return KeyboardHome(); });
+        CreatePlay();
         QImage strip = tiles.get();
         if (strip.devicePixelRatio() != AreaImage->CanvasRatio())
             strip = ChipTiles::Paint(AreaImage->CanvasRatio());
-        FishkaImage->SetImage(strip);
-        CreatePlay();
+        AreaImage->SetTiles(strip);
         // The About box is made when first asked for (NAboutClick).
+        StartRemembering();
         LoadCatalogue();
         NNewGameClick(this);
     } catch (...) {
@@ -93,7 +95,12 @@ void TMainForm::CreateDesignedForm() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(WideClientWidth, ClientHeight);
+    // The keyboard's home, for the board and the catalogue alike: its keys come up to the
+    // window's own handling (event). With no widget holding the keyboard, the menu bar would
+    // keep it once lent (Alt, a menu closed by Esc) and take Esc and Enter for itself.
+    client->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(client);
+    client->setFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     FishkaImage = new TImage(client);
@@ -107,21 +114,11 @@ void TMainForm::CreateDesignedForm() {
     AreaPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     AreaPanel->setLineWidth(2);
 
-    AreaImage = new TBoardImage(AreaPanel);
+    // The board of this window's own rules; its input and signals are connected by CreatePlay.
+    AreaImage = new TPlayBoard(*this, AreaPanel);
     AreaImage->setObjectName(QStringLiteral("AreaImage"));
     AreaImage->setGeometry(2, 2, BoardPixelWidth, BoardPixelHeight);
-    connect(AreaImage, &TBoardImage::Pressed, this, [this](Qt::MouseButton button, QPoint p) {
-        if (const auto b = BoardInput::ButtonOf(button))
-            AreaImageMouseDown(AreaImage, *b, p.x(), p.y());
-    });
-    connect(AreaImage, &TBoardImage::Moved, this,
-            [this](QPoint p) { AreaImageMouseMove(AreaImage, p.x(), p.y()); });
-    connect(AreaImage, &TBoardImage::Released, this, [this](Qt::MouseButton button, QPoint p) {
-        if (const auto b = BoardInput::ButtonOf(button))
-            AreaImageMouseUp(AreaImage, *b, p.x(), p.y());
-    });
-    connect(AreaImage, &TBoardImage::Wheeled, this,
-            [this](QPoint p, int delta) { AreaImageMouseWheel(AreaImage, p.x(), p.y(), delta); });
+    AreaImage->setFocusPolicy(Qt::NoFocus);
 
     GirlPanel = new QFrame(client);
     GirlPanel->setObjectName(QStringLiteral("GirlPanel"));
@@ -134,7 +131,7 @@ void TMainForm::CreateDesignedForm() {
     GirlImage->setGeometry(2, 2, 301, 450);
 
     // Lies over the photo panel, in the same place, and hides it while visible.
-    IntroBox = new TSidewaysScrollArea(client);
+    IntroBox = new TCatalogue(Sets, Thumbnails, AlternateKey, client);
     IntroBox->setObjectName(QStringLiteral("IntroBox"));
     IntroBox->setGeometry(411, 0, 305, 454);
     IntroBox->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -144,6 +141,16 @@ void TMainForm::CreateDesignedForm() {
     content->setObjectName(QStringLiteral("IntroContent"));
     IntroBox->setWidget(content);
     IntroBox->raise();
+    connect(IntroBox, &TCatalogue::Chosen, this, &TMainForm::IntroClick);
+}
+
+QWidget* TMainForm::KeyboardHome() const {
+    return centralWidget();
+}
+
+bool TMainForm::focusNextPrevChild(bool) {
+    // Tab and Shift+Tab choose pieces; nothing else in the window takes the keyboard.
+    return false;
 }
 
 QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
@@ -186,6 +193,7 @@ void TMainForm::CreateMenu() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
         &TMainForm::NRedoClick);
     NRedo->setEnabled(false);
+    CreateProgressMenu();
     NExit = AddMenuItem(N1, "NExit", tr("Выход"), 0, &TMainForm::NExitClick);
 
     NView = MainMenu1->addMenu(tr("Вид"));
@@ -210,4 +218,5 @@ void TMainForm::CreateMenu() {
     NHelp->setObjectName(QStringLiteral("NHelp"));
     NRules = AddMenuItem(NHelp, "NRules", tr("Правила"), Qt::Key_F1, &TMainForm::NRulesClick);
     NAbout = AddMenuItem(NHelp, "NAbout", tr("О программе"), 0, &TMainForm::NAboutClick);
+    CreateLanguageMenu();
 }

@@ -2,10 +2,11 @@
 // The game window, which presents the board's state and forwards the player's input to it
 #pragma once
 
-#include "boardview/BoardDrawing.h"
-#include "boardview/BoardInput.h"
+#include "app/Catalogue.h"
+#include "boardview/PlayBoard.h"
+#include "desktop/ProgressFile.h"
 #include "game/GameBoard.h"
-#include "game/LevelFlow.h"
+#include "game/GameCourse.h"
 #include "model/HData.h"
 
 #include <QImage>
@@ -31,8 +32,6 @@ class QTextBrowser;
 class QTimer;
 class QUrl;
 class TAboutForm;
-class TBoardImage;
-class TGraphic;
 class TImage;
 class TMessageDialog;
 class TSetLoader;
@@ -52,7 +51,7 @@ public:
     // Designed components, in declaration order (MainUnit.cpp builds them and the menu).
     TImage* FishkaImage = nullptr;
     QFrame* AreaPanel = nullptr;
-    TBoardImage* AreaImage = nullptr;
+    TPlayBoard* AreaImage = nullptr;
     QFrame* GirlPanel = nullptr;
     TImage* GirlImage = nullptr;
     QMenuBar* MainMenu1 = nullptr;
@@ -68,7 +67,7 @@ public:
     QAction* NPrevPhoto = nullptr;
     QAction* N2 = nullptr;
     QAction* NExit = nullptr;
-    QScrollArea* IntroBox = nullptr;
+    TCatalogue* IntroBox = nullptr;
     QAction* NRules = nullptr;
 
     // Added to the designed menu: "Отменить ход" and "Вернуть ход" in "Игра" after
@@ -76,44 +75,34 @@ public:
     QAction* NUndo = nullptr;
     QAction* NRedo = nullptr;
     QAction* NHint = nullptr;
+    // Added to "Вид": "Язык", the shipped languages each in its own name (LanguageMenu.cpp).
+    QMenu* NLanguage = nullptr;
+    // Added to "Игра" after "Вернуть ход" (Progress.cpp): "Начать набор заново", "Рекорды" and
+    // the checkable "Запоминать успехи".
+    QAction* NStartOver = nullptr;
+    QAction* NRecords = nullptr;
+    QAction* NRemember = nullptr;
 
     // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
-    // The course of the game (game/LevelFlow.h): the phase, the chosen set, what may be used.
-    TLevelFlow Flow;
-    std::int32_t& CurrentSet = Flow.CurrentSet;
+    std::int32_t CurrentSet = 0;
+    // The course of the game (game/GameCourse.h): the phase, the chosen set and its progress,
+    // what may be used. IntroClick, LevelWon and the photo commands copy its answers into
+    // CurrentSet and the chosen set's Level and PhotoIndex.
+    TGameCourse Course{*this};
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
-    // Catalogue (Catalogue.cpp). The set files in the catalogue's order; reading them starts
-    // before the window is built, and LoadCatalogue takes what was read.
-    static std::vector<std::string> CatalogueFiles();
-    static std::unique_ptr<TSetLoader> ReadCatalogueFiles();
-    void StartLoadingCatalogue();
+    // Choosing a set (SetChoice.cpp): the catalogue (IntroBox) loaded from the set files,
+    // whose reading starts before the window is built, and a thumbnail chosen.
     void LoadCatalogue();
     void IntroClick(QObject* sender);
-    // A thumbnail's tooltip: a shipped set's photos and pattern size, a player's set's file.
-    static QString DesignedSetTip(const HData& set);
-    static QString PlayerSetTip(const HData& set);
-    static void ReportNoDesignedSets();
-    // One more thumbnail, last in the catalogue, for the set moved in; FitCatalogue makes
-    // room for the thumbnails added.
-    TImage* AddThumbnail(HData&& set, const QString& name, const QString& tip);
-    void FitCatalogue();
-    // The window shows once this many files are read; the others join the catalogue, in
-    // its order, from the event loop.
-    static constexpr std::size_t ShownAtOnce = 120;
-    void AddLoadedSets(std::size_t waitFor);
-    bool CatalogueLoading() const { return PendingSets != nullptr; }
-    QTimer* CatalogueTimer = nullptr;
-    std::size_t CatalogueNext = 0;
-    std::size_t CatalogueDesignedLoaded = 0;
     // A set file named on the command line: added to the catalogue for this run, after the
     // player's sets, and opened at its first level as a click on its thumbnail would. A file
     // that does not load raises, with the loader's reason, for the error box.
     void OpenSetFile(const std::string& fileName);
 
-    // Level flow (LevelFlow.cpp; the sample, Sample.cpp).
+    // The course of a game (FlowPresenter.cpp; the sample, Sample.cpp).
     void NNewGameClick(QObject* sender);
     void StartLevel();
     void LevelWon();
@@ -121,58 +110,51 @@ public:
     void NSampleClick(QObject* sender);
     // After a level could not be dealt: the board disabled and empty, nothing to win.
     void LeaveBoardEmpty();
-    // An event of the flow, shown: the commands it allows and the board it shows.
-    void Advance(TFlowEvent event, const POrderList<HFigura>& shown);
+    // A step of the course, shown: the commands it allows and the board it shows.
+    void ShowCourse(const POrderList<HFigura>& shown);
 
-    // The board on the window: drawing and the mouse (Board.cpp).
+    // The board on the window (Board.cpp): AreaImage draws it and shows each step of play,
+    // repainting only what the step changed; its mouse comes through the handlers.
     void DrawBoard(const POrderList<HFigura>& figures);
     void DrawFigure(const HFigura& figure);
-    // Repainting part of the board: whatever changes marks the board pixels it changes
-    // (a figure's cells before and after, the rectangle of a mark that comes or goes), and
-    // UpdateBoard then paints just those parts anew from the figures and puts them on the
-    // screen, with the pixels that DrawBoard would give.
-    void InvalidateBoard(const QRegion& pixels);
-    void InvalidateFigure(const HFigura& figure);
-    void UpdateBoard(const POrderList<HFigura>& figures);
     void AreaImageMouseDown(QObject* sender, TMouseButton button, int x, int y);
     void AreaImageMouseMove(QObject* sender, int x, int y);
     void AreaImageMouseUp(QObject* sender, TMouseButton button, int x, int y);
-    // delta as the wheel reports it: eighths of a degree, positive away from the player.
-    void AreaImageMouseWheel(QObject* sender, int x, int y, int delta);
 
     // Play beyond the mouse drag (KeysAndMarks.cpp): the history of moves, the hint, the keyboard.
     void NUndoClick(QObject* sender);
     void NRedoClick(QObject* sender);
     void NHintClick(QObject* sender);
-    // A key during play or in the catalogue; true when it was the board's or the catalogue's.
-    bool PlayKey(int key, Qt::KeyboardModifiers modifiers);
-    // The thumbnail with the keyboard's focus frame, or -1 before the keyboard moved it.
-    std::int32_t CatalogueFocus = -1;
 
-    // Marks over the board, drawn by DrawBoard from the board's state (RefusedMarkShown,
-    // HintShown) whenever it draws the board's figures: a refused drop's place for a moment,
-    // and the hinted place for a while. The timers end them; a test calls the End...
-    // operations instead of waiting.
-    static constexpr int RefusedMarkMs = BoardInput::RefusedMarkMs;
-    static constexpr int HintMarkMs = BoardInput::HintMarkMs;
-    QTimer* RefusedTimer = nullptr;
-    QTimer* HintTimer = nullptr;
-    void EndRefusedMark();
-    void EndHintMark();
-    // The board pixels each mark covers (empty when it is not shown), for a repaint of only
-    // what changed: the refused place, the hinted place, the selected figure.
-    QRect RefusedMarkRect() const;
-    QRect HintMarkRect() const;
-    QRect SelectionRect() const;
-    QList<QRect> MarkRects() const;
+    // The player's progress across runs (Progress.cpp): kept by the course while remembering,
+    // written after each won level and each change, shown on the thumbnails.
+    HProgress Progress;
+    TProgressFile ProgressFile;
+    void NStartOverClick(QObject* sender);
+    void NRecordsClick(QObject* sender);
+    void NRememberClick(QObject* sender);
+    // Writes the progress (merged with the file) and shows it on the thumbnails again.
+    void SaveProgress();
+    // A question in a two-button box titled with the game's name: true for `yes`. A test may
+    // set QuestionHook to answer instead of a person.
+    bool Ask(const QString& text, const QString& yes, const QString& no);
+    std::function<bool(const QString& text)> QuestionHook;
 
     // Photo panel (PhotoPanel.cpp).
     void NOffOnPhotoClick(QObject* sender);
     void NNextPhotoClick(QObject* sender);
     void NPrevPhotoClick(QObject* sender);
-    void ShowPhoto(TGraphic* photo);
+    void ShowPhoto(const HPicture& photo);
+
+    // The language (LanguageMenu.cpp): a choice in the menu applies at once to every text of
+    // the game's windows, and LanguageChosen (set by the program, to remember it) hears it.
+    void ChooseLanguage(const QString& code);
+    std::function<void(const QString& code)> LanguageChosen;
 
     // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
+    // The rules page of the game's language, or the Russian page where that language has
+    // none; empty without either.
+    static QString RulesPage();
     void NRulesClick(QObject* sender);
     // The rules page in a window of the game's own, for when the desktop cannot open it.
     void ShowRules(const QString& page);
@@ -195,28 +177,27 @@ public:
     static constexpr int NarrowClientWidth = 409;
     static constexpr int ClientHeight = 456;
 
+    // The widget that holds the keyboard for the board and the catalogue, whichever is shown;
+    // it has it again after every menu, dialog and window switch.
+    QWidget* KeyboardHome() const;
+
 protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // The board's drawing within an area of board pixels (Board.cpp); the board in play is
-    // drawn by BoardDrawing::PaintPlay, with its marks.
-    bool BoardCanvasReady() const;
-    void PaintBoardArea(const POrderList<HFigura>& figures, const QRect& area);
-    void DrawFigure(const HFigura& figure, const QRect& area);
-    QRegion BoardDirty;
-    // The list the board was last drawn from: marks and steps of play are shown only while
-    // it is BoardFigures, not over the sample or a message's board.
-    const POrderList<HFigura>* FShownFigures = nullptr;
-    // What a step of play changed, shown: the board pixels it touched repainted (while the
-    // board shows its figures), the marks' timers, the commands, and a won level.
-    void ShowChange(const TBoardChange& change);
     // Every command, the board's input included, enabled as the flow says.
     void UpdateCommands();
 
     // Building the window (MainUnit.cpp).
     void CreateDesignedForm();
     void CreateMenu();
+    void CreateLanguageMenu();
+    void CreateProgressMenu();
+    // Reads the progress and gives it to the course and the catalogue, when remembering.
+    void StartRemembering();
+    void RetranslateTexts();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
                          void (TMainForm::*handler)(QObject*));
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
@@ -225,15 +206,10 @@ private:
     std::unique_ptr<TSetLoader> PendingSets;
     TAboutForm* FAboutBox = nullptr; // a child of the window
 
-    // Play (KeysAndMarks.cpp).
+    // Play (KeysAndMarks.cpp): the board's signals connected.
     void CreatePlay();
-    const BoardDrawing::TPlayTiles& PlayTiles(int ratio);
     // The level is won, given up or left: nothing held, selected or marked any more.
     void LeavePlay();
-    bool BoardKey(int key, Qt::KeyboardModifiers modifiers);
-    bool CatalogueKey(int key);
-    void SetCatalogueFocus(std::int32_t index);
-    BoardDrawing::TPlayTiles FPlayTiles;
 };
 
 extern TMainForm* MainForm;

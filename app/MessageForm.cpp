@@ -54,7 +54,9 @@ TMessageDialog::TMessageDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("MessageDialog"));
     ApplyClassicLook(this);
-    setWindowTitle(QStringLiteral("Vurivovevo"));
+    //: The title of every message box: the game's name in the language, as the desktop's menu
+    //: names it ("Tessarin"). The Russian game keeps this caption of its own.
+    setWindowTitle(tr("Vurivovevo"));
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
     KeepFromMinimising(this);

@@ -14,18 +14,18 @@ void TMainForm::NOffOnPhotoClick(QObject*) {
 
 void TMainForm::NNextPhotoClick(QObject*) {
     HData& set = Sets.Items(CurrentSet);
-    Flow.NextPhoto(set.PhotoIndex, set.Level);
+    set.PhotoIndex = Course.NextPhoto().PhotoIndex;
     ShowPhoto(set.Photos.Items(set.PhotoIndex));
     UpdateCommands();
 }
 
 void TMainForm::NPrevPhotoClick(QObject*) {
     HData& set = Sets.Items(CurrentSet);
-    Flow.PrevPhoto(set.PhotoIndex);
+    set.PhotoIndex = Course.PrevPhoto().PhotoIndex;
     ShowPhoto(set.Photos.Items(set.PhotoIndex));
     UpdateCommands();
 }
 
-void TMainForm::ShowPhoto(TGraphic* photo) {
+void TMainForm::ShowPhoto(const HPicture& photo) {
     GirlImage->SetPicture(photo);
 }

@@ -4,21 +4,20 @@
 #include "app/MainUnit.h"
 
 #include <QAction>
-#include <QTimer>
 
 void TMainForm::NSampleClick(QObject*) {
     // The phase tells the two states apart, never the caption.
-    if (Flow.Phase() == TPhase::Playing) {
+    if (Course.Phase() == TPhase::Playing) {
         // A figure held from the keyboard is dropped the same way as one held by the mouse.
         if (HeldByKeys())
-            ShowChange(InputKey(TBoardKey::PickOrDrop));
-        AreaImageMouseUp(nullptr, mbLeft, 0, 0);
-        EndRefused();
-        EndHint();
-        RefusedTimer->stop();
-        HintTimer->stop();
-        Advance(TFlowEvent::SampleOn, SampleFigures);
-    } else if (Flow.Phase() == TPhase::Sample) {
-        Advance(TFlowEvent::SampleOff, BoardFigures);
+            AreaImage->Show(InputKey(TBoardKey::PickOrDrop));
+        AreaImageMouseUp(nullptr, TMouseButton::mbLeft, 0, 0);
+        AreaImage->EndRefusedMark();
+        AreaImage->EndHintMark();
+        // The drop may have won the level and dealt the next: its sample is shown.
+        if (Course.ShowSample())
+            ShowCourse(SampleFigures);
+    } else if (Course.HideSample()) {
+        ShowCourse(BoardFigures);
     }
 }

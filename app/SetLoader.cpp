@@ -25,8 +25,7 @@ constexpr std::size_t DecodedAtOnce = 9;
 // rows it reaches (a few rows below what is seen) of the whole width, 2 bytes a sample, and
 // one decode is bounded far below the start-up budget.
 constexpr std::int64_t MaxDecodeBytes = std::int64_t{64} << 20;
-std::int64_t DecodeBytes(const TGraphic* picture) {
-    const auto* jpeg = dynamic_cast<const TJPEGImage*>(picture);
+std::int64_t DecodeBytes(const TJPEGImage* jpeg) {
     if (!jpeg)
         return 0;
     const std::int64_t rows = std::min<std::int64_t>(jpeg->Height(), ThumbnailVisibleHeight + 128);
@@ -115,7 +114,8 @@ void TSetLoader::Work() noexcept {
                        ? 0
                        : static_cast<std::int64_t>(std::min<std::uintmax_t>(size, MaxPayloadBytes));
             Reserve(held);
-            HData& set = FSets[i].emplace();
+            TLoaded& loaded = FSets[i].emplace();
+            HData& set = loaded.Set;
             std::string reason;
             if (!set.LoadFromFile(FFileNames[i], FAlternateKey, reason, HData::TPhotos::Later) ||
                 !set.UnplayableReason().empty()) {
@@ -128,9 +128,9 @@ void TSetLoader::Work() noexcept {
             // nothing. The others are decoded when the player scrolls to them.
             if (i >= DecodedAtOnce)
                 continue;
-            held = DecodeBytes(set.Thumbnail);
+            held = DecodeBytes(set.Thumbnail.get());
             Reserve(held);
-            ImageOf(set.Thumbnail);
+            loaded.Thumbnail = ScreenImage(set.Thumbnail.get());
             Release(std::exchange(held, 0));
         } catch (...) {
             FSets[i].reset();
@@ -146,8 +146,8 @@ void TSetLoader::Join() noexcept {
             worker.join();
 }
 
-std::vector<std::optional<HData>> TSetLoader::TakeReady(std::size_t& next, std::size_t count,
-                                                        std::size_t most) {
+std::vector<std::optional<TSetLoader::TLoaded>>
+TSetLoader::TakeReady(std::size_t& next, std::size_t count, std::size_t most) {
     count = std::min(count, FFileNames.size());
     if (count > FHeldAfter)
         Resume();
@@ -165,7 +165,7 @@ std::vector<std::optional<HData>> TSetLoader::TakeReady(std::size_t& next, std::
     std::size_t end = next;
     while (end < FFileNames.size() && end - next < most && FDone[end])
         ++end;
-    std::vector<std::optional<HData>> ready;
+    std::vector<std::optional<TLoaded>> ready;
     ready.reserve(end - next);
     for (; next < end; ++next)
         ready.push_back(std::move(FSets[next]));
@@ -174,7 +174,7 @@ std::vector<std::optional<HData>> TSetLoader::TakeReady(std::size_t& next, std::
     return ready;
 }
 
-std::vector<std::optional<HData>> TSetLoader::Take() {
+std::vector<std::optional<TSetLoader::TLoaded>> TSetLoader::Take() {
     Work(); // whatever no worker has taken yet
     Join();
     return std::move(FSets);

@@ -4,6 +4,8 @@
 
 #include "model/HData.h"
 
+#include <QImage>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -23,6 +25,13 @@
 // as a file that does not load. So does a set that loads but cannot be played.
 class TSetLoader {
 public:
+    // A set as read, with the screen image of its thumbnail when it was decoded here (null:
+    // decoded when first painted).
+    struct TLoaded {
+        HData Set;
+        QImage Thumbnail;
+    };
+
     // The files from heldAfter on wait for Resume (or for a Take that needs them): the
     // first are read while nothing else runs beside them.
     TSetLoader(std::vector<std::string> fileNames, const HScrambleKey& alternateKey,
@@ -34,13 +43,13 @@ public:
 
     // Waits for every file; entry i is the set of file i, or empty when it did not load.
     // Once only.
-    std::vector<std::optional<HData>> Take();
+    std::vector<std::optional<TLoaded>> Take();
 
     // The same a part at a time, in the order of the names: waits until the first `count`
     // files are done, then moves out up to `most` sets from entry `next` on that are done,
     // advancing `next`. All are taken when `next` reaches Count().
-    std::vector<std::optional<HData>> TakeReady(std::size_t& next, std::size_t count = 0,
-                                                std::size_t most = SIZE_MAX);
+    std::vector<std::optional<TLoaded>> TakeReady(std::size_t& next, std::size_t count = 0,
+                                                  std::size_t most = SIZE_MAX);
     std::size_t Count() const { return FFileNames.size(); }
     void Resume();
 
@@ -57,7 +66,7 @@ private:
 
     const std::vector<std::string> FFileNames;
     const HScrambleKey FAlternateKey;
-    std::vector<std::optional<HData>> FSets;
+    std::vector<std::optional<TLoaded>> FSets;
     std::unique_ptr<std::atomic<bool>[]> FDone;
     std::atomic<std::size_t> FNext{0};
     std::mutex FDoneLock;

@@ -5,7 +5,9 @@
 
 #include "app/QuitWhenShown.h"
 #include "app/SetLoader.h"
+#include "boardview/Look.h"
 #include "desktop/Language.h"
+#include "desktop/Settings.h"
 #include "platform/ProgramFolder.h"
 
 #include <QTimer>
@@ -18,16 +20,25 @@ int main(int argc, char* argv[]) {
     if (const auto answered = TApplication::AnswerCommandLine(argc, argv))
         return *answered;
     ProgramFolder::EnterDataFolder();
+    if (TApplication::NoSaveAsked(argc, argv))
+        Settings::ForbidSaving();
     // The set files are read on other threads while the application and the window are made.
-    std::unique_ptr<TSetLoader> sets = TMainForm::ReadCatalogueFiles();
+    std::unique_ptr<TSetLoader> sets = TCatalogue::ReadFiles(AlternateKeyFromEnvironment());
     TApplication application(argc, argv);
     if (const auto refused = application.CheckCommandLine())
         return *refused;
-    // Before any window: every text is made in the language chosen here.
-    Language::Install(TApplication::Catalogue(), TApplication::arguments());
+    // Before any window: every text is made in the language chosen here. --language wins over
+    // the language the player chose in the menu last time.
+    const QString language = QStringLiteral("language");
+    Language::Install(TApplication::Catalogue(), TApplication::arguments(),
+                      Settings::Value(language).toString());
+    ApplyClassicFont(); // the face for the language's script
     std::unique_ptr<TMainForm> form;
     try {
         form = std::make_unique<TMainForm>(nullptr, std::move(sets));
+        form->LanguageChosen = [language](const QString& code) {
+            Settings::SetValue(language, code);
+        };
         QuitWhenShown(form.get());
         TApplication::ShowCentred(form.get());
         // A set file to play, once the window is there to ask "Начнем игру?" over.

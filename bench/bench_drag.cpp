@@ -32,7 +32,7 @@ void BM_DragStep(benchmark::State& state) {
     const HPos start = form.BoardFigures.Items(0).Items(0);
     const int y = start.Y * CellPixels + 12;
     int x = start.X * CellPixels + 12;
-    form.AreaImageMouseDown(nullptr, mbLeft, x, y);
+    form.AreaImageMouseDown(nullptr, TMouseButton::mbLeft, x, y);
     for (auto _ : state) {
         x += CellPixels; // the next cell: one move, one repaint
         form.AreaImageMouseMove(nullptr, x, y);
@@ -50,7 +50,7 @@ void BM_DragStepPlain(benchmark::State& state) {
     const HPos start = form.BoardFigures.Items(0).Items(0);
     const std::int32_t y = start.Y;
     std::int32_t x = start.X;
-    form.PressAt(start, mbLeft);
+    form.PressAt(start, TMouseButton::mbLeft);
     form.DrawBoard(form.BoardFigures);
     const HFigura& held = form.HeldFigure();
     const QRect board(0, 0, BoardPixelWidth, BoardPixelHeight);

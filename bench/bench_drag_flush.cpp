@@ -64,7 +64,7 @@ void DragSteps(benchmark::State& state, std::int32_t figures, bool partial) {
     const HPos start = form.BoardFigures.Items(0).Items(0);
     const int y = start.Y * CellPixels + 12;
     int x = start.X * CellPixels + 12;
-    form.AreaImageMouseDown(nullptr, mbLeft, x, y);
+    form.AreaImageMouseDown(nullptr, TMouseButton::mbLeft, x, y);
     Flush();
     // To and fro across the board, a cell a step, the held cell never leaving the board.
     int step = CellPixels;

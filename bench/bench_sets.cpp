@@ -116,7 +116,6 @@ void BM_LoadFromFile(benchmark::State& state) {
         HData set;
         if (!set.LoadFromFile(file, HScrambleKey()))
             state.SkipWithError("the set does not load");
-        ReleaseKeptGraphics();
     }
 }
 
@@ -128,7 +127,6 @@ void BM_LoadForCatalogue(benchmark::State& state) {
         std::string reason;
         if (!set.LoadFromFile(file, HScrambleKey(), reason, HData::TPhotos::Later))
             state.SkipWithError("the set does not load");
-        ReleaseKeptGraphics();
     }
 }
 
@@ -140,9 +138,7 @@ void BM_LoadFromFileAndDecode(benchmark::State& state) {
         if (!set.LoadFromFile(file, HScrambleKey()))
             state.SkipWithError("the set does not load");
         for (std::int32_t i = 0; i < set.Photos.Count(); ++i)
-            benchmark::DoNotOptimize(
-                dynamic_cast<TJPEGImage*>(set.Photos.Items(i))->RGBPixels().data());
-        ReleaseKeptGraphics();
+            benchmark::DoNotOptimize(set.Photos.Items(i)->RGBPixels().data());
     }
 }
 

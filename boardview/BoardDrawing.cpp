@@ -141,8 +141,16 @@ void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& 
     }
 }
 
-void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
-               const QRect& area) {
+namespace {
+
+void PaintPlayWith(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
+                   const QRect& area, const TFigurePainter& paintFigure) {
+    const auto paint = [&](const HFigura& figure, const QImage& strip) {
+        if (paintFigure)
+            paintFigure(figure, strip);
+        else
+            PaintFigure(canvas, strip, figure, area);
+    };
     PaintGrid(canvas, area);
     const TRefusedMark& refused = board.Refused();
     for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i) {
@@ -155,15 +163,27 @@ void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
             HFigura place;
             for (const HPos& c : refused.Place)
                 place.Add(c);
-            PaintFigure(canvas, strip, place, area);
+            paint(place, strip);
         } else {
-            PaintFigure(canvas, strip, board.BoardFigures.Items(i), area);
+            paint(board.BoardFigures.Items(i), strip);
         }
     }
     if (board.RefusedMarkShown())
         PaintTint(canvas, refused.Cells, RefusedTint, area);
     if (board.HintShown())
         PaintOutline(canvas, board.ShownHint().Place, HintOutline, area);
+}
+
+} // namespace
+
+void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
+               const QRect& area) {
+    PaintPlayWith(canvas, board, tiles, area, {});
+}
+
+void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
+               const TFigurePainter& paintFigure) {
+    PaintPlayWith(canvas, board, tiles, BoardArea, paintFigure);
 }
 
 QRect CellsRect(const std::vector<HPos>& cells) {

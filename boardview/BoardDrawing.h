@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
 #include <vector>
 
 class HFigura;
@@ -62,6 +63,11 @@ struct TPlayTiles {
 // it was dropped), then the marks over them.
 void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
                const QRect& area = BoardArea);
+// The same over the whole board, each figure painted by paintFigure with the strip of its
+// look: for a window that draws its figures through an operation of its own.
+using TFigurePainter = std::function<void(const HFigura& figure, const QImage& strip)>;
+void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
+               const TFigurePainter& paintFigure);
 
 // The board pixels a group of cells covers, cut to the board; empty for none on it.
 QRect CellsRect(const std::vector<HPos>& cells);

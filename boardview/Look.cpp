@@ -4,6 +4,8 @@
 
 #include "boardview/IconDrawing.h"
 
+#include <QApplication>
+#include <QLocale>
 #include <QPixmap>
 #include <QWidget>
 
@@ -28,11 +30,42 @@ QPalette ClassicPalette() {
     return palette;
 }
 
+namespace {
+
+// Forms that have the classic look, for a change of language.
+const char* const ClassicLookProperty = "tessarinClassicLook";
+
+QString ScriptFamily(QLocale::Language language) {
+    switch (language) {
+    case QLocale::Chinese:
+        return QStringLiteral(TESSARIN_CHINESE_FONT);
+    case QLocale::Japanese:
+        return QStringLiteral(TESSARIN_JAPANESE_FONT);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QFont ScriptFont(QFont base) {
+    const QString family = ScriptFamily(QLocale().language());
+    if (family.isEmpty())
+        return base;
+    base.setFamilies({family, base.family()});
+    return base;
+}
+
 QFont ClassicFont() {
     // The look's own font where the system has it ("MS Sans Serif" on Windows).
     QFont font(QStringLiteral(TESSARIN_CLASSIC_FONT));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
+    if (!ScriptFamily(QLocale().language()).isEmpty()) {
+        // Its characters need a pixel more than Latin or Cyrillic to stay legible.
+        font = ScriptFont(font);
+        font.setPixelSize(12);
+    }
     return font;
 }
 
@@ -40,6 +73,15 @@ void ApplyClassicLook(QWidget* form) {
     form->setPalette(ClassicPalette());
     form->setFont(ClassicFont());
     form->setAutoFillBackground(true);
+    form->setProperty(ClassicLookProperty, true);
+}
+
+void ApplyClassicFont() {
+    const QFont font = ClassicFont();
+    QApplication::setFont(font);
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->property(ClassicLookProperty).toBool())
+            widget->setFont(font);
 }
 
 QIcon GameIcon() {

@@ -18,8 +18,15 @@ inline const QColor Cl3DDkShadow(64, 64, 64);
 inline const QColor ClRed(255, 0, 0);
 
 QPalette ClassicPalette();
-// A small sans-serif face with Cyrillic glyphs, 11 pixels high.
+// A small sans-serif face with Cyrillic glyphs, 11 pixels high; in Chinese and Japanese the
+// system's face for that script, 12 pixels high (see ScriptFont).
 QFont ClassicFont();
+// The font for the default locale's script: base itself, or for Chinese and Japanese the
+// script's own face first (named outright, so that no fallback search runs and Japanese
+// gets its own glyph forms), with base's family behind it.
+QFont ScriptFont(QFont base);
+// The application's font and every classic form's made anew for the language now installed.
+void ApplyClassicFont();
 // The window icon: the drawing the desktop entry's icons are made of, at every size.
 QIcon GameIcon();
 // Gives a form its designed colour and font.

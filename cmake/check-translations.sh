@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when lupdate would change a .ts file (a text missing or no longer used) or when a
-# translation is unfinished.
-#   check-translations.sh LUPDATE LRELEASE "LUPDATE_OPTIONS AND SOURCE_FOLDERS" TS_FILE...
+# translation is unfinished. SOURCE_TS holds only the source language's plural forms
+# (lupdate -pluralonly).
+#   check-translations.sh LUPDATE LRELEASE "LUPDATE_OPTIONS AND SOURCE_FOLDERS" SOURCE_TS TS_FILE...
 set -euo pipefail
-lupdate=$1 lrelease=$2 options=$3
+lupdate=$1 lrelease=$2 options=$3 source_ts=$4
 shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,8 +13,10 @@ status=0
 for ts in "$@"; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
+  only=()
+  [[ $ts == "$source_ts" ]] && only=(-pluralonly)
   # shellcheck disable=SC2086 # the options are words
-  "$lupdate" $options -ts "$work/$name" >/dev/null
+  "$lupdate" $options "${only[@]}" -ts "$work/$name" >/dev/null
   if ! cmp -s "$ts" "$work/$name"; then
     echo "FAIL: lupdate changes $name (run the target update-translations-*):"
     diff -u "$ts" "$work/$name" | head -40 || true

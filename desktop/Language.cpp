@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <cstdio>
@@ -56,14 +58,74 @@ QStringList Shipped(const QString& catalogue) {
     return languages;
 }
 
+QString Match(const QString& name, const QStringList& shipped) {
+    const QString language = CodeOf(name);
+    if (language.isEmpty())
+        return {};
+    // "zh-Hans-CN", "pt_BR.UTF-8", "sr@latin": the parts after the language.
+    const QString tail = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    QString script;
+    QString region;
+    const QStringList parts = tail.split(QRegularExpression(QStringLiteral("[-_]")));
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].size() == 4)
+            script = parts[i].toLower();
+        else if (parts[i].size() == 2 || parts[i].size() == 3)
+            region = parts[i].toUpper();
+    }
+    if (language == QLatin1String("zh")) {
+        // Traditional characters are another written language than the simplified ones.
+        const bool traditional =
+            script == QLatin1String("hant") ||
+            (script.isEmpty() && (region == QLatin1String("TW") || region == QLatin1String("HK") ||
+                                  region == QLatin1String("MO")));
+        return !traditional && shipped.contains(QStringLiteral("zh_CN")) ? QStringLiteral("zh_CN")
+                                                                         : QString();
+    }
+    if (shipped.contains(language))
+        return language;
+    if (!region.isEmpty() && shipped.contains(language + QLatin1Char('_') + region))
+        return language + QLatin1Char('_') + region;
+    // Another region of the language: Portuguese of Portugal reads the Brazilian catalogue.
+    for (const QString& code : shipped)
+        if (code.startsWith(language + QLatin1Char('_')))
+            return code;
+    return {};
+}
+
+QString NativeName(const QString& code) {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("ru"), QStringLiteral("Русский")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("uk"), QStringLiteral("Українська")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
+        {QStringLiteral("pl"), QStringLiteral("Polski")},
+        {QStringLiteral("cs"), QStringLiteral("Čeština")},
+        {QStringLiteral("nl"), QStringLiteral("Nederlands")},
+        {QStringLiteral("tr"), QStringLiteral("Türkçe")},
+        {QStringLiteral("zh_CN"), QStringLiteral("简体中文")},
+        {QStringLiteral("ja"), QStringLiteral("日本語")},
+    };
+    if (const auto it = names.find(code); it != names.end())
+        return *it;
+    // A language added without a name here still shows in its own words, as Qt has them.
+    QString name = QLocale(code).nativeLanguageName();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name.isEmpty() ? code : name;
+}
+
 QString Choose(const QStringList& preferred, const QStringList& shipped) {
     bool realLocale = false;
     for (const QString& name : preferred) {
-        const QString code = CodeOf(name);
         // The C locale asks for the program's own texts, whatever follows it.
-        if (code.isEmpty())
+        if (CodeOf(name).isEmpty())
             break;
-        if (shipped.contains(code))
+        if (const QString code = Match(name, shipped); !code.isEmpty())
             return code;
         realLocale = true;
     }
@@ -105,17 +167,22 @@ QCommandLineOption Option(const QString& catalogue, const QString& subject) {
         QStringLiteral("CODE"));
 }
 
-QString Install(const QString& catalogue, const QStringList& arguments) {
+QString Install(const QString& catalogue, const QStringList& arguments, const QString& remembered) {
     const QStringList shipped = Shipped(catalogue);
     const QString requested = Requested(arguments);
-    if (!requested.isEmpty() && shipped.contains(CodeOf(requested))) {
-        InstallLanguage(catalogue, CodeOf(requested));
+    const QString asked = Match(requested, shipped);
+    if (!asked.isEmpty()) {
+        InstallLanguage(catalogue, asked);
         return Current();
     }
     if (!requested.isEmpty())
         std::fprintf(stderr, "%s: no translation for language '%s'; shipped: %s\n",
                      qPrintable(QFileInfo(arguments.value(0)).baseName()), qPrintable(requested),
                      qPrintable(shipped.join(QStringLiteral(", "))));
+    if (!remembered.isEmpty() && shipped.contains(remembered)) {
+        InstallLanguage(catalogue, remembered);
+        return Current();
+    }
     InstallLanguage(catalogue,
                     ChooseForSession(MessagesLocale(), QLocale::system().uiLanguages(), shipped));
     return Current();
@@ -136,9 +203,10 @@ void InstallLanguage(const QString& catalogue, const QString& language, const QS
     // Qt's key names and standard buttons; without its file they stay as Qt has them.
     load(QStringLiteral("qtbase"),
          qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtFolder);
-    if (language != Source())
-        load(catalogue, ResourceFolder);
+    // The source language's catalogue holds only its plural forms ("1 часть", "5 частей").
+    load(catalogue, ResourceFolder);
     CurrentLanguage() = language;
+    QLocale::setDefault(QLocale(language));
 }
 
 QString Current() {

@@ -19,8 +19,18 @@ QString Source();
 // the C and POSIX locales, which ask for no translation.
 QString CodeOf(const QString& name);
 
-// The languages a catalogue can show: Russian and every one built into the program.
+// The languages a catalogue can show: Russian and every one built into the program. A code
+// is the language's ("de"), or with its region where one language has several ("pt_BR").
 QStringList Shipped(const QString& catalogue);
+
+// The shipped language that a locale or UI language name asks for ("de" for "de_AT.UTF-8",
+// "zh_CN" for "zh-Hans-CN"), or an empty string. Portuguese of any region reads Brazilian;
+// Chinese in the traditional script (Taiwan, Hong Kong, Macao) has no catalogue of its own
+// and is not taken for the simplified one.
+QString Match(const QString& name, const QStringList& shipped);
+
+// A language's name in itself, as a menu of languages shows it ("Deutsch", "简体中文").
+QString NativeName(const QString& code);
 
 // The first of the preferred languages that is shipped; English where none is, and Russian for
 // the C and POSIX locales and for no preference at all.
@@ -44,15 +54,18 @@ QString Requested(const QStringList& arguments);
 QCommandLineOption Option(const QString& catalogue,
                           const QString& subject = QStringLiteral("The language to play in"));
 
-// Chooses the language from the arguments or else the session's locale, and installs the
+// Chooses the language from the arguments, else the one the player chose in the program
+// (remembered; ignored when not shipped), else the session's locale, and installs the
 // catalogue and Qt's own translation for it. Returns the language chosen. A language asked
 // for by the option but not shipped is named on standard error with the shipped ones, and the
-// session's language is chosen as without the option.
-QString Install(const QString& catalogue, const QStringList& arguments);
+// choice goes on as without the option.
+QString Install(const QString& catalogue, const QStringList& arguments,
+                const QString& remembered = QString());
 
 // Installs the catalogue and Qt's translation for one language, replacing those installed
-// before. Qt's translations are looked for in qtFolder (empty: where Qt keeps them); a missing
-// one changes nothing else.
+// before, and makes it the default locale (the programs' fonts follow its script). Qt's
+// translations are looked for in qtFolder (empty: where Qt keeps them); a missing one changes
+// nothing else.
 void InstallLanguage(const QString& catalogue, const QString& language,
                      const QString& qtFolder = QString());
 

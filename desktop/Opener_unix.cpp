@@ -2,6 +2,7 @@
 // The desktop's opener on Linux: xdg-open, whose exit status says whether it opened
 #include "desktop/Opener.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -10,10 +11,32 @@
 
 namespace Opener {
 
+namespace {
+
+// How long an opener that has not answered by the time the program quits has to end when
+// asked, and then after it is made to.
+constexpr int EndingMs = 400;
+
+void End(QProcess* process) {
+    if (process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(EndingMs)) {
+        process->kill();
+        process->waitForFinished(EndingMs);
+    }
+}
+
+} // namespace
+
 void Open(const QString& file, QObject* context, std::function<void()> failed, int patienceMs) {
     // xdg-open says by its exit status whether anything opened the file; QDesktopServices
-    // reports success as soon as xdg-open starts. Its messages stay in the pipe, unread.
-    auto* process = new QProcess;
+    // reports success as soon as xdg-open starts. What it writes is thrown away unread, so an
+    // opener that never stops talking costs no memory.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     auto answered = std::make_shared<bool>(false);
     const QPointer<QObject> alive(context);
     const auto fail = [answered, alive, failed] {
@@ -38,7 +61,15 @@ void Open(const QString& file, QObject* context, std::function<void()> failed, i
                          fail();
                          process->deleteLater();
                      });
-    // A viewer that takes longer may still come: the process is left to finish on its own.
+    // A viewer that takes longer may still come: the process is left to finish on its own,
+    // until the program quits. Then it is ended, though not what it started: a viewer that
+    // is already showing the page stays.
+    if (QCoreApplication::instance())
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, process,
+                         [process, answered] {
+                             *answered = true; // no viewer of the game's own at quit
+                             End(process);
+                         });
     QTimer::singleShot(patienceMs, context, fail);
     process->start(QStringLiteral("xdg-open"), {file});
 }

@@ -57,7 +57,7 @@ HPos TBoardView::CellAt(QPoint point) {
 }
 
 TPatternBoard::TPatternBoard(TSetDocument* document, QWidget* parent)
-    : TBoardView(parent), FDocument(document) {
+    : TBoardView(parent), FDocument(document), FStroke(*document) {
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     connect(document, &TSetDocument::PatternChanged, this, &TPatternBoard::Refresh);
@@ -66,7 +66,7 @@ TPatternBoard::TPatternBoard(TSetDocument* document, QWidget* parent)
 
 void TPatternBoard::Refresh() {
     POrderList<HFigura> figures{100};
-    const HFigura pattern = FDocument->Pattern();
+    const HFigura pattern = FDocument->State().Pattern();
     if (pattern.Count() > 0)
         figures.Add(pattern);
     ShowFigures(figures);
@@ -79,7 +79,7 @@ void TPatternBoard::PaintOver(QPainter& painter) {
     painter.setPen(Qt::NoPen);
     for (int y = 0; y < BoardRows; ++y)
         for (int x = 0; x < BoardColumns; ++x) {
-            if (TSetDocument::CellAllowed(HPos(x, y)))
+            if (TSetState::CellAllowed(HPos(x, y)))
                 continue;
             const QRect r(x * c + 1, y * c + 1, c - 1, c - 1);
             painter.fillRect(r, veil);
@@ -90,19 +90,19 @@ void TPatternBoard::PaintOver(QPainter& painter) {
 void TPatternBoard::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    FDocument->BeginStroke(CellAt(event->position().toPoint()));
+    FStroke.Begin(CellAt(event->position().toPoint()));
 }
 
 void TPatternBoard::mouseMoveEvent(QMouseEvent* event) {
     const HPos cell = CellAt(event->position().toPoint());
     emit Hovered(cell);
     if (event->buttons() & Qt::LeftButton)
-        FDocument->ContinueStroke(cell);
+        FStroke.Continue(cell);
 }
 
 void TPatternBoard::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        FDocument->EndStroke();
+        FStroke.End();
 }
 
 void TPatternBoard::leaveEvent(QEvent*) {

@@ -2,6 +2,7 @@
 // The editor's boards: one that shows figures, and the pattern board the author paints
 #pragma once
 
+#include "editor/PatternStroke.h"
 #include "model/HFigura.h"
 #include "model/POrderList.h"
 
@@ -61,4 +62,5 @@ private:
     void Refresh();
 
     TSetDocument* FDocument;
+    TPatternStroke FStroke;
 };

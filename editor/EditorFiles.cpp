@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files: new, open and save, the file dialogs, the title, and files dropped on the window.
+// Files: new, open and save, pictures added, the file dialogs, the title, and files dropped on
+// the window.
 #include "editor/EditorForm.h"
 
 #include "desktop/BusyCursor.h"
+#include "desktop/FileNames.h"
 #include "desktop/PlayerSets.h"
+#include "editor/FormPieces.h"
+#include "editor/PhotosTab.h"
 #include "editor/SetDocument.h"
-#include "editor/TrialBoard.h"
+#include "editor/ThumbnailTab.h"
+#include "editor/TrialTab.h"
 #include "setfile/PhotoFit.h"
 
 #include <QDir>
@@ -15,6 +20,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -69,13 +75,13 @@ QStringList TEditorForm::AskFiles(TFileQuestion question, const QString& folder,
 
 bool TEditorForm::MayDiscard() {
     // Not while pictures are read for this set.
-    if (FReading)
+    if (FPictures.Busy())
         return false;
     if (!FDocument->Modified())
         return true;
     const QString name = FDocument->FileName().isEmpty()
                              ? tr("Новый набор")
-                             : QFileInfo(FDocument->FileName()).fileName();
+                             : FileNames::Shown(QFileInfo(FDocument->FileName()).fileName());
     switch (Ask(tr("Сохранить изменения в наборе «%1»?").arg(name),
                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
     case QMessageBox::Save:
@@ -91,7 +97,7 @@ bool TEditorForm::NewSet() {
     if (!MayDiscard())
         return false;
     FDocument->Reset();
-    ForgetTrial();
+    FTrial->Forget();
     statusBar()->showMessage(tr("Новый набор"), 3000);
     return true;
 }
@@ -120,7 +126,7 @@ bool TEditorForm::OpenSetFile(const QString& fileName) {
         Tell(problem);
         return false;
     }
-    ForgetTrial();
+    FTrial->Forget();
     statusBar()->showMessage(tr("Открыт набор %1").arg(QDir::toNativeSeparators(fileName)), 5000);
     return true;
 }
@@ -142,7 +148,7 @@ bool TEditorForm::SaveSet() {
 
 bool TEditorForm::SaveSetAs() {
     // Refuse before asking for a name: nothing to name yet.
-    const QStringList problems = FDocument->Problems();
+    const QStringList problems = FDocument->State().Problems();
     if (!problems.isEmpty()) {
         Tell(tr("Набор пока нельзя сохранить:\n%1").arg(problems.join(QLatin1Char('\n'))));
         return false;
@@ -164,7 +170,7 @@ bool TEditorForm::SaveSetAs() {
 }
 
 bool TEditorForm::SaveSetTo(const QString& fileName) {
-    const QStringList problems = FDocument->Problems();
+    const QStringList problems = FDocument->State().Problems();
     if (!problems.isEmpty()) {
         Tell(tr("Набор пока нельзя сохранить:\n%1").arg(problems.join(QLatin1Char('\n'))));
         return false;
@@ -180,23 +186,24 @@ bool TEditorForm::SaveSetTo(const QString& fileName) {
     }
     const bool inPlayerFolder =
         QFileInfo(fileName).absolutePath() == QFileInfo(PlayerSets::Folder()).absoluteFilePath();
-    statusBar()->showMessage(inPlayerFolder
-                                 ? tr("Сохранено: %1 — игра покажет этот набор в каталоге")
-                                       .arg(QFileInfo(fileName).fileName())
-                                 : tr("Сохранено: %1").arg(QDir::toNativeSeparators(fileName)),
-                             8000);
+    statusBar()->showMessage(
+        inPlayerFolder
+            ? tr("Сохранено: %1 — игра покажет этот набор в каталоге")
+                  .arg(FileNames::Shown(QFileInfo(fileName).fileName()))
+            : tr("Сохранено: %1").arg(FileNames::Shown(QDir::toNativeSeparators(fileName))),
+        8000);
     return true;
 }
 
 void TEditorForm::UpdateTitle() {
     const QString name = FDocument->FileName().isEmpty()
                              ? tr("Новый набор")
-                             : QFileInfo(FDocument->FileName()).fileName();
+                             : FileNames::Shown(QFileInfo(FDocument->FileName()).fileName());
     setWindowTitle(tr("%1[*] — Мастерская наборов").arg(name));
     setWindowModified(FDocument->Modified());
     {
         const QSignalBlocker block(AAlternateKey);
-        AAlternateKey->setChecked(FDocument->KeySelector() != 0);
+        AAlternateKey->setChecked(FDocument->State().KeySelector() != 0);
     }
     UpdateCommands();
 }
@@ -208,7 +215,7 @@ void TEditorForm::dragEnterEvent(QDragEnterEvent* event) {
 
 void TEditorForm::dropEvent(QDropEvent* event) {
     const QStringList files = DroppedFiles(event->mimeData());
-    if (files.isEmpty() || FReading)
+    if (files.isEmpty() || FPictures.Busy())
         return;
     event->acceptProposedAction();
     if (files.size() == 1 && files.first().endsWith(QStringLiteral(".p_g"), Qt::CaseInsensitive)) {
@@ -216,6 +223,68 @@ void TEditorForm::dropEvent(QDropEvent* event) {
             OpenSetFile(files.first());
         return;
     }
-    FPictureFolder = QFileInfo(files.first()).absolutePath();
+    FPictures.RememberFolderOf(files.first());
     AddPhotoFiles(files);
+}
+
+void TEditorForm::AddPhotos() {
+    if (FPictures.Busy())
+        return;
+    const QStringList files = AskFiles(TFileQuestion::AddPhotos, FPictures.Folder(), {});
+    if (files.isEmpty())
+        return;
+    FPictures.RememberFolderOf(files.first());
+    AddPhotoFiles(files);
+}
+
+void TEditorForm::AddPhotoFiles(const QStringList& fileNames) {
+    std::vector<TPictureRead> read;
+    if (!FPictures.Read(fileNames, tr("Фотографии читаются…"), PictureReadHook, read))
+        return;
+    QStringList refused;
+    std::vector<TSetDocument::TNewPhoto> photos;
+    for (TPictureRead& picture : read) {
+        if (picture.Refusal) {
+            refused << tr("«%1»: %2")
+                           .arg(QFileInfo(picture.FileName).fileName(),
+                                RefusalText(*picture.Refusal));
+            continue;
+        }
+        TSetDocument::TNewPhoto& photo = photos.emplace_back();
+        photo.Name = QFileInfo(picture.FileName).fileName();
+        photo.Source = std::move(picture.Source);
+        photo.Preview = std::move(picture.Preview);
+        photo.Path = picture.FileName;
+    }
+    // The photos added at once are one step, and the list is drawn once for them all.
+    const int count = static_cast<int>(photos.size());
+    const int first = FDocument->AddPhotos(std::move(photos));
+    if (first >= 0) {
+        FTabs->setCurrentWidget(FPhotos);
+        FPhotos->SelectPhoto(first + count - 1);
+    }
+    if (!refused.isEmpty())
+        Tell(tr("Не добавлены:\n%1").arg(refused.join(QLatin1Char('\n'))));
+}
+
+void TEditorForm::ChooseThumbnailPicture() {
+    if (FPictures.Busy())
+        return;
+    const QStringList files = AskFiles(TFileQuestion::ThumbnailPicture, FPictures.Folder(), {});
+    if (files.isEmpty())
+        return;
+    FPictures.RememberFolderOf(files.first());
+    std::vector<TPictureRead> read;
+    if (!FPictures.Read({files.first()}, tr("Картинка читается…"), PictureReadHook, read) ||
+        read.empty())
+        return;
+    const TPictureRead& picture = read.front();
+    if (picture.Refusal) {
+        Tell(tr("Картинка «%1» не подходит: %2")
+                 .arg(QFileInfo(files.first()).fileName(), RefusalText(*picture.Refusal)));
+        return;
+    }
+    FDocument->SetThumbnailPicture(QFileInfo(picture.FileName).fileName(), picture.Source,
+                                   picture.Preview, picture.FileName);
+    FTabs->setCurrentWidget(FThumbnail);
 }

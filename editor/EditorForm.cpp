@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor's window: its tabs, menus and commands, from opening a set to saving it
-// The set workshop's window: its construction, its status bar and its message boxes.
+// The set workshop's window: its construction, its status bar and its message boxes
 #include "editor/EditorForm.h"
 
+#include "desktop/MenuFocus.h"
+#include "editor/EditorBoard.h"
 #include "editor/EditorLook.h"
+#include "editor/FormPieces.h"
+#include "editor/LevelsTab.h"
+#include "editor/PatternSide.h"
+#include "editor/PhotosTab.h"
 #include "editor/SetDocument.h"
+#include "editor/ThumbnailTab.h"
+#include "editor/TrialBoard.h"
+#include "editor/TrialTab.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -42,18 +50,29 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
 
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
-    layout->addWidget(CreatePatternSide(), 0, Qt::AlignTop);
+    FPatternSide =
+        new TPatternSide(FDocument, {AClearPattern, AShiftLeft, AShiftRight, AShiftUp, AShiftDown});
+    layout->addWidget(FPatternSide, 0, Qt::AlignTop);
     FTabs = new QTabWidget;
     FTabs->setObjectName(QStringLiteral("Tabs"));
-    FTabs->addTab(CreatePhotosTab(), tr("&Фотографии"));
-    FTabs->addTab(CreateThumbnailTab(), tr("&Значок"));
-    FTabs->addTab(CreateLevelsTab(), tr("&Уровни"));
-    FTabs->addTab(CreateTrialTab(), tr("&Проба"));
+    FPhotos = new TPhotosTab(FDocument, {AAddPhotos, ARemovePhoto, APhotoUp, APhotoDown});
+    FThumbnail = new TThumbnailTab(FDocument, AThumbnailPicture);
+    FLevels = new TLevelsTab(FDocument, AResetCounts);
+    FTrial = new TTrialTab(FDocument, ADeal);
+    FTabs->addTab(FPhotos, tr("Фо&тографии"));
+    FTabs->addTab(FThumbnail, tr("&Значок"));
+    FTabs->addTab(FLevels, tr("Уро&вни"));
+    FTabs->addTab(FTrial, tr("Про&ба"));
     layout->addWidget(FTabs, 1);
-    connect(FTabs, &QTabWidget::currentChanged, this, &TEditorForm::UpdateScaleNote);
     // A screen smaller than the workshop (1366 x 768 under a taskbar) scrolls it, rather than
     // cutting off its bottom.
     setCentralWidget(new TFittingScroll(central));
+    // After a menu the keyboard goes back: to the trial's board while the trial is shown.
+    MenuFocus::ReturnAfterMenus(menuBar(), [this]() -> QWidget* {
+        if (FTabs->currentWidget() == FTrial)
+            return FTrial->Board();
+        return FTabs;
+    });
 
     FStatusCells = new QLabel;
     FStatusPhotos = new QLabel;
@@ -68,38 +87,44 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     statusBar()->addPermanentWidget(FStatusCells);
     statusBar()->addPermanentWidget(FStatusPhotos);
 
-    connect(FDocument, &TSetDocument::PatternChanged, this, &TEditorForm::UpdatePattern);
-    connect(FDocument, &TSetDocument::PhotosChanged, this, &TEditorForm::UpdatePhotos);
-    connect(FDocument, &TSetDocument::PhotoFrameChanged, this, [this](int index) {
-        if (index == CurrentPhoto())
-            UpdatePhotoView();
-        if (index == FDocument->ThumbnailPhotoIndex())
-            UpdateThumbnail();
+    // After the sides' and tabs' own connections: the window reads what they show.
+    connect(FTabs, &QTabWidget::currentChanged, this, &TEditorForm::UpdateScaleNote);
+    connect(FPatternSide->Board(), &TPatternBoard::Hovered, this, [this](HPos cell) {
+        FStatusCell->setText(HFigura::CellOutOfBoard(cell)
+                                 ? QString()
+                                 : tr("Клетка %1, %2").arg(cell.X).arg(cell.Y));
     });
-    connect(FDocument, &TSetDocument::ThumbnailChanged, this, &TEditorForm::UpdateThumbnail);
-    connect(FDocument, &TSetDocument::CountsChanged, this, &TEditorForm::UpdateCounts);
+    connect(FPhotos, &TPhotosTab::CurrentChanged, this, [this] {
+        UpdateScaleNote();
+        UpdateCommands();
+    });
+    connect(FPhotos, &TPhotosTab::Refused, this, &TEditorForm::Tell);
+    connect(FTrial, &TTrialTab::Refused, this, &TEditorForm::Tell);
+    connect(FTrial, &TTrialTab::ShowRequested, this, [this] { FTabs->setCurrentWidget(FTrial); });
+    connect(FTrial, &TTrialTab::Won, this, [this](int level) {
+        statusBar()->showMessage(tr("Проба: уровень %1 собран.").arg(level + 1), 8000);
+    });
+    connect(FDocument, &TSetDocument::PatternChanged, this, &TEditorForm::UpdateStatus);
+    connect(FDocument, &TSetDocument::PatternChanged, this, &TEditorForm::UpdateCommands);
+    connect(FDocument, &TSetDocument::PhotosChanged, this, &TEditorForm::UpdateStatus);
+    connect(FDocument, &TSetDocument::PhotoFrameChanged, this, &TEditorForm::UpdateScaleNote);
+    connect(FDocument, &TSetDocument::ThumbnailChanged, this, &TEditorForm::UpdateScaleNote);
     connect(FDocument, &TSetDocument::ModifiedChanged, this, &TEditorForm::UpdateTitle);
     connect(FDocument, &TSetDocument::FileNameChanged, this, &TEditorForm::UpdateTitle);
     connect(FDocument, &TSetDocument::KeySelectorChanged, this, &TEditorForm::UpdateTitle);
     QUndoStack* undo = FDocument->UndoStack();
-    connect(undo, &QUndoStack::indexChanged, this, &TEditorForm::UpdateUndo);
-    connect(undo, &QUndoStack::cleanChanged, this, &TEditorForm::UpdateUndo);
+    connect(undo, &QUndoStack::indexChanged, this, &TEditorForm::UpdateCommands);
+    connect(undo, &QUndoStack::cleanChanged, this, &TEditorForm::UpdateCommands);
 
-    UpdatePattern();
-    UpdatePhotos();
-    UpdateThumbnail();
+    UpdateStatus();
+    UpdateScaleNote();
     UpdateTitle();
-    UpdateUndo();
     statusBar()->showMessage(tr("Нарисуйте узор мышью и добавьте фотографии."));
 }
 
 TEditorForm::~TEditorForm() {
-    // The tabs and the lists go after this part of the window, and may still say that their
-    // current item changed.
+    // The tabs go after this part of the window, and may still say which one is current.
     FTabs->disconnect(this);
-    FPhotoList->disconnect(this);
-    FThumbnailSource->disconnect(this);
-    FTrialLevel->disconnect(this);
 }
 
 void TEditorForm::Tell(const QString& text) {
@@ -118,8 +143,37 @@ QMessageBox::StandardButton TEditorForm::Ask(const QString& text,
 }
 
 void TEditorForm::closeEvent(QCloseEvent* event) {
-    if (!FReading && MayDiscard())
+    if (!FPictures.Busy() && MayDiscard())
         event->accept();
     else
         event->ignore();
+}
+
+void TEditorForm::UpdateStatus() {
+    FStatusCells->setText(tr("%n клеток", nullptr, FDocument->State().CellCount()));
+    FStatusPhotos->setText(tr("%n фотографий", nullptr, FDocument->State().PhotoCount()));
+}
+
+void TEditorForm::UpdateScaleNote() {
+    QString note;
+    if (FTabs->currentWidget() == FThumbnail) {
+        if (const double factor =
+                Enlargement(FDocument->State().ThumbnailFrame(), PhotoFit::ThumbnailSize);
+            factor > 0)
+            note = tr("Значок увеличен %1: картинка меньше 143 × 143").arg(FactorText(factor));
+    } else if (const int index = FPhotos->CurrentPhoto(); index >= 0) {
+        if (const double factor =
+                Enlargement(FDocument->State().Photo(index).Frame, PhotoFit::PhotoSize);
+            factor > 0)
+            note = tr("Фотография увеличена %1: кадр меньше 301 × 450").arg(FactorText(factor));
+    }
+    FStatusScale->setText(note);
+    FStatusScale->setVisible(!note.isEmpty());
+}
+
+void TEditorForm::ShiftPattern(int dx, int dy) {
+    if (FDocument->State().CellCount() == 0)
+        return;
+    if (!FDocument->ShiftPattern(dx, dy))
+        statusBar()->showMessage(tr("Дальше узор не сдвинуть: клетки выйдут за край."), 4000);
 }

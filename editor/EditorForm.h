@@ -2,8 +2,8 @@
 // The set editor's window and the commands its menus and toolbar run
 #pragma once
 
+#include "editor/PictureImport.h"
 #include "editor/PictureReader.h"
-#include "game/GameBoard.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -13,23 +13,21 @@
 #include <functional>
 
 class QAction;
-class QComboBox;
 class QLabel;
-class QListWidget;
-class QPushButton;
 class QTabWidget;
-class QTableWidget;
-class TBoardView;
-class TCropView;
-class TPatternBoard;
-class TTrialBoard;
+class TLevelsTab;
+class TPatternSide;
+class TPhotosTab;
 class TSetDocument;
+class TThumbnailTab;
+class TTrialTab;
 
 // The questions the editor asks through a file dialog.
 enum class TFileQuestion { OpenSet, SaveSet, AddPhotos, ThumbnailPicture };
 
-// The set workshop's window: the pattern board on the left; the photos, the thumbnail, the
-// levels and a trial deal on tabs to the right.
+// The set workshop's window: the pattern side on the left; the photos, the thumbnail, the
+// levels and a trial deal on tabs to the right. It runs the menus' commands and the files'
+// coming and going; each side and tab keeps its own widgets up to date with the document.
 class TEditorForm : public QMainWindow {
     Q_OBJECT
 
@@ -48,15 +46,8 @@ public:
     bool SaveSetTo(const QString& fileName);
     void AddPhotos();
     void AddPhotoFiles(const QStringList& fileNames);
-    void RemovePhoto();
-    void MovePhoto(int step);
     void ChooseThumbnailPicture();
     void ShiftPattern(int dx, int dy);
-    // Deals the level chosen in the trial tab; the other the given level.
-    void DealTrial();
-    void DealTrial(int level);
-    int CurrentPhoto() const;
-    void SelectPhoto(int index);
     // A new name in the player set folder for a set saved for the first time.
     QString SuggestedFileName() const;
 
@@ -71,17 +62,11 @@ public:
     // Reads each picture instead of PhotoFit::ReadSourceFile, on the reading thread.
     TPictureReader::TRead PictureReadHook;
 
-    TPatternBoard* PatternBoard() const { return FPatternBoard; }
-    TTrialBoard* TrialBoard() const { return FTrialBoard; }
-    const TGameBoard& Trial() const { return FTrial; }
-    QPushButton* TrialAgain() const { return FTrialAgain; }
-    TCropView* PhotoCrop() const { return FPhotoCrop; }
-    TCropView* ThumbnailCrop() const { return FThumbnailCrop; }
+    TPatternSide* PatternSide() const { return FPatternSide; }
+    TPhotosTab* Photos() const { return FPhotos; }
+    TLevelsTab* Levels() const { return FLevels; }
+    TTrialTab* Trial() const { return FTrial; }
     QTabWidget* Tabs() const { return FTabs; }
-    QTableWidget* LevelTable() const { return FLevelTable; }
-    QListWidget* PhotoList() const { return FPhotoList; }
-    QComboBox* TrialLevel() const { return FTrialLevel; }
-    QLabel* PatternInfo() const { return FPatternInfo; }
     QLabel* ScaleNote() const { return FStatusScale; }
 
     QAction* ANew = nullptr;
@@ -116,66 +101,31 @@ protected:
 private:
     void CreateActions();
     void CreateMenus();
-    QWidget* CreatePatternSide();
-    QWidget* CreatePhotosTab();
-    QWidget* CreateThumbnailTab();
-    QWidget* CreateLevelsTab();
-    QWidget* CreateTrialTab();
 
     void Tell(const QString& text);
     QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons);
     QStringList AskFiles(TFileQuestion question, const QString& folder, const QString& suggested);
     // True when the changes are saved, or may go.
     bool MayDiscard();
-    // Reads the pictures off this thread, showing progress (with a way to cancel) when it
-    // takes more than a moment. False when the author cancelled; nothing is read then.
-    bool ReadPictures(const QStringList& fileNames, const QString& label,
-                      std::vector<TPictureRead>& read);
 
-    // The trial has nothing dealt: a new set or another one.
-    void ForgetTrial();
     void UpdateTitle();
-    void UpdatePattern();
-    void UpdatePhotos();
-    void UpdatePhotoView();
-    // The photo list's line for a photo: its number, name and any enlargement.
-    void DescribePhotoItem(int index);
+    void UpdateStatus();
     // The status bar's word on an enlarged photo or thumbnail, for the tab shown.
     void UpdateScaleNote();
-    void UpdateThumbnail();
-    void UpdateLevels();
-    void UpdateCounts();
+    // Which commands may run now, and what undo and redo would undo and redo.
     void UpdateCommands();
-    void UpdateUndo();
-    void ShowSetFolder();
-    // Where photos are looked for: the folder of the last ones, else the desktop's pictures.
-    QString PictureFolder() const;
     void ShowAbout();
 
     TSetDocument* FDocument;
-    TGameBoard FTrial;
-    TPatternBoard* FPatternBoard = nullptr;
-    QLabel* FPatternInfo = nullptr;
+    TPictureImport FPictures{this};
+    TPatternSide* FPatternSide = nullptr;
     QTabWidget* FTabs = nullptr;
-    QListWidget* FPhotoList = nullptr;
-    TCropView* FPhotoCrop = nullptr;
-    QLabel* FPhotoInfo = nullptr;
-    QLabel* FPhotoResult = nullptr;
-    QComboBox* FThumbnailSource = nullptr;
-    TCropView* FThumbnailCrop = nullptr;
-    QLabel* FThumbnailResult = nullptr;
-    QLabel* FThumbnailInfo = nullptr;
-    QTableWidget* FLevelTable = nullptr;
-    QComboBox* FTrialLevel = nullptr;
-    TTrialBoard* FTrialBoard = nullptr;
-    QLabel* FTrialInfo = nullptr;
-    QPushButton* FTrialAgain = nullptr;
-    int FTrialDealt = 0; // the level dealt last
+    TPhotosTab* FPhotos = nullptr;
+    TThumbnailTab* FThumbnail = nullptr;
+    TLevelsTab* FLevels = nullptr;
+    TTrialTab* FTrial = nullptr;
     QLabel* FStatusCells = nullptr;
     QLabel* FStatusPhotos = nullptr;
     QLabel* FStatusCell = nullptr;
     QLabel* FStatusScale = nullptr;
-    QString FPictureFolder;
-    // Pictures are being read: the commands that read more wait, the window stays open.
-    bool FReading = false;
 };

@@ -4,7 +4,9 @@
 
 #include "desktop/PlayerSets.h"
 #include "editor/EditorLook.h"
+#include "editor/PhotosTab.h"
 #include "editor/SetDocument.h"
+#include "editor/TrialTab.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +56,7 @@ void TEditorForm::CreateActions() {
          QStyle::SP_ArrowLeft, [this] { ShiftPattern(-1, 0); });
     make(AShiftRight, "AShiftRight", tr("Сдвинуть в&право"), QKeySequence(Qt::ALT | Qt::Key_Right),
          QStyle::SP_ArrowRight, [this] { ShiftPattern(1, 0); });
-    make(AShiftUp, "AShiftUp", tr("Сдвинуть в&верх"), QKeySequence(Qt::ALT | Qt::Key_Up),
+    make(AShiftUp, "AShiftUp", tr("Сдвинуть вв&ерх"), QKeySequence(Qt::ALT | Qt::Key_Up),
          QStyle::SP_ArrowUp, [this] { ShiftPattern(0, -1); });
     make(AShiftDown, "AShiftDown", tr("Сдвинуть в&низ"), QKeySequence(Qt::ALT | Qt::Key_Down),
          QStyle::SP_ArrowDown, [this] { ShiftPattern(0, 1); });
@@ -62,19 +64,24 @@ void TEditorForm::CreateActions() {
     make(AAddPhotos, "AAddPhotos", tr("&Добавить фотографии…"), QKeySequence(Qt::CTRL | Qt::Key_I),
          QStyle::SP_FileDialogNewFolder, [this] { AddPhotos(); });
     make(ARemovePhoto, "ARemovePhoto", tr("&Убрать фотографию"),
-         QKeySequence(Qt::CTRL | Qt::Key_Delete), QStyle::SP_TrashIcon, [this] { RemovePhoto(); });
+         QKeySequence(Qt::CTRL | Qt::Key_Delete), QStyle::SP_TrashIcon,
+         [this] { FPhotos->RemovePhoto(); });
     make(APhotoUp, "APhotoUp", tr("&Раньше"), QKeySequence(Qt::CTRL | Qt::Key_Up),
-         QStyle::SP_ArrowUp, [this] { MovePhoto(-1); });
+         QStyle::SP_ArrowUp, [this] { FPhotos->MovePhoto(-1); });
     make(APhotoDown, "APhotoDown", tr("&Позже"), QKeySequence(Qt::CTRL | Qt::Key_Down),
-         QStyle::SP_ArrowDown, [this] { MovePhoto(1); });
+         QStyle::SP_ArrowDown, [this] { FPhotos->MovePhoto(1); });
     make(AThumbnailPicture, "AThumbnailPicture", tr("Своя картинка &значка…"), {}, none,
          [this] { ChooseThumbnailPicture(); });
-    make(AResetCounts, "AResetCounts", tr("Число частей &по умолчанию"), {}, none,
+    make(AResetCounts, "AResetCounts", tr("&Число частей по умолчанию"), {}, none,
          [this] { FDocument->ResetFigureCounts(); });
 
     make(ADeal, "ADeal", tr("&Раздать уровень"), QKeySequence(Qt::Key_F5), QStyle::SP_BrowserReload,
-         [this] { DealTrial(); });
-    make(ASetFolder, "ASetFolder", tr("&Где лежат наборы"), {}, none, [this] { ShowSetFolder(); });
+         [this] { FTrial->Deal(); });
+    make(ASetFolder, "ASetFolder", tr("&Где лежат наборы"), {}, none, [this] {
+        Tell(tr("Игра показывает наборы из папки\n%1\nпосле своих двенадцати, по порядку имён "
+                "файлов. Новый набор сохраняется туда.")
+                 .arg(QDir::toNativeSeparators(PlayerSets::Folder())));
+    });
     make(AAbout, "AAbout", tr("&О программе"), {}, none, [this] { ShowAbout(); });
 }
 
@@ -112,30 +119,21 @@ void TEditorForm::CreateMenus() {
 }
 
 void TEditorForm::UpdateCommands() {
-    const int index = CurrentPhoto();
-    const int photos = FDocument->PhotoCount();
+    const int index = FPhotos->CurrentPhoto();
+    const int photos = FDocument->State().PhotoCount();
     ARemovePhoto->setEnabled(index >= 0);
     APhotoUp->setEnabled(index > 0);
     APhotoDown->setEnabled(index >= 0 && index + 1 < photos);
     AResetCounts->setEnabled(photos > 0);
-    const bool cells = FDocument->CellCount() > 0;
+    const bool cells = FDocument->State().CellCount() > 0;
     AClearPattern->setEnabled(cells);
     for (QAction* a : {AShiftLeft, AShiftRight, AShiftUp, AShiftDown})
         a->setEnabled(cells);
-}
-
-void TEditorForm::UpdateUndo() {
     const QUndoStack* undo = FDocument->UndoStack();
     AUndo->setEnabled(undo->canUndo());
     AUndo->setText(undo->canUndo() ? tr("&Отменить %1").arg(undo->undoText()) : tr("&Отменить"));
     ARedo->setEnabled(undo->canRedo());
     ARedo->setText(undo->canRedo() ? tr("&Повторить %1").arg(undo->redoText()) : tr("&Повторить"));
-}
-
-void TEditorForm::ShowSetFolder() {
-    Tell(tr("Игра показывает наборы из папки\n%1\nпосле своих двенадцати, по порядку имён "
-            "файлов. Новый набор сохраняется туда.")
-             .arg(QDir::toNativeSeparators(PlayerSets::Folder())));
 }
 
 void TEditorForm::ShowAbout() {

@@ -1,23 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the rooms of the workshop's window share: framed previews and the words for a refused
+// What the parts of the workshop's window share: framed previews and the words for a refused
 // picture.
 #include "editor/FormPieces.h"
 
-#include "editor/EditorForm.h"
-
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
 
+// The words of these pieces, in a context of their own.
+class TFormPieces {
+    Q_DECLARE_TR_FUNCTIONS(TFormPieces)
+};
+
 QString RefusalText(const PhotoFit::EPhotoError& e) {
     switch (e.Reason()) {
     case PhotoFit::TRefusal::Unreadable:
-        return TEditorForm::tr("это не картинка, или её формат не читается");
+        return TFormPieces::tr("это не картинка, или её формат не читается");
     case PhotoFit::TRefusal::Damaged:
-        return TEditorForm::tr("файл картинки повреждён");
+        return TFormPieces::tr("файл картинки повреждён");
     case PhotoFit::TRefusal::TooLarge:
-        return TEditorForm::tr("картинка слишком велика (больше %1 мегапикселей)")
-            .arg(PhotoFit::MaxSourcePixels / 1'000'000);
+        return TFormPieces::tr("картинка слишком велика (больше %n мегапикселей)", nullptr,
+                               int(PhotoFit::MaxSourcePixels / 1'000'000));
+    case PhotoFit::TRefusal::NotAFile:
+        return TFormPieces::tr("это не обычный файл (канал, устройство, сокет или папка)");
+    case PhotoFit::TRefusal::FileTooLarge:
+        return TFormPieces::tr("файл слишком велик (больше %1 ГиБ)")
+            .arg(PhotoFit::MaxSourceFileBytes >> 30);
     }
     return {};
 }
@@ -48,8 +57,8 @@ QString FactorText(double factor) {
         digits.chop(1);
     if (digits.endsWith(QLatin1Char('.')))
         digits.chop(1);
-    digits.replace(QLatin1Char('.'), TEditorForm::tr(",", "the decimal separator"));
-    return TEditorForm::tr("×%1").arg(digits);
+    digits.replace(QLatin1Char('.'), TFormPieces::tr(",", "the decimal separator"));
+    return TFormPieces::tr("×%1").arg(digits);
 }
 
 QLabel* FramedLabel(QSize size) {
@@ -58,4 +67,10 @@ QLabel* FramedLabel(QSize size) {
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+QString CutNote() {
+    return TFormPieces::tr("Как и в игре, частей обычно на одну больше заданного: разрез делает "
+                           "столько проходов, сколько задано частей, а оставшиеся клетки "
+                           "становятся ещё одной частью или несколькими.");
 }

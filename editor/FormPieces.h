@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the rooms of the workshop's window share: framed previews and the words for a refused
+// What the parts of the workshop's window share: framed previews and the words for a refused
 // picture.
 #pragma once
 
@@ -24,3 +24,5 @@ QLabel* FramedLabel(QSize size);
 double Enlargement(QRect frame, QSize size);
 // The factor as the author reads it: "×2,25".
 QString FactorText(double factor);
+// Why a level usually deals one piece more than it asks for (the trial and the levels tab).
+QString CutNote();

@@ -2,22 +2,12 @@
 // The trial's board: a level dealt as the game deals it, played with the game's rules and input.
 #pragma once
 
-#include "boardview/BoardDrawing.h"
-#include "game/BoardChange.h"
-#include "model/HFigura.h"
-#include "model/POrderList.h"
+#include "boardview/PlayBoard.h"
 
-#include <QImage>
-#include <QWidget>
-
-class QTimer;
-class TGameBoard;
-
-// Shows a board in play as the game draws it (the held piece and the selection in their
-// highlights, a refused drop's moment) and hands the mouse, the wheel and the keys to the
-// board's rules, as the game's window does. Once the pieces form the pattern it reports the
-// win and takes no more input until the next deal.
-class TTrialBoard : public QWidget {
+// The board in play over the trial's own board, as the game shows and plays it. It takes its
+// input itself; once the pieces form the pattern it reports the win (Won) and takes no more
+// input until the next deal.
+class TTrialBoard : public TPlayBoard {
     Q_OBJECT
 
 public:
@@ -30,25 +20,7 @@ public:
     // The picture as painted, in board pixels.
     QImage Picture() const;
 
-    QSize sizeHint() const override;
-
-signals:
-    void Won();
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
 private:
-    void Show(const TBoardChange& change);
-    const BoardDrawing::TPlayTiles& Tiles(int ratio) const;
-
-    TGameBoard& FBoard;
+    TGameBoard& FTrial;
     bool FPlaying = false;
-    QTimer* FRefusedTimer;
-    mutable BoardDrawing::TPlayTiles FTiles;
 };

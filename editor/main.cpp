@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessarin-editor: the set workshop, where players make picture sets from their own photos.
+#include "boardview/Look.h"
 #include "desktop/CommandLine.h"
+#include "desktop/FileNames.h"
 #include "desktop/Language.h"
+#include "desktop/Settings.h"
 #include "desktop/SystemTexts.h"
 #include "editor/EditorApplication.h"
 #include "editor/EditorForm.h"
 #include "tessarin/Version.h"
 
 #include <QCommandLineParser>
+#include <QJsonObject>
 #include <QScreen>
 
 namespace {
@@ -38,6 +42,8 @@ int main(int argc, char* argv[]) {
         return *answered;
     TEditorApplication application(argc, argv);
     Language::Install(Catalogue, TEditorApplication::arguments());
+    // Chinese and Japanese in their script's own face.
+    QApplication::setFont(ScriptFont(QApplication::font()));
     // What is left once Qt has taken its own options (-style, -platform...).
     QCommandLineParser options;
     DescribeOptions(options);
@@ -51,8 +57,15 @@ int main(int argc, char* argv[]) {
 
     TEditorForm form;
     if (!options.positionalArguments().isEmpty())
-        form.OpenSetFile(options.positionalArguments().first());
-    form.resize(form.sizeHint().expandedTo(QSize(1000, 660)));
+        // By the name's bytes as given: they need not be text.
+        form.OpenSetFile(FileNames::Argument(options.positionalArguments().first(), argc, argv));
+    // The size the player last left it at, else the whole workshop; either within the screen.
+    const QJsonObject last = Settings::Value(QStringLiteral("workshopSize")).toObject();
+    const QSize remembered(last.value(QStringLiteral("width")).toInt(),
+                           last.value(QStringLiteral("height")).toInt());
+    form.resize(remembered.width() >= 200 && remembered.height() >= 200
+                    ? remembered
+                    : form.sizeHint().expandedTo(QSize(1000, 660)));
     // Windows knows the frame once the window exists: the title bar must stay on the screen.
     form.winId();
     if (const QScreen* screen = form.screen()) {
@@ -63,5 +76,13 @@ int main(int argc, char* argv[]) {
         form.move(area.center() - QPoint(whole.width() / 2, whole.height() / 2));
     }
     form.show();
-    return TEditorApplication::exec();
+    const QSize shown = form.size();
+    const int status = TEditorApplication::exec();
+    // Kept only once the player has changed it.
+    const QSize size = form.isMaximized() ? form.normalGeometry().size() : form.size();
+    if (size != shown && size.isValid())
+        Settings::SetValue(QStringLiteral("workshopSize"),
+                           QJsonObject{{QStringLiteral("width"), size.width()},
+                                       {QStringLiteral("height"), size.height()}});
+    return status;
 }

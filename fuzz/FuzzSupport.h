@@ -52,11 +52,29 @@ struct TFuzzSetup {
             for (std::int32_t i = 0; i < set.Photos.Count(); ++i)
                 CheckPicture(set.Photos.Items(i));
         }
-        ReleaseKeptGraphics();
+        // The catalogue's way: the same answer, a thumbnail within its bound that shows the
+        // same, a count for each level at most, and the photos read later as they were.
+        HData later;
+        std::string reason;
+        const bool loads = later.LoadFromFile(SetPath, Alternate, reason, HData::TPhotos::Later);
+        if (loads != (set.Thumbnail != nullptr))
+            std::abort();
+        if (!loads)
+            return;
+        if (static_cast<std::int64_t>(later.Thumbnail->KeptBytes()) > MaxKeptThumbnailBytes ||
+            later.FigureCounts.Count() > later.PhotoCount() ||
+            later.PhotoCount() != set.Photos.Count())
+            std::abort();
+        const std::size_t pixels =
+            static_cast<std::size_t>(set.Thumbnail->Width()) * set.Thumbnail->Height();
+        if (pixels <= 512 * 512 && later.Thumbnail->RGBPixels() != set.Thumbnail->RGBPixels())
+            std::abort();
+        later.LoadPhotos(Alternate);
+        if (later.Photos.Count() != set.Photos.Count())
+            std::abort();
     }
 
-    static void CheckPicture(const TGraphic* graphic) {
-        const auto* jpeg = dynamic_cast<const TJPEGImage*>(graphic);
+    static void CheckPicture(const HPicture& jpeg) {
         if (jpeg == nullptr)
             std::abort();
         // Only the corner that can be seen is decoded. Large progressive pictures still cost

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Mouse buttons as the drag rules see them.
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // The keys of keyboard play, whatever keys a window binds to them.
 enum class TBoardKey {

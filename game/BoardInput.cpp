@@ -129,19 +129,30 @@ void Merge(TBoardChange& into, const TBoardChange& step) {
 
 } // namespace
 
-TBoardChange TGameBoard::InputPress(const HPos& cell, TMouseButton button) {
+template <class TWork> TBoardChange TGameBoard::Step(bool endsRefused, TWork&& work) {
     const TDrawnBoard before = Drawn();
-    ClearRefused();
+    if (endsRefused)
+        ClearRefused();
     TBoardChange step;
-    const TPressResult press = Press(cell, button);
-    if (press.KeyDrop.Changed())
-        ShowDrop(press.KeyDrop, step);
-    // The hinted piece lights up until the player takes it.
-    if (FHint.Piece >= 0 && Holding() && HeldIndex() == FHint.Piece)
-        FHint.Piece = -1;
+    work(step);
     TBoardChange change = ChangeSince(before);
     Merge(change, step);
     return change;
+}
+
+void TGameBoard::ForgetTakenHint() {
+    // The hinted piece lights up until the player takes it.
+    if (FHint.Piece >= 0 && Holding() && HeldIndex() == FHint.Piece)
+        FHint.Piece = -1;
+}
+
+TBoardChange TGameBoard::InputPress(const HPos& cell, TMouseButton button) {
+    return Step(true, [&](TBoardChange& step) {
+        const TPressResult press = Press(cell, button);
+        if (press.KeyDrop.Changed())
+            ShowDrop(press.KeyDrop, step);
+        ForgetTakenHint();
+    });
 }
 
 TBoardChange TGameBoard::InputMove(const HPos& cell) {
@@ -160,115 +171,91 @@ TBoardChange TGameBoard::InputMove(const HPos& cell) {
 }
 
 TBoardChange TGameBoard::InputRelease(TMouseButton button) {
-    const TDrawnBoard before = Drawn();
-    TBoardChange step;
-    const TDropResult drop = ReleaseButton(button);
-    if (drop.Changed()) {
-        ClearRefused();
-        ShowDrop(drop, step);
-    }
-    TBoardChange change = ChangeSince(before);
-    Merge(change, step);
-    return change;
+    // Only a drop ends the moment of a refused drop: a release of another button does not.
+    return Step(false, [&](TBoardChange& step) {
+        const TDropResult drop = ReleaseButton(button);
+        if (drop.Changed()) {
+            ClearRefused();
+            ShowDrop(drop, step);
+        }
+    });
 }
 
 TBoardChange TGameBoard::InputWheel(const HPos& cell, std::int32_t delta) {
-    const TDrawnBoard before = Drawn();
-    ClearRefused();
-    WheelAt(cell, delta);
-    return ChangeSince(before);
+    return Step(true, [&](TBoardChange&) { WheelAt(cell, delta); });
 }
 
 TBoardChange TGameBoard::InputKey(TBoardKey key) {
-    const TDrawnBoard before = Drawn();
-    ClearRefused();
-    TBoardChange step;
-    switch (key) {
-    case TBoardKey::Next:
-    case TBoardKey::Previous:
-        SelectNext(key == TBoardKey::Next);
-        break;
-    case TBoardKey::PickOrDrop:
-        if (Holding())
-            ShowDrop(Drop(), step);
-        else
-            PickSelected();
-        break;
-    case TBoardKey::Turn:
-    case TBoardKey::TurnBack:
-        if (Holding())
-            TurnHeldAtPivot(key == TBoardKey::Turn);
-        break;
-    case TBoardKey::PutBack:
-        PutBack();
-        break;
-    case TBoardKey::Left:
-    case TBoardKey::Right:
-    case TBoardKey::Up:
-    case TBoardKey::Down:
-        if (Holding()) {
-            static constexpr HPos steps[] = {HPos(-1, 0), HPos(1, 0), HPos(0, -1), HPos(0, 1)};
-            ShiftHeld(steps[static_cast<int>(key) - static_cast<int>(TBoardKey::Left)]);
+    return Step(true, [&](TBoardChange& step) {
+        switch (key) {
+        case TBoardKey::Next:
+        case TBoardKey::Previous:
+            SelectNext(key == TBoardKey::Next);
+            break;
+        case TBoardKey::PickOrDrop:
+            if (Holding())
+                ShowDrop(Drop(), step);
+            else
+                PickSelected();
+            break;
+        case TBoardKey::Turn:
+        case TBoardKey::TurnBack:
+            if (Holding())
+                TurnHeldAtPivot(key == TBoardKey::Turn);
+            break;
+        case TBoardKey::PutBack:
+            PutBack();
+            break;
+        case TBoardKey::Left:
+        case TBoardKey::Right:
+        case TBoardKey::Up:
+        case TBoardKey::Down:
+            if (Holding()) {
+                static constexpr HPos steps[] = {HPos(-1, 0), HPos(1, 0), HPos(0, -1), HPos(0, 1)};
+                ShiftHeld(steps[static_cast<int>(key) - static_cast<int>(TBoardKey::Left)]);
+            }
+            break;
         }
-        break;
-    }
-    if (FHint.Piece >= 0 && Holding() && HeldIndex() == FHint.Piece)
-        FHint.Piece = -1;
-    TBoardChange change = ChangeSince(before);
-    Merge(change, step);
-    return change;
+        ForgetTakenHint();
+    });
 }
 
 TBoardChange TGameBoard::InputUndo() {
-    const TDrawnBoard before = Drawn();
-    ClearRefused();
-    TBoardChange step;
     // As after a drop: the board may now form the pattern.
-    if (Undo())
-        step.Won = SampleFigures.Count() > 0 && IsAssembled(SampleFigures.Items(0));
-    TBoardChange change = ChangeSince(before);
-    Merge(change, step);
-    return change;
+    return Step(true, [&](TBoardChange& step) {
+        if (Undo())
+            step.Won = SampleFigures.Count() > 0 && IsAssembled(SampleFigures.Items(0));
+    });
 }
 
 TBoardChange TGameBoard::InputRedo() {
-    const TDrawnBoard before = Drawn();
-    ClearRefused();
-    TBoardChange step;
-    if (Redo())
-        step.Won = SampleFigures.Count() > 0 && IsAssembled(SampleFigures.Items(0));
-    TBoardChange change = ChangeSince(before);
-    Merge(change, step);
-    return change;
+    return Step(true, [&](TBoardChange& step) {
+        if (Redo())
+            step.Won = SampleFigures.Count() > 0 && IsAssembled(SampleFigures.Items(0));
+    });
 }
 
 TBoardChange TGameBoard::InputHint() {
-    const TDrawnBoard before = Drawn();
-    ClearRefused();
-    THint hint = FindHint();
-    FHint = hint.Found() ? std::move(hint) : THint();
-    TBoardChange change = ChangeSince(before);
-    // Asked again for the same place, the hint's time starts anew.
-    if (HintShown())
-        change.MarksSet |= HintMark;
-    return change;
+    return Step(true, [&](TBoardChange& step) {
+        THint hint = FindHint();
+        FHint = hint.Found() ? std::move(hint) : THint();
+        // Asked again for the same place, the hint's time starts anew.
+        if (HintShown())
+            step.MarksSet |= HintMark;
+    });
 }
 
 TBoardChange TGameBoard::EndRefused() {
-    const TDrawnBoard before = Drawn();
-    ClearRefused();
-    return ChangeSince(before);
+    return Step(true, [](TBoardChange&) {});
 }
 
 TBoardChange TGameBoard::EndHint() {
-    const TDrawnBoard before = Drawn();
-    FHint = THint();
-    return ChangeSince(before);
+    return Step(false, [&](TBoardChange&) { FHint = THint(); });
 }
 
 TBoardChange TGameBoard::LeaveLevel() {
-    const TDrawnBoard before = Drawn();
-    EndDrag();
-    ResetPlay();
-    return ChangeSince(before);
+    return Step(false, [&](TBoardChange&) {
+        EndDrag();
+        ResetPlay();
+    });
 }

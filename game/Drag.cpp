@@ -6,9 +6,9 @@
 
 bool TGameBoard::PressAt(const HPos& cell, TMouseButton button) {
     DragAnchor = cell;
-    if (button == mbLeft)
+    if (button == TMouseButton::mbLeft)
         return PickAt(cell);
-    if (button == mbRight && Holding()) {
+    if (button == TMouseButton::mbRight && Holding()) {
         TurnHeld(cell);
         return true;
     }
@@ -21,7 +21,7 @@ bool TGameBoard::PointerAt(const HPos& cell) {
 }
 
 TDropResult TGameBoard::ReleaseButton(TMouseButton button) {
-    if (button != mbLeft || !Holding() || FHeldByKeys)
+    if (button != TMouseButton::mbLeft || !Holding() || FHeldByKeys)
         return {};
     return Drop();
 }

@@ -183,7 +183,6 @@ public:
     bool Undo();
     bool Redo();
     const std::vector<TMove>& UndoMoves() const { return FUndo; }
-    const std::vector<TMove>& RedoMoves() const { return FRedo; }
     // Forgets the history, the selection, the marks and the wheel's rest: a level starts, or
     // is left.
     void ResetPlay();
@@ -294,6 +293,11 @@ private:
     struct TDrawnBoard;
     TDrawnBoard Drawn() const;
     TBoardChange ChangeSince(const TDrawnBoard& before) const;
+    // The shape of every step of input: what is drawn before it, the refused drop's moment
+    // ended or not, the step's work (noting in its record a mark set anew or a won level), and
+    // what it changed.
+    template <class TWork> TBoardChange Step(bool endsRefused, TWork&& work);
+    void ForgetTakenHint();
     void ShowDrop(const TDropResult& drop, TBoardChange& change);
     void ClearRefused();
 

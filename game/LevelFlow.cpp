@@ -29,6 +29,8 @@ std::optional<TPhase> TLevelFlow::After(TPhase phase, TFlowEvent event) {
         return from({P::Playing}, P::Won);
     case E::GiveUp:
         return from({P::Playing, P::Sample}, P::Asking);
+    case E::StartOver: // also from a level that could not be dealt: the set is not stuck there
+        return from({P::Playing, P::Sample, P::NoLevel}, P::Asking);
     case E::SampleOn:
         return from({P::Playing}, P::Sample);
     case E::SampleOff:
@@ -43,10 +45,6 @@ bool TLevelFlow::Handle(TFlowEvent event) {
         return false;
     FPhase = *next;
     switch (event) {
-    case TFlowEvent::New:
-        FNextPhoto = false;
-        FPrevPhoto = false;
-        break;
     case TFlowEvent::SampleOn:
         FCaptionHides = true;
         break;
@@ -59,47 +57,16 @@ bool TLevelFlow::Handle(TFlowEvent event) {
     return true;
 }
 
-bool TLevelFlow::ChooseSet(std::int32_t set, std::int32_t& level, std::int32_t& photoIndex) {
-    CurrentSet = set;
-    level = 0;
-    photoIndex = 0;
-    return Handle(TFlowEvent::ChooseSet);
-}
-
-bool TLevelFlow::WinLevel(std::int32_t& level, std::int32_t& photoIndex, std::int32_t photos) {
-    Handle(TFlowEvent::LevelWon);
-    const bool full = level + 1 >= photos;
-    if (!full)
-        ++level;
-    photoIndex = level;
-    FNextPhoto = false;
-    FPrevPhoto = photoIndex != 0;
-    return full;
-}
-
-void TLevelFlow::NextPhoto(std::int32_t& photoIndex, std::int32_t level) {
-    photoIndex += 1;
-    FNextPhoto = photoIndex < level;
-    FPrevPhoto = true;
-}
-
-void TLevelFlow::PrevPhoto(std::int32_t& photoIndex) {
-    photoIndex -= 1;
-    FPrevPhoto = photoIndex != 0;
-    FNextPhoto = true;
-}
-
 TFlowCommands TLevelFlow::Commands(bool canUndo, bool canRedo) const {
     TFlowCommands c;
     const bool playing = FPhase == TPhase::Playing;
     c.Board = playing;
     c.Sample = playing || FPhase == TPhase::Sample;
     c.GiveUp = c.Sample;
+    c.StartOver = c.Sample || FPhase == TPhase::NoLevel;
     c.Undo = playing && canUndo;
     c.Redo = playing && canRedo;
     c.Hint = playing;
-    c.NextPhoto = FNextPhoto;
-    c.PrevPhoto = FPrevPhoto;
     c.SampleCaptionHides = FCaptionHides;
     return c;
 }

@@ -22,8 +22,9 @@ enum class TFlowEvent {
     Dealt,     // it was dealt
     DealFailed,
     LevelWon,
-    GiveUp, // "Автосборка"
-    New,    // "Новая"
+    GiveUp,    // "Автосборка"
+    StartOver, // "Начать набор заново"
+    New,       // "Новая"
     SampleOn,
     SampleOff,
 };
@@ -33,6 +34,7 @@ struct TFlowCommands {
     bool Board = false;  // the board takes the mouse and the keys
     bool Sample = false; // "Показать образец" / "Спрятать образец"
     bool GiveUp = false;
+    bool StartOver = false; // "Начать набор заново": a set is chosen
     bool Undo = false;
     bool Redo = false;
     bool Hint = false;
@@ -43,14 +45,11 @@ struct TFlowCommands {
     bool SampleCaptionHides = false;
 };
 
-// The course of the levels of a chosen set, without a window: which phase follows which event,
-// and what the player may do in each. The set's level and shown photo stay with the set; the
-// operations that change them take them by reference.
+// The phases of a game, without a window: which phase follows which event, and what the player
+// may do in each. The chosen set and its progress are the course's (game/GameCourse.h).
 class TLevelFlow {
 public:
     TPhase Phase() const { return FPhase; }
-    // The chosen set's index in the catalogue.
-    std::int32_t CurrentSet = 0;
 
     // The phase after an event; an event that does not belong to the phase changes nothing
     // and answers false.
@@ -58,23 +57,11 @@ public:
     // The transitions: none for an event that does not belong to the phase.
     static std::optional<TPhase> After(TPhase phase, TFlowEvent event);
 
-    // A set is chosen: it begins at its first level and its first photo. Answers whether the
-    // choice belonged to the phase (the catalogue).
-    bool ChooseSet(std::int32_t set, std::int32_t& level, std::int32_t& photoIndex);
-    // The level is won. While a next photo exists it is earned and the level moves on to it;
-    // otherwise it is a full victory and the last level stays. Either way the photo of the
-    // level is shown. Answers whether it was a full victory.
-    bool WinLevel(std::int32_t& level, std::int32_t& photoIndex, std::int32_t photos);
-    // Browsing the earned photos: 0 to level.
-    void NextPhoto(std::int32_t& photoIndex, std::int32_t level);
-    void PrevPhoto(std::int32_t& photoIndex);
-
-    // Everything the window enables, in one answer; the board's history decides undo and redo.
+    // Everything the window enables but the photo commands (the course's), in one answer; the
+    // board's history decides undo and redo.
     TFlowCommands Commands(bool canUndo, bool canRedo) const;
 
 private:
     TPhase FPhase = TPhase::Catalogue;
-    bool FNextPhoto = false;
-    bool FPrevPhoto = false;
     bool FCaptionHides = false;
 };

@@ -4,6 +4,8 @@
 
 #include "platform/Exception.h"
 #include "platform/FileName.h"
+#include "platform/Hash.h"
+#include "platform/JPEGDecoder.h"
 #include "platform/JPEGImage.h"
 
 #include <algorithm>
@@ -110,6 +112,31 @@ std::unique_ptr<TJPEGImage> MakePicture(std::shared_ptr<const std::uint8_t[]> ow
 std::shared_ptr<std::uint8_t[]> Uninitialised(std::int64_t n) {
     return std::shared_ptr<std::uint8_t[]>(
         new std::uint8_t[static_cast<std::size_t>(std::max<std::int64_t>(n, 1))]);
+}
+
+// The picture of length bytes at the stream's position, read only up to its JPEG end marker:
+// what follows it within its length is never shown, so it is neither read nor kept (a set
+// may hide a long hole there). kept says how many bytes were.
+std::shared_ptr<std::uint8_t[]> ReadPicture(TStream& stream, std::int32_t length,
+                                            std::int32_t& kept) {
+    constexpr std::int64_t FirstChunk = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
+    JPEGDecoder::TEndFinder finder;
+    std::size_t end = 0;
+    while (end == 0 && static_cast<std::int64_t>(bytes.size()) < length) {
+        const auto done = static_cast<std::int64_t>(bytes.size());
+        const std::int64_t chunk =
+            std::min<std::int64_t>(length - done, std::max(FirstChunk, done));
+        bytes.resize(static_cast<std::size_t>(done + chunk));
+        stream.ReadBuffer(bytes.data() + done, chunk);
+        end = finder.Find(bytes.data(), bytes.size());
+    }
+    if (end == 0 || end > bytes.size())
+        end = bytes.size();
+    kept = static_cast<std::int32_t>(end);
+    std::shared_ptr<std::uint8_t[]> picture = Uninitialised(kept);
+    std::copy_n(bytes.data(), end, picture.get());
+    return picture;
 }
 
 // The payload of a set checked at start-up lives only until its photos are checked, in one
@@ -232,6 +259,16 @@ TPayload ReadPayload(const std::uint8_t* data, std::int64_t size,
     return result;
 }
 
+// A level is played for each photo; counts past the last photo are never dealt. The
+// catalogue keeps only the others, so that a long run of them (a hole of zeros costs
+// nothing on disk) costs nothing in memory either.
+void KeepPlayedCounts(TPayload& payload) {
+    if (payload.Counts.size() > payload.Places.size()) {
+        payload.Counts.resize(payload.Places.size());
+        payload.Counts.shrink_to_fit();
+    }
+}
+
 void Restore(std::uint8_t* bytes, std::int64_t size, std::uint8_t selector,
              const HScrambleKey& alternateKey) {
     if (selector == 0) {
@@ -257,11 +294,17 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         file.ReadBuffer(&selector, 1);
         const std::int32_t thumbnailLength = ReadInt32(file, "the thumbnail length");
         CheckPictureLength(thumbnailLength, file.Remaining(), "thumbnail");
-        const std::shared_ptr<std::uint8_t[]> thumbnailBytes = Uninitialised(thumbnailLength);
-        file.ReadBuffer(thumbnailBytes.get(), thumbnailLength);
+        const std::int64_t payloadStart = file.Position() + thumbnailLength;
+        std::int32_t thumbnailKept = 0;
+        const std::shared_ptr<std::uint8_t[]> thumbnailBytes =
+            ReadPicture(file, thumbnailLength, thumbnailKept);
         std::unique_ptr<TJPEGImage> thumbnail =
-            MakePicture(thumbnailBytes, thumbnailBytes.get(), thumbnailLength, "thumbnail",
+            MakePicture(thumbnailBytes, thumbnailBytes.get(), thumbnailKept, "thumbnail",
                         ThumbnailVisibleWidth, ThumbnailVisibleHeight);
+        // The catalogue keeps of it no more than its corner decoded: MaxKeptThumbnailBytes.
+        if (photos == TPhotos::Later)
+            thumbnail->Compact();
+        file.SetPosition(payloadStart);
 
         // The exchanges reach across the whole payload, so it is restored whole first, in
         // the one buffer it is read into. Its size is checked before that buffer exists.
@@ -282,23 +325,35 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
             bytes = Scratch.Reserve(payloadSize);
         }
         file.ReadBuffer(bytes, payloadSize);
+        // The set's key to the player's progress: what it is made of, taken while the bytes
+        // are at hand (a hole after the thumbnail, never read, is not part of it).
+        const std::uint8_t header[5] = {selector, static_cast<std::uint8_t>(thumbnailLength),
+                                        static_cast<std::uint8_t>(thumbnailLength >> 8),
+                                        static_cast<std::uint8_t>(thumbnailLength >> 16),
+                                        static_cast<std::uint8_t>(thumbnailLength >> 24)};
+        std::uint64_t hash = HashBytes(header, sizeof header, static_cast<std::uint64_t>(fileSize));
+        hash = HashBytes(thumbnailBytes.get(), static_cast<std::size_t>(thumbnailKept), hash);
+        hash = HashBytes(bytes, static_cast<std::size_t>(payloadSize), hash);
         Restore(bytes, payloadSize, selector, alternateKey);
         TPayload payload = ReadPayload(bytes, payloadSize, kept);
-        if (!kept)
+        if (!kept) {
             Scratch.Trim();
+            KeepPlayedCounts(payload);
+        }
 
-        // Everything was read: only now does the set change, and the pictures get kept.
+        // Everything was read: only now does the set change.
         KeySelector = selector;
-        Thumbnail = KeepGraphic(std::move(thumbnail));
+        Thumbnail = std::move(thumbnail);
         for (const std::int32_t n : payload.Counts)
             FigureCounts.Add(n);
         for (const HPos& cell : payload.Cells)
             Pattern.Add(cell);
         for (auto& photo : payload.Photos)
-            Photos.Add(KeepGraphic(std::move(photo)));
+            Photos.Add(std::move(photo));
         FFileName = fileName;
         FFileSize = fileSize;
         FModified = modified;
+        FHash = hash;
         FPlaces = std::move(payload.Places);
         reason.clear();
         return true;
@@ -337,6 +392,7 @@ void HData::LoadPhotos(const HScrambleKey& alternateKey) {
     file.ReadBuffer(bytes.get(), payloadSize);
     Restore(bytes.get(), payloadSize, selector, alternateKey);
     TPayload payload = ReadPayload(bytes.get(), payloadSize, bytes);
+    KeepPlayedCounts(payload);
     // The same set as before, or none: what the catalogue showed is what is played.
     bool same = payload.Places == FPlaces &&
                 static_cast<std::int32_t>(payload.Counts.size()) == FigureCounts.Count() &&
@@ -350,7 +406,7 @@ void HData::LoadPhotos(const HScrambleKey& alternateKey) {
     if (!same)
         changed();
     for (auto& photo : payload.Photos)
-        Photos.Add(KeepGraphic(std::move(photo)));
+        Photos.Add(std::move(photo));
 }
 
 std::string HData::UnplayableReason() const {

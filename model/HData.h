@@ -4,7 +4,7 @@
 
 #include "model/HFigura.h"
 #include "model/POrderList.h"
-#include "platform/Graphic.h"
+#include "platform/JPEGImage.h"
 #include "platform/Stream.h"
 
 #include <algorithm>
@@ -82,6 +82,11 @@ constexpr std::int32_t ThumbnailVisibleHeight = 143;
 constexpr std::int32_t PhotoVisibleWidth = 301;
 constexpr std::int32_t PhotoVisibleHeight = 450;
 
+// What the catalogue keeps of a thumbnail at most: its JPEG bytes up to the end marker, or the
+// visible corner decoded (4 bytes a pixel) where those bytes are more (TJPEGImage::Compact).
+constexpr std::int64_t MaxKeptThumbnailBytes =
+    std::int64_t{ThumbnailVisibleWidth} * ThumbnailVisibleHeight * 4;
+
 // Where a photo lies in a set's restored payload.
 struct HPhotoPlace {
     std::int64_t Offset = 0;
@@ -89,8 +94,11 @@ struct HPhotoPlace {
     bool operator==(const HPhotoPlace&) const = default;
 };
 
-// One picture set in memory. Copies share the pictures, which nobody frees while the game
-// runs (they are kept by KeepGraphic).
+// A set's picture: shared by every copy of the set and never changed, so it lives as long as
+// the last copy that holds it.
+using HPicture = std::shared_ptr<const TJPEGImage>;
+
+// One picture set in memory. Copies share the pictures.
 class HData {
 public:
     HData() = default;
@@ -101,7 +109,8 @@ public:
     ~HData() = default;
 
     // What LoadFromFile keeps of the photos: all of them, or only where they lie, checked as
-    // they are read, for LoadPhotos to read when the set is chosen.
+    // they are read, for LoadPhotos to read when the set is chosen (and then of the figure
+    // counts only those of the levels, one for each photo).
     enum class TPhotos { Kept, Later };
 
     // Frees the buffer this thread reuses from set to set; a thread that loads sets calls it
@@ -128,6 +137,9 @@ public:
         return std::max(Photos.Count(), static_cast<std::int32_t>(FPlaces.size()));
     }
     const std::string& FileName() const { return FFileName; }
+    // A hash of the file's contents as read: the same for a renamed or copied set, another
+    // for a changed one. The player's progress is kept under it.
+    std::uint64_t FileHash() const { return FHash; }
     // Why the game cannot offer the set although it loads (no photo, or no level that can be
     // dealt), or empty when it can.
     std::string UnplayableReason() const;
@@ -136,9 +148,9 @@ public:
     bool operator==(const HData&) const { return false; }
 
     HFigura Pattern{100};
-    TGraphic* Thumbnail = nullptr;
+    HPicture Thumbnail;
     POrderList<std::int32_t> FigureCounts{100};
-    POrderList<TGraphic*> Photos{100};
+    POrderList<HPicture> Photos{100};
     std::uint8_t KeySelector = 0;
     std::int32_t Level = 0;
     std::int32_t PhotoIndex = 0;
@@ -148,6 +160,7 @@ private:
     // The file as it was read: what LoadPhotos expects to find again.
     std::int64_t FFileSize = 0;
     std::int64_t FModified = 0;
+    std::uint64_t FHash = 0;
     std::vector<HPhotoPlace> FPlaces;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/AtomicFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -75,6 +77,33 @@ bool CheckTarget(const std::string& fileName, const std::string& target,
     return true;
 }
 
+// ".NAME.XXXXXX" for mkstemp, the name shortened where that would pass the folder's limit on
+// names: a name near the limit is valid, and its temporary must be too.
+std::string TemporaryName(const std::string& folder, const std::string& target) {
+    std::string name = target.substr(folder.size());
+    const long most = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const std::size_t limit = most > 0 ? static_cast<std::size_t>(most) : NAME_MAX;
+    constexpr std::size_t Added = 8; // the dot before and ".XXXXXX" after
+    if (name.size() + Added > limit)
+        name.resize(limit > Added ? limit - Added : 0);
+    return "." + name + ".XXXXXX";
+}
+
+// Past a file-size limit (ulimit -f) the system would end the process with SIGXFSZ, leaving
+// the temporary file behind and the unsaved work lost. Ignored, the write fails with EFBIG
+// and is refused like a full disk.
+void IgnoreFileSizeSignal() {
+    static const bool done = [] {
+        struct sigaction action {};
+        if (::sigaction(SIGXFSZ, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
+            action.sa_handler = SIG_IGN;
+            ::sigaction(SIGXFSZ, &action, nullptr);
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 } // namespace
 
 void CheckOutputFile(const std::string& fileName, const std::vector<std::string>& inputs) {
@@ -91,8 +120,8 @@ void WriteFileAtomically(const std::string& fileName, const std::vector<std::uin
     const bool replaces = CheckTarget(fileName, target, inputs, status);
     const mode_t mode = replaces ? (status.st_mode & 0777) : 0644;
     const std::string folder = FolderOf(target);
-    std::string temporary =
-        (folder.empty() ? "./." : folder + ".") + target.substr(folder.size()) + ".XXXXXX";
+    std::string temporary = (folder.empty() ? "./" : folder) + TemporaryName(folder, target);
+    IgnoreFileSizeSignal();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         throw Exception(SystemError("cannot create a file in its folder", fileName));

@@ -25,12 +25,22 @@ TFileStream::TFileStream(const std::string& fileName) {
     // O_NONBLOCK keeps a FIFO under a set file's name from stalling the open.
     FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat info {};
-    if (FHandle >= 0 && (::fstat(Fd(FHandle), &info) != 0 || !S_ISREG(info.st_mode))) {
+    if (FHandle >= 0) {
+        if (::fstat(Fd(FHandle), &info) == 0 && S_ISREG(info.st_mode))
+            return;
         ::close(Fd(FHandle));
         FHandle = -1;
     }
-    if (FHandle < 0)
+    // A socket does not even open; what is there still says why.
+    if (::stat(fileName.c_str(), &info) != 0 || S_ISREG(info.st_mode))
         throw Exception("Cannot open file \"" + fileName + "\"");
+    const char* kind = S_ISDIR(info.st_mode)                            ? "is a folder"
+                       : S_ISFIFO(info.st_mode)                         ? "is a FIFO"
+                       : S_ISSOCK(info.st_mode)                         ? "is a socket"
+                       : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "is a device"
+                                                                        : "is no plain file";
+    throw ENotRegularFile(kind, "Cannot open file \"" + fileName + "\": it " + kind +
+                                    ", not a regular file");
 }
 
 TFileStream::~TFileStream() {

@@ -29,12 +29,18 @@ TFileStream::TFileStream(const std::string& fileName) {
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     FHandle = reinterpret_cast<std::intptr_t>(file);
     // Only a file on a disk: no pipe or device under a set file's name.
-    if (file != INVALID_HANDLE_VALUE && GetFileType(file) != FILE_TYPE_DISK) {
+    if (file == INVALID_HANDLE_VALUE)
+        throw Exception("Cannot open file \"" + fileName + "\"");
+    const DWORD type = GetFileType(file);
+    if (type != FILE_TYPE_DISK) {
         CloseHandle(file);
         FHandle = -1;
+        const std::string kind = type == FILE_TYPE_PIPE   ? "is a pipe"
+                                 : type == FILE_TYPE_CHAR ? "is a device"
+                                                          : "is no plain file";
+        throw ENotRegularFile(kind, "Cannot open file \"" + fileName + "\": it " + kind +
+                                        ", not a regular file");
     }
-    if (FHandle == -1)
-        throw Exception("Cannot open file \"" + fileName + "\"");
 }
 
 TFileStream::~TFileStream() {

@@ -276,4 +276,56 @@ int Orientation(const std::uint8_t* d, std::size_t size) {
     return orientation;
 }
 
+std::size_t TEndFinder::Find(const std::uint8_t* d, std::size_t size) {
+    if (FAt == 0) {
+        if (size < 2)
+            return 0;
+        if (d[0] != 0xFF || d[1] != 0xD8)
+            return 2;
+        FAt = 2;
+    }
+    std::size_t i = FAt;
+    for (;;) {
+        // i is where a marker may start; the data walked so far ends there.
+        FAt = i;
+        if (i >= size)
+            return 0;
+        if (d[i] != 0xFF) {
+            // Scan data, or a stray byte between segments, which libjpeg skips as well.
+            ++i;
+            continue;
+        }
+        std::size_t code = i + 1;
+        while (code < size && d[code] == 0xFF)
+            ++code;
+        if (code >= size)
+            return 0;
+        const std::uint8_t marker = d[code];
+        if (marker == 0xD9)
+            return code + 1;
+        // A scan runs on over stuffed zeros and restarts; any other marker ends it.
+        const bool restart = marker >= 0xD0 && marker <= 0xD7;
+        if (marker != 0x00 && !restart)
+            FInScan = false;
+        if (marker == 0x00 || restart || marker == 0x01 || marker == 0xD8) {
+            i = code + 1;
+            continue;
+        }
+        if (code + 2 >= size)
+            return 0;
+        const std::size_t length = std::size_t{d[code + 1]} << 8 | d[code + 2];
+        // A segment takes its length's two bytes at least; the scan data follows the header.
+        i = code + 1 + std::max<std::size_t>(length, 2);
+        FInScan = marker == 0xDA;
+    }
+}
+
+std::size_t EndOf(const std::uint8_t* data, std::size_t size) {
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
+        return size;
+    TEndFinder finder;
+    const std::size_t end = finder.Find(data, size);
+    return end == 0 ? size : std::min(end, size);
+}
+
 } // namespace JPEGDecoder

@@ -83,4 +83,22 @@ inline std::uint32_t InkColour(const std::uint8_t* cmyk, bool adobe) {
 // Whether Adobe's APP14 marker is there: CMYK is stored inverted then.
 bool HasAdobeMarker(const std::uint8_t* data, std::size_t size);
 
+// Where a JPEG ends, found by walking its segments and scans as its bytes arrive: an EXIF
+// thumbnail inside an APP1 segment carries an end marker of its own, and the decoder reads
+// nothing past the picture's own. Time linear in the bytes, however they are fed.
+class TEndFinder {
+public:
+    // data holds every byte so far, size of them (never fewer than the call before). The
+    // length up to and including the end marker, once it is there; 0 until then. Data that
+    // does not start as a JPEG ends after its first two bytes.
+    std::size_t Find(const std::uint8_t* data, std::size_t size);
+
+private:
+    std::size_t FAt = 0; // the first byte not yet walked
+    bool FInScan = false;
+};
+
+// The length of the JPEG up to and including its end marker; size when it has none.
+std::size_t EndOf(const std::uint8_t* data, std::size_t size);
+
 } // namespace JPEGDecoder

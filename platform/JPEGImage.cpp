@@ -116,11 +116,18 @@ void TJPEGImage::LoadFromMemory(std::shared_ptr<const std::uint8_t[]> owner,
     FHeight = height;
     FInks = header.Inks;
     FDamaged = -1;
+    FPixels.clear();
 }
 
 bool TJPEGImage::DecodeRGB32(std::uint32_t* pixels, std::size_t stride) const {
     const std::int32_t width = VisibleWidth();
     const std::int32_t height = VisibleHeight();
+    if (!FPixels.empty()) {
+        for (std::int32_t y = 0; y < height; ++y)
+            std::copy_n(FPixels.data() + static_cast<std::size_t>(y) * width, width,
+                        pixels + static_cast<std::size_t>(y) * stride);
+        return FDamaged == 0;
+    }
     for (std::int32_t y = 0; y < height; ++y)
         std::fill_n(pixels + static_cast<std::size_t>(y) * stride, width, 0xFF000000u);
     if (width <= 0 || height <= 0)
@@ -181,6 +188,34 @@ std::vector<std::uint8_t> TJPEGImage::RGBPixels() const {
         rgb[i * 3 + 2] = static_cast<std::uint8_t>(words[i]);
     }
     return rgb;
+}
+
+void TJPEGImage::Compact() {
+    if (!FPixels.empty() || FSize == 0)
+        return;
+    const std::size_t end = JPEGDecoder::EndOf(FBytes, FSize);
+    const std::size_t decoded =
+        std::size_t(VisibleWidth()) * std::size_t(VisibleHeight()) * sizeof(std::uint32_t);
+    if (decoded > 0 && decoded < end) {
+        std::vector<std::uint32_t> pixels(decoded / sizeof(std::uint32_t));
+        DecodeRGB32(pixels.data(), static_cast<std::size_t>(VisibleWidth()));
+        FPixels = std::move(pixels);
+        FOwner.reset();
+        FBytes = nullptr;
+        FSize = 0;
+        return;
+    }
+    if (end < FSize) {
+        std::shared_ptr<std::uint8_t[]> bytes(new std::uint8_t[end]);
+        std::copy_n(FBytes, end, bytes.get());
+        FBytes = bytes.get();
+        FOwner = std::move(bytes);
+        FSize = end;
+    }
+}
+
+std::size_t TJPEGImage::KeptBytes() const {
+    return FPixels.empty() ? FSize : FPixels.size() * sizeof(std::uint32_t);
 }
 
 bool TJPEGImage::Damaged() const {

@@ -2,7 +2,6 @@
 // JPEG pictures whose pixels are decoded only when, and as far as, they are shown
 #pragma once
 
-#include "platform/Graphic.h"
 #include "platform/Stream.h"
 
 #include <cstddef>
@@ -13,7 +12,7 @@
 // A JPEG picture. Loading checks the header only; the pixels are decoded when asked for,
 // which keeps the start-up with many photos short. A picture made with a visible size is
 // only ever shown from its top left corner within that size: only that corner is decoded.
-class TJPEGImage : public TGraphic {
+class TJPEGImage {
 public:
     // A whole picture larger than this is refused before any pixel buffer exists.
     static constexpr std::int32_t MaxSide = 8192;
@@ -35,8 +34,8 @@ public:
     void LoadFromMemory(std::shared_ptr<const std::uint8_t[]> owner, const std::uint8_t* data,
                         std::size_t size);
 
-    std::int32_t Width() const override { return FWidth; }
-    std::int32_t Height() const override { return FHeight; }
+    std::int32_t Width() const { return FWidth; }
+    std::int32_t Height() const { return FHeight; }
     // The part that can be seen: the picture's size within the visible size.
     std::int32_t VisibleWidth() const;
     std::int32_t VisibleHeight() const;
@@ -50,6 +49,12 @@ public:
     std::vector<std::uint8_t> RGBPixels() const;
     // True when decoding the visible part met damaged or missing data.
     bool Damaged() const;
+    // Keeps the least that shows the same: the bytes up to the JPEG end marker, or the visible
+    // part decoded once, when that takes fewer bytes. In that case the bytes are gone:
+    // Data(), Bytes() and ByteCount() are empty, and decoding copies the kept pixels.
+    void Compact();
+    // The bytes the picture keeps: its JPEG bytes or its decoded pixels.
+    std::size_t KeptBytes() const;
     // The JPEG bytes as loaded: a copy, and the bytes where they lie.
     std::vector<std::uint8_t> Data() const { return {FBytes, FBytes + FSize}; }
     const std::uint8_t* Bytes() const { return FBytes; }
@@ -66,4 +71,6 @@ private:
     bool FInks = false; // CMYK or YCCK
     bool FAdobe = false;
     mutable int FDamaged = -1; // not known yet
+    // The visible part, once Compact decoded it; VisibleWidth words a row.
+    std::vector<std::uint32_t> FPixels;
 };

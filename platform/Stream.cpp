@@ -107,3 +107,56 @@ void TMemoryStream::SetSize(std::int64_t size) {
         throw Exception("Invalid stream size");
     FData.resize(static_cast<std::size_t>(size));
 }
+
+namespace {
+
+// 1048576 as "1,048,576", as the messages are read by people.
+std::string Grouped(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+} // namespace
+
+void ReadFileAtMost(const std::string& fileName, std::int64_t limit,
+                    const std::function<std::uint8_t*(std::size_t)>& resize) {
+    const auto tooLarge = [&] {
+        throw EFileTooLarge(limit, "is larger than the limit of " + Grouped(limit) + " bytes");
+    };
+    TFileStream file(fileName);
+    const std::int64_t size = file.Size();
+    if (size > limit)
+        tooLarge();
+    // One byte more than the size said shows whether the file has more than it claimed.
+    std::int64_t length = std::max<std::int64_t>(size, 0) + 1;
+    std::uint8_t* bytes = resize(static_cast<std::size_t>(length));
+    std::int64_t done = 0;
+    for (;;) {
+        const std::int64_t room = length - done;
+        const std::int64_t n = file.Read(bytes + done, room);
+        done += n;
+        if (done > limit)
+            tooLarge();
+        if (n < room)
+            break;
+        // Full, and more may come: grow, though never past the limit and one byte.
+        length = std::min<std::int64_t>(limit + 1, std::max<std::int64_t>(done * 2, 64 * 1024));
+        bytes = resize(static_cast<std::size_t>(length));
+    }
+    resize(static_cast<std::size_t>(done));
+}
+
+std::vector<std::uint8_t> ReadFileAtMost(const std::string& fileName, std::int64_t limit) {
+    std::vector<std::uint8_t> bytes;
+    ReadFileAtMost(fileName, limit, [&bytes](std::size_t n) {
+        bytes.resize(n);
+        return bytes.data();
+    });
+    return bytes;
+}

@@ -2,7 +2,10 @@
 // Byte streams over files and memory, which set files are read from
 #pragma once
 
+#include "platform/Exception.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,7 +42,8 @@ protected:
 // A file opened for reading only. Writing moves no bytes.
 class TFileStream : public TStream {
 public:
-    // Raises Exception when the file cannot be opened or is not a regular file.
+    // Raises Exception when the file cannot be opened or is not a regular file (a FIFO, a
+    // device, a socket or a folder), naming which; a FIFO does not stall the open.
     explicit TFileStream(const std::string& fileName);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
@@ -80,3 +84,36 @@ private:
     std::vector<std::uint8_t> FData;
     std::int64_t FPosition = 0;
 };
+
+// A file that holds more bytes than its reader's limit.
+class EFileTooLarge : public Exception {
+public:
+    EFileTooLarge(std::int64_t limit, const std::string& message)
+        : Exception(message), FLimit(limit) {}
+    std::int64_t Limit() const { return FLimit; }
+
+private:
+    std::int64_t FLimit;
+};
+
+// A file that is not a regular one: a FIFO, a device, a socket or a folder.
+class ENotRegularFile : public Exception {
+public:
+    ENotRegularFile(std::string kind, const std::string& message)
+        : Exception(message), FKind(std::move(kind)) {}
+    // "is a FIFO", "is a device"...
+    const std::string& Kind() const { return FKind; }
+
+private:
+    std::string FKind;
+};
+
+// The bytes of a regular file, at most limit of them. Raises Exception as TFileStream does,
+// and EFileTooLarge, naming the limit, for a larger file: checked on its size before
+// anything is read, and again by the read, which stops at the limit and one byte whatever
+// the size said (a file that grows, or one of the system's that reports no size).
+std::vector<std::uint8_t> ReadFileAtMost(const std::string& fileName, std::int64_t limit);
+// The same into the caller's buffer: resize(n) makes it n bytes long, keeping those read, and
+// gives where it starts. The last call leaves it as long as the file.
+void ReadFileAtMost(const std::string& fileName, std::int64_t limit,
+                    const std::function<std::uint8_t*(std::size_t)>& resize);

@@ -3,6 +3,7 @@
 #include "setfile/PhotoFit.h"
 
 #include "platform/JPEGDecoder.h"
+#include "platform/Stream.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -239,14 +240,28 @@ TSource ReadSource(const QByteArray& bytes, QImage* preview) {
     return source;
 }
 
+TSource ReadSourceFile(const std::string& fileName, QImage* preview) {
+    QByteArray bytes;
+    try {
+        ReadFileAtMost(fileName, MaxSourceFileBytes, [&bytes](std::size_t n) {
+            bytes.resize(static_cast<qsizetype>(n));
+            return reinterpret_cast<std::uint8_t*>(bytes.data());
+        });
+    } catch (const ENotRegularFile& e) {
+        Refuse(TRefusal::NotAFile, e.Kind() + ", not a regular file");
+    } catch (const EFileTooLarge& e) {
+        Refuse(TRefusal::FileTooLarge, "the file " + e.Message() + " of a source picture");
+    } catch (const std::bad_alloc&) {
+        Refuse(TRefusal::TooLarge, "not enough memory for the file");
+    } catch (const Exception&) {
+        Refuse(TRefusal::Unreadable, "cannot be read");
+    }
+    return ReadSource(bytes, preview);
+}
+
 TSource ReadSourceFile(const QString& fileName, QImage* preview) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        Refuse(TRefusal::Unreadable, "cannot be read: " + file.errorString().toStdString());
-    // Larger files cannot hold a picture within the limit that a set can take anyway.
-    if (file.size() > 1024LL * 1024 * 1024)
-        Refuse(TRefusal::TooLarge, "the file is too large");
-    return ReadSource(file.readAll(), preview);
+    // File names are UTF-8 on every system (platform/FileName.h).
+    return ReadSourceFile(fileName.toStdString(), preview);
 }
 
 namespace {

@@ -22,11 +22,15 @@ inline constexpr int JPEGQuality = 90;
 
 // Sources larger than this are refused before their pixels are decoded.
 inline constexpr qint64 MaxSourcePixels = 100'000'000;
+// Source files larger than this cannot hold a picture within that limit anyway; they are
+// refused before they are read, and no read goes further.
+inline constexpr qint64 MaxSourceFileBytes = qint64{1} << 30;
 // The side of the picture the editor keeps for showing a source.
 inline constexpr int PreviewSide = 1200;
 
 // Why a source was refused; the callers word the message for their users.
-enum class TRefusal { Unreadable, Damaged, TooLarge };
+// NotAFile: a FIFO, device, socket or folder; FileTooLarge: over MaxSourceFileBytes.
+enum class TRefusal { Unreadable, Damaged, TooLarge, NotAFile, FileTooLarge };
 
 class EPhotoError : public Exception {
 public:
@@ -50,6 +54,7 @@ struct TSource {
 // Reads the whole source and checks it decodes cleanly; the preview, when asked for, is the
 // picture scaled down to at most PreviewSide on its longer side. Raises EPhotoError.
 TSource ReadSource(const QByteArray& bytes, QImage* preview = nullptr);
+// Only a regular file is read: a FIFO, device, socket or folder is refused without waiting.
 TSource ReadSourceFile(const QString& fileName, QImage* preview = nullptr);
 // The formats a source may have, by the file name suffixes a file dialog offers, in the order
 // JPEG, PNG, WebP, BMP, TIFF, GIF: JPEG always (the set's own decoder), the others where a
@@ -58,6 +63,8 @@ QStringList ReadableSuffixes();
 // The names of those formats, as a player knows them ("JPEG", "PNG"...).
 QStringList ReadableFormats();
 
+// The same by the name's bytes as the system has them, which need not be text.
+TSource ReadSourceFile(const std::string& fileName, QImage* preview = nullptr);
 // The oriented pixels at full size. Raises EPhotoError.
 QImage Decode(const TSource& source);
 

@@ -3,6 +3,7 @@
 #include "setfile/SetWriter.h"
 
 #include "platform/Exception.h"
+#include "platform/JPEGDecoder.h"
 
 #include <limits>
 
@@ -17,8 +18,11 @@ void PutInt32(TBytes& out, std::int64_t value) {
         out.push_back(static_cast<std::uint8_t>(v >> (8 * b)));
 }
 
-void PutBytes(TBytes& out, const TBytes& bytes) {
-    out.insert(out.end(), bytes.begin(), bytes.end());
+// A picture's bytes up to its JPEG end marker, with its length before them.
+void PutPicture(TBytes& out, const TBytes& bytes) {
+    const auto length = static_cast<std::ptrdiff_t>(JPEGDecoder::EndOf(bytes.data(), bytes.size()));
+    PutInt32(out, length);
+    out.insert(out.end(), bytes.begin(), bytes.begin() + length);
 }
 
 } // namespace
@@ -36,10 +40,8 @@ TBytes MakeSetFile(std::uint8_t keySelector, const TBytes& thumbnail,
         PutInt32(plain, pattern.Items(i).Y);
     }
     PutInt32(plain, static_cast<std::int64_t>(photos.size()));
-    for (const TBytes& photo : photos) {
-        PutInt32(plain, static_cast<std::int64_t>(photo.size()));
-        PutBytes(plain, photo);
-    }
+    for (const TBytes& photo : photos)
+        PutPicture(plain, photo);
 
     TMemoryStream payload;
     payload.WriteBuffer(plain.data(), static_cast<std::int64_t>(plain.size()));
@@ -47,15 +49,11 @@ TBytes MakeSetFile(std::uint8_t keySelector, const TBytes& thumbnail,
 
     TBytes file;
     file.push_back(keySelector);
-    PutInt32(file, static_cast<std::int64_t>(thumbnail.size()));
-    PutBytes(file, thumbnail);
+    PutPicture(file, thumbnail);
     file.insert(file.end(), payload.Memory(), payload.Memory() + payload.Size());
     return file;
 }
 
-TBytes ReadWholeFile(const std::string& fileName) {
-    TFileStream stream(fileName);
-    TBytes bytes(static_cast<std::size_t>(stream.Size()));
-    stream.ReadBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-    return bytes;
+TBytes ReadWholeFile(const std::string& fileName, std::int64_t limit) {
+    return ReadFileAtMost(fileName, limit);
 }

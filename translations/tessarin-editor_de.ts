@@ -26,32 +26,12 @@
         <translation>Bilder (*.jpg *.jpeg *.png *.webp *.bmp *.tif *.tiff *.gif);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>kein Bild oder ein nicht lesbares Format</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>die Bilddatei ist beschädigt</translation>
-    </message>
-    <message>
-        <source>картинка слишком велика (больше %1 мегапикселей)</source>
-        <translation>das Bild ist zu groß (mehr als %1 Megapixel)</translation>
-    </message>
-    <message>
-        <source>&amp;Фотографии</source>
-        <translation>&amp;Fotos</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Vorschaubild</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Runden</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>&amp;Probe</translation>
+        <translation>P&amp;robe</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -87,7 +67,7 @@
     </message>
     <message>
         <source>&amp;Очистить узор</source>
-        <translation>Muster &amp;leeren</translation>
+        <translation>Muster l&amp;eeren</translation>
     </message>
     <message>
         <source>Сдвинуть &amp;влево</source>
@@ -96,10 +76,6 @@
     <message>
         <source>Сдвинуть в&amp;право</source>
         <translation>Nach &amp;rechts schieben</translation>
-    </message>
-    <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Nach &amp;oben schieben</translation>
     </message>
     <message>
         <source>Сдвинуть в&amp;низ</source>
@@ -124,10 +100,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Eigenes &amp;Vorschaubild…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>Standard-&amp;Teilezahlen</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -162,60 +134,8 @@
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Muster</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>Die linke Taste setzt Felder; beginnen Sie auf einem gesetzten Feld, um zu löschen. Die Felder am Rand gehören nicht zum Muster.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Feld %1, %2</translation>
-    </message>
-    <message>
-        <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
-        <translation>Ziehen Sie den Rahmen, um den Ausschnitt zu wählen; die Ecken ändern seine Größe. Die Pfeiltasten verschieben den Rahmen, + und − ändern die Größe.</translation>
-    </message>
-    <message>
-        <source>Так кадр войдёт в набор (уменьшено втрое)</source>
-        <translation>So kommt der Ausschnitt in die Sammlung (auf ein Drittel verkleinert)</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Bild für das Vorschaubild:</translation>
-    </message>
-    <message>
-        <source>Своя картинка…</source>
-        <translation>Eigenes Bild…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>Im Katalog des Spiels:</translation>
-    </message>
-    <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Jedes Foto ist eine Runde. Das erste wird zu Beginn der Sammlung gezeigt, ein Sieg in einer Runde deckt das nächste auf. Je mehr Teile, desto schwerer die Runde.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Runde</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>Ein Sieg deckt auf</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Teile</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Runde:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>Das Austeilen zeigt die Runde so, wie der Spieler sie sieht.</translation>
     </message>
     <message>
         <source>Мастерская наборов</source>
@@ -278,10 +198,6 @@
 %1</translation>
     </message>
     <message>
-        <source>Выберите фотографию в списке, чтобы её убрать.</source>
-        <translation>Wählen Sie ein Foto in der Liste, um es zu entfernen.</translation>
-    </message>
-    <message>
         <source>Картинка «%1» не подходит: %2</source>
         <translation>Das Bild „%1“ ist nicht verwendbar: %2</translation>
     </message>
@@ -290,100 +206,8 @@
         <translation>Das Muster lässt sich nicht weiter schieben: Felder würden den Bereich verlassen.</translation>
     </message>
     <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Nichts auszuteilen: Das Muster hat keine Felder.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Keine Runden: Jedes Foto einer Sammlung ist eine Runde. Fügen Sie ein Foto hinzu.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3.</source>
-        <translation>Runde %1: %2 Teile, möglich sind 1 bis %3.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).</source>
-        <translation>Runde %1: Das Muster aus %2 Feldern ist in %3 Teile geschnitten (%4 verlangt).</translation>
-    </message>
-    <message>
         <source>%1[*] — Мастерская наборов</source>
         <translation>%1[*] — Sammlungswerkstatt</translation>
-    </message>
-    <message>
-        <source>Клеток: %1</source>
-        <translation>Felder: %1</translation>
-    </message>
-    <message>
-        <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
-        <translation>Das Muster ist leer. Malen Sie es mit der linken Maustaste.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
-        <translation>Felder: %1. &lt;b&gt;Das Muster ist nicht zusammenhängend&lt;/b&gt;: Seine Teile berühren sich nicht an den Seiten. Das ist erlaubt, aber schwerer zu legen.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. Узор связный.</source>
-        <translation>Felder: %1. Das Muster hängt zusammen.</translation>
-    </message>
-    <message>
-        <source>Фотографий: %1</source>
-        <translation>Fotos: %1</translation>
-    </message>
-    <message>
-        <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
-        <translation>Fügen Sie Fotos hinzu: JPEG, PNG, WebP, BMP oder TIFF in jeder Größe. Der Ausschnitt 301 : 450 wird hier gewählt.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Снимок %2 × %3, кадр %4 × %5 с точки (%6, %7).</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Foto %2 × %3, Ausschnitt %4 × %5 ab (%6, %7).</translation>
-    </message>
-    <message>
-        <source>Войдёт в набор как есть, байт в байт.</source>
-        <translation>Kommt unverändert in die Sammlung, Byte für Byte.</translation>
-    </message>
-    <message>
-        <source>Войдёт в набор как JPEG 301 × 450, качество 90.</source>
-        <translation>Kommt als JPEG 301 × 450, Qualität 90, in die Sammlung.</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Foto %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Eigenes Bild: %1</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Ein Quadrat aus dem Bild, verkleinert auf 143 × 143.</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>Das Vorschaubild ist ein Quadrat aus dem ersten Foto oder aus einem eigenen Bild.</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>den Gesamtsieg</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>Foto %1: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Runde %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Mehr Teile, als das Muster Felder hat (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Vom Autor festgelegt</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Standard: steigt von Runde zu Runde</translation>
     </message>
     <message>
         <source>Игра показывает наборы из папки
@@ -426,16 +250,200 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Vorschaubild %1 vergrößert: das Bild ist kleiner als 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Foto %1 vergrößert: der Ausschnitt ist kleiner als 301 × 450</translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Die Fotos werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Das Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Probe: Runde %1 zusammengesetzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>&amp;Fotos</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>R&amp;unden</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>&amp;Probe</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Nach &amp;oben schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>Standard-&amp;Teilezahlen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>kein Bild oder ein nicht lesbares Format</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>die Bilddatei ist beschädigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>das Bild ist zu groß (mehr als %n Megapixel)</numerusform>
+            <numerusform>das Bild ist zu groß (mehr als %n Megapixel)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Wie im Spiel entsteht meist ein Teil mehr als verlangt: Der Schnitt macht so viele Gänge, wie Teile verlangt sind, und die übrigen Felder werden zu einem weiteren Teil oder mehreren.</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>das ist keine gewöhnliche Datei (eine Pipe, ein Gerät, ein Socket oder ein Ordner)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>die Datei ist zu groß (über %1 GiB)</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Jedes Foto ist eine Runde. Das erste wird zu Beginn der Sammlung gezeigt, ein Sieg in einer Runde deckt das nächste auf. Je mehr Teile, desto schwerer die Runde.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>Ein Sieg deckt auf</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>den Gesamtsieg</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>Foto %1: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Mehr Teile, als das Muster Felder hat (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Vom Autor festgelegt</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Standard: steigt von Runde zu Runde</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>Die linke Taste setzt Felder; beginnen Sie auf einem gesetzten Feld, um zu löschen. Die Felder am Rand gehören nicht zum Muster.</translation>
+    </message>
+    <message>
+        <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
+        <translation>Das Muster ist leer. Malen Sie es mit der linken Maustaste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
+        <translation>
+            <numerusform>%n Feld. &lt;b&gt;Das Muster ist nicht zusammenhängend&lt;/b&gt;: Seine Teile berühren sich nicht an den Seiten. Das ist erlaubt, aber schwerer zu legen.</numerusform>
+            <numerusform>%n Felder. &lt;b&gt;Das Muster ist nicht zusammenhängend&lt;/b&gt;: Seine Teile berühren sich nicht an den Seiten. Das ist erlaubt, aber schwerer zu legen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. Узор связный.</source>
+        <translation>
+            <numerusform>%n Feld. Das Muster hängt zusammen.</numerusform>
+            <numerusform>%n Felder. Das Muster hängt zusammen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
+    <message>
+        <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
+        <translation>Ziehen Sie den Rahmen, um den Ausschnitt zu wählen; die Ecken ändern seine Größe. Die Pfeiltasten verschieben den Rahmen, + und − ändern die Größe.</translation>
+    </message>
+    <message>
+        <source>Так кадр войдёт в набор (уменьшено втрое)</source>
+        <translation>So kommt der Ausschnitt in die Sammlung (auf ein Drittel verkleinert)</translation>
+    </message>
+    <message>
         <source>кадр фотографии</source>
         <translation>Fotoausschnitt</translation>
     </message>
     <message>
-        <source>добавление фотографий</source>
-        <translation>Fotos hinzufügen</translation>
+        <source>Выберите фотографию в списке, чтобы её убрать.</source>
+        <translation>Wählen Sie ein Foto in der Liste, um es zu entfernen.</translation>
     </message>
     <message>
-        <source>кадр значка</source>
-        <translation>Ausschnitt des Vorschaubilds</translation>
+        <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
+        <translation>Fügen Sie Fotos hinzu: JPEG, PNG, WebP, BMP oder TIFF in jeder Größe. Der Ausschnitt 301 : 450 wird hier gewählt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Снимок %2 × %3, кадр %4 × %5 с точки (%6, %7).</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Foto %2 × %3, Ausschnitt %4 × %5 ab (%6, %7).</translation>
+    </message>
+    <message>
+        <source>Войдёт в набор как есть, байт в байт.</source>
+        <translation>Kommt unverändert in die Sammlung, Byte für Byte.</translation>
+    </message>
+    <message>
+        <source>Войдёт в набор как JPEG 301 × 450, качество 90.</source>
+        <translation>Kommt als JPEG 301 × 450, Qualität 90, in die Sammlung.</translation>
     </message>
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1, снимок станет менее чётким.</source>
@@ -450,114 +458,24 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <translation>Der Ausschnitt ist kleiner als 301 × 450: er wird %1 vergrößert.</translation>
     </message>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Vorschaubild %1 vergrößert: das Bild ist kleiner als 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Foto %1 vergrößert: der Ausschnitt ist kleiner als 301 × 450</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Ein Quadrat aus dem Bild, vergrößert auf 143 × 143 (%1): das Bild ist klein, das Vorschaubild wird unscharf.</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Die Fotos werden gelesen…</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Das Bild wird gelesen…</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>&amp;Noch einmal austeilen</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;Runde %1 zusammengesetzt!&lt;/b&gt; So gewinnt ein Spieler sie im Spiel.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Probe: Runde %1 zusammengesetzt.</translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Setzen Sie sie wie im Spiel zusammen: die linke Taste trägt ein Teil, die rechte Taste und das Rad drehen es, die Tasten gehen auch.</translation>
-    </message>
-    <message>
         <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
         <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
         <translation>Fügen Sie Fotos beliebiger Größe hinzu: %1. Der Ausschnitt 301 : 450 wird hier gewählt.</translation>
     </message>
 </context>
 <context>
+    <name>TPictureImport</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Мастерская наборов</source>
+        <translation>Sammlungswerkstatt</translation>
+    </message>
+</context>
+<context>
     <name>TSetDocument</name>
-    <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>Das Muster hat keine Felder: Malen Sie es auf das Spielfeld.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>Die Sammlung hat keine Fotos: Fügen Sie mindestens eines hinzu.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Für das Vorschaubild fehlt ein Bild: Fügen Sie ein Foto hinzu oder wählen Sie ein Bild.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
-        <translation>Runde %1: %2 Teile, möglich sind 1 bis %3 (die Felder des Musters).</translation>
-    </message>
-    <message>
-        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
-        <translation>Der Ersatzschlüssel ist nicht gesetzt: Setzen Sie TESSARIN_ALTERNATE_KEY oder speichern Sie die Sammlung mit dem Hauptschlüssel.</translation>
-    </message>
-    <message>
-        <source>Фотографию не удалось прочитать снова: %1</source>
-        <translation>Ein Foto ließ sich nicht erneut lesen: %1</translation>
-    </message>
-    <message>
-        <source>Набор не сохранён: %1</source>
-        <translation>Die Sammlung wurde nicht gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>Die Sammlung „%1“ ist mit dem Ersatzschlüssel verschlüsselt, der nicht gesetzt ist (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Die Datei „%1“ lässt sich nicht als Sammlung lesen: %2</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
-        <translation>Die Sammlung „%1“ hat ein Feld (%2, %3) außerhalb der Spalten 1–13 und Zeilen 1–15.</translation>
-    </message>
-    <message>
-        <source>%1, снимок %2</source>
-        <translation>%1, Foto %2</translation>
-    </message>
-    <message>
-        <source>%1, значок</source>
-        <translation>%1, Vorschaubild</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» повреждена картинка: %2</source>
-        <translation>Ein Bild der Sammlung „%1“ ist beschädigt: %2</translation>
-    </message>
     <message>
         <source>рисование узора</source>
         <translation>Muster malen</translation>
@@ -606,6 +524,13 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>ключ шифрования</source>
         <translation>Schlüssel</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
+    <message>
+        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
+        <translation>Der Ersatzschlüssel ist nicht gesetzt: Setzen Sie TESSARIN_ALTERNATE_KEY oder speichern Sie die Sammlung mit dem Hauptschlüssel.</translation>
+    </message>
     <message>
         <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
         <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist eine Bilddatei dieser Sammlung und kann nicht durch die Sammlung ersetzt werden. Wählen Sie einen anderen Namen.</translation>
@@ -617,6 +542,156 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <message>
         <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
         <translation>Die Sammlung wurde nicht gespeichert: „%1“ ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket) und kann nicht durch die Sammlung ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: %1</source>
+        <translation>Die Sammlung wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Фотографию не удалось прочитать снова: %1</source>
+        <translation>Ein Foto ließ sich nicht erneut lesen: %1</translation>
+    </message>
+    <message>
+        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Die Sammlung „%1“ ist mit dem Ersatzschlüssel verschlüsselt, der nicht gesetzt ist (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается как набор: %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht als Sammlung lesen: %2</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
+        <translation>Die Sammlung „%1“ hat ein Feld (%2, %3) außerhalb der Spalten 1–13 und Zeilen 1–15.</translation>
+    </message>
+    <message>
+        <source>%1, снимок %2</source>
+        <translation>%1, Foto %2</translation>
+    </message>
+    <message>
+        <source>%1, значок</source>
+        <translation>%1, Vorschaubild</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» повреждена картинка: %2</source>
+        <translation>Ein Bild der Sammlung „%1“ ist beschädigt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>Das Muster hat keine Felder: Malen Sie es auf das Spielfeld.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>Die Sammlung hat keine Fotos: Fügen Sie mindestens eines hinzu.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Für das Vorschaubild fehlt ein Bild: Fügen Sie ein Foto hinzu oder wählen Sie ein Bild.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Runde %1: %n Teil, möglich sind 1 bis %2 (die Felder des Musters).</numerusform>
+            <numerusform>Runde %1: %n Teile, möglich sind 1 bis %2 (die Felder des Musters).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Bild für das Vorschaubild:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Eigenes Bild…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>Im Katalog des Spiels:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>Ausschnitt des Vorschaubilds</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Foto %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Eigenes Bild: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>Das Vorschaubild ist ein Quadrat aus dem ersten Foto oder aus einem eigenen Bild.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Ein Quadrat aus dem Bild, vergrößert auf 143 × 143 (%1): das Bild ist klein, das Vorschaubild wird unscharf.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Ein Quadrat aus dem Bild, verkleinert auf 143 × 143.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>Das Austeilen zeigt die Runde so, wie der Spieler sie sieht.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>&amp;Noch einmal austeilen</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Runde:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Runde %1 zusammengesetzt!&lt;/b&gt; So gewinnt ein Spieler sie im Spiel.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Nichts auszuteilen: Das Muster hat keine Felder.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Keine Runden: Jedes Foto einer Sammlung ist eine Runde. Fügen Sie ein Foto hinzu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Runde %1: %n Teil, möglich sind 1 bis %2.</numerusform>
+            <numerusform>Runde %1: %n Teile, möglich sind 1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Runde %1: Das Muster aus %n Feld ist in %2 geschnitten (%3 verlangt).</numerusform>
+            <numerusform>Runde %1: Das Muster aus %n Feldern ist in %2 geschnitten (%3 verlangt).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n Teil</numerusform>
+            <numerusform>%n Teile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Setzen Sie sie wie im Spiel zusammen: die linke Taste trägt ein Teil, die rechte Taste und das Rad drehen es, die Tasten gehen auch.</translation>
     </message>
 </context>
 </TS>

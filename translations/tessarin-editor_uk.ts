@@ -26,32 +26,12 @@
         <translation>Зображення (*.jpg *.jpeg *.png *.webp *.bmp *.tif *.tiff *.gif);;Усі файли (*)</translation>
     </message>
     <message>
-        <source>это не картинка, или её формат не читается</source>
-        <translation>це не зображення або його формат не вдається прочитати</translation>
-    </message>
-    <message>
-        <source>файл картинки повреждён</source>
-        <translation>файл зображення пошкоджено</translation>
-    </message>
-    <message>
-        <source>картинка слишком велика (больше %1 мегапикселей)</source>
-        <translation>зображення завелике (понад %1 мегапікселів)</translation>
-    </message>
-    <message>
-        <source>&amp;Фотографии</source>
-        <translation>Фо&amp;тографії</translation>
-    </message>
-    <message>
         <source>&amp;Значок</source>
         <translation>&amp;Мініатюра</translation>
     </message>
     <message>
-        <source>&amp;Уровни</source>
-        <translation>&amp;Рівні</translation>
-    </message>
-    <message>
         <source>&amp;Проба</source>
-        <translation>&amp;Проба</translation>
+        <translation>Про&amp;ба</translation>
     </message>
     <message>
         <source>Нарисуйте узор мышью и добавьте фотографии.</source>
@@ -98,10 +78,6 @@
         <translation>Зсунути &amp;праворуч</translation>
     </message>
     <message>
-        <source>Сдвинуть в&amp;верх</source>
-        <translation>Зсунути &amp;вгору</translation>
-    </message>
-    <message>
         <source>Сдвинуть в&amp;низ</source>
         <translation>Зсунути в&amp;низ</translation>
     </message>
@@ -124,10 +100,6 @@
     <message>
         <source>Своя картинка &amp;значка…</source>
         <translation>Власне зображення &amp;мініатюри…</translation>
-    </message>
-    <message>
-        <source>Число частей &amp;по умолчанию</source>
-        <translation>&amp;Типова кількість частин</translation>
     </message>
     <message>
         <source>&amp;Раздать уровень</source>
@@ -162,60 +134,8 @@
         <translation>Головна панель</translation>
     </message>
     <message>
-        <source>Узор</source>
-        <translation>Візерунок</translation>
-    </message>
-    <message>
-        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
-        <translation>Ліва кнопка ставить клітинки; почніть із зайнятої клітинки, щоб стирати. Клітинки по краях до візерунка не входять.</translation>
-    </message>
-    <message>
         <source>Клетка %1, %2</source>
         <translation>Клітинка %1, %2</translation>
-    </message>
-    <message>
-        <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
-        <translation>Перетягніть рамку, щоб вибрати кадр; кути змінюють її розмір. Стрілки рухають рамку, + і − змінюють розмір.</translation>
-    </message>
-    <message>
-        <source>Так кадр войдёт в набор (уменьшено втрое)</source>
-        <translation>Так кадр увійде до набору (зменшено втричі)</translation>
-    </message>
-    <message>
-        <source>Картинка значка:</source>
-        <translation>Зображення мініатюри:</translation>
-    </message>
-    <message>
-        <source>Своя картинка…</source>
-        <translation>Власне зображення…</translation>
-    </message>
-    <message>
-        <source>В каталоге игры:</source>
-        <translation>У каталозі гри:</translation>
-    </message>
-    <message>
-        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
-        <translation>Кожна фотографія — рівень. Першу показано з початку набору, перемога на рівні відкриває наступну. Що більше частин, то важчий рівень.</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Рівень</translation>
-    </message>
-    <message>
-        <source>Победа открывает</source>
-        <translation>Перемога відкриває</translation>
-    </message>
-    <message>
-        <source>Частей</source>
-        <translation>Частин</translation>
-    </message>
-    <message>
-        <source>Уровень:</source>
-        <translation>Рівень:</translation>
-    </message>
-    <message>
-        <source>Раздача покажет уровень так, как его увидит игрок.</source>
-        <translation>Роздача покаже рівень так, як його побачить гравець.</translation>
     </message>
     <message>
         <source>Мастерская наборов</source>
@@ -278,10 +198,6 @@
 %1</translation>
     </message>
     <message>
-        <source>Выберите фотографию в списке, чтобы её убрать.</source>
-        <translation>Виберіть фотографію в списку, щоб її прибрати.</translation>
-    </message>
-    <message>
         <source>Картинка «%1» не подходит: %2</source>
         <translation>Зображення «%1» не підходить: %2</translation>
     </message>
@@ -290,100 +206,8 @@
         <translation>Далі візерунок не зсунути: клітинки вийдуть за край.</translation>
     </message>
     <message>
-        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
-        <translation>Нічого роздавати: у візерунку немає жодної клітинки.</translation>
-    </message>
-    <message>
-        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
-        <translation>Рівнів немає: кожна фотографія набору — рівень. Додайте фотографію.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3.</source>
-        <translation>Рівень %1: частин %2, а можна від 1 до %3.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: узор из %2 клеток разрезан на %3 частей (задано %4).</source>
-        <translation>Рівень %1: візерунок із %2 клітинок розрізано на %3 частин (задано %4).</translation>
-    </message>
-    <message>
         <source>%1[*] — Мастерская наборов</source>
         <translation>%1[*] — Майстерня наборів</translation>
-    </message>
-    <message>
-        <source>Клеток: %1</source>
-        <translation>Клітинок: %1</translation>
-    </message>
-    <message>
-        <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
-        <translation>Візерунок порожній. Намалюйте його лівою кнопкою миші.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
-        <translation>Клітинок: %1. &lt;b&gt;Візерунок незв’язний&lt;/b&gt;: його частини не торкаються одна одної сторонами. Так можна, але складати важче.</translation>
-    </message>
-    <message>
-        <source>Клеток: %1. Узор связный.</source>
-        <translation>Клітинок: %1. Візерунок зв’язний.</translation>
-    </message>
-    <message>
-        <source>Фотографий: %1</source>
-        <translation>Фотографій: %1</translation>
-    </message>
-    <message>
-        <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
-        <translation>Додайте фотографії: JPEG, PNG, WebP, BMP або TIFF будь-якого розміру. Кадр 301 : 450 вибирається тут.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Снимок %2 × %3, кадр %4 × %5 с точки (%6, %7).</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Знімок %2 × %3, кадр %4 × %5 від точки (%6, %7).</translation>
-    </message>
-    <message>
-        <source>Войдёт в набор как есть, байт в байт.</source>
-        <translation>Увійде до набору як є, байт у байт.</translation>
-    </message>
-    <message>
-        <source>Войдёт в набор как JPEG 301 × 450, качество 90.</source>
-        <translation>Увійде до набору як JPEG 301 × 450, якість 90.</translation>
-    </message>
-    <message>
-        <source>Фотография %1. %2</source>
-        <translation>Фотографія %1. %2</translation>
-    </message>
-    <message>
-        <source>Своя картинка: %1</source>
-        <translation>Власне зображення: %1</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
-        <translation>Квадрат із зображення, зменшений до 143 × 143.</translation>
-    </message>
-    <message>
-        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
-        <translation>Мініатюрою стане квадрат із першої фотографії або з власного зображення.</translation>
-    </message>
-    <message>
-        <source>полную победу</source>
-        <translation>повну перемогу</translation>
-    </message>
-    <message>
-        <source>фотографию %1: %2</source>
-        <translation>фотографію %1: %2</translation>
-    </message>
-    <message>
-        <source>Уровень %1</source>
-        <translation>Рівень %1</translation>
-    </message>
-    <message>
-        <source>Больше, чем клеток в узоре (%1)</source>
-        <translation>Більше, ніж клітинок у візерунку (%1)</translation>
-    </message>
-    <message>
-        <source>Задано автором</source>
-        <translation>Задано автором</translation>
-    </message>
-    <message>
-        <source>По умолчанию: растёт от уровня к уровню</source>
-        <translation>Типово: зростає від рівня до рівня</translation>
     </message>
     <message>
         <source>Игра показывает наборы из папки
@@ -426,16 +250,205 @@
         <translation>По&amp;вторити: %1</translation>
     </message>
     <message>
+        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
+        <translation>Мініатюру збільшено %1: зображення менше за 143 × 143</translation>
+    </message>
+    <message>
+        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
+        <translation>Фотографію збільшено %1: кадр менший за 301 × 450</translation>
+    </message>
+    <message>
+        <source>Фотографии читаются…</source>
+        <translation>Фотографії читаються…</translation>
+    </message>
+    <message>
+        <source>Картинка читается…</source>
+        <translation>Зображення читається…</translation>
+    </message>
+    <message>
+        <source>Проба: уровень %1 собран.</source>
+        <translation>Проба: рівень %1 складено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n клітинка</numerusform>
+            <numerusform>%n клітинки</numerusform>
+            <numerusform>%n клітинок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <translation>
+            <numerusform>%n фотографія</numerusform>
+            <numerusform>%n фотографії</numerusform>
+            <numerusform>%n фотографій</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Фо&amp;тографии</source>
+        <translation>Фо&amp;тографії</translation>
+    </message>
+    <message>
+        <source>Уро&amp;вни</source>
+        <translation>Рів&amp;ні</translation>
+    </message>
+    <message>
+        <source>Про&amp;ба</source>
+        <translation>&amp;Проба</translation>
+    </message>
+    <message>
+        <source>Сдвинуть вв&amp;ерх</source>
+        <translation>Зсунути &amp;вгору</translation>
+    </message>
+    <message>
+        <source>&amp;Число частей по умолчанию</source>
+        <translation>&amp;Типова кількість частин</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPieces</name>
+    <message>
+        <source>это не картинка, или её формат не читается</source>
+        <translation>це не зображення або його формат не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>файл картинки повреждён</source>
+        <translation>файл зображення пошкоджено</translation>
+    </message>
+    <message numerus="yes">
+        <source>картинка слишком велика (больше %n мегапикселей)</source>
+        <translation>
+            <numerusform>зображення завелике (понад %n мегапіксель)</numerusform>
+            <numerusform>зображення завелике (понад %n мегапікселі)</numerusform>
+            <numerusform>зображення завелике (понад %n мегапікселів)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
+        <translation>Як і в грі, частин зазвичай на одну більше від заданого: розріз робить стільки проходів, скільки задано частин, а решта клітинок стає ще однією частиною або кількома.</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>це не звичайний файл (канал, пристрій, сокет або тека)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>файл завеликий (понад %1 ГіБ)</translation>
+    </message>
+</context>
+<context>
+    <name>TLevelsTab</name>
+    <message>
+        <source>Каждая фотография — уровень. Первая показана с начала набора, победа на уровне открывает следующую. Чем больше частей, тем труднее уровень.</source>
+        <translation>Кожна фотографія — рівень. Першу показано з початку набору, перемога на рівні відкриває наступну. Що більше частин, то важчий рівень.</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>Победа открывает</source>
+        <translation>Перемога відкриває</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Частин</translation>
+    </message>
+    <message>
+        <source>полную победу</source>
+        <translation>повну перемогу</translation>
+    </message>
+    <message>
+        <source>фотографию %1: %2</source>
+        <translation>фотографію %1: %2</translation>
+    </message>
+    <message>
+        <source>Больше, чем клеток в узоре (%1)</source>
+        <translation>Більше, ніж клітинок у візерунку (%1)</translation>
+    </message>
+    <message>
+        <source>Задано автором</source>
+        <translation>Задано автором</translation>
+    </message>
+    <message>
+        <source>По умолчанию: растёт от уровня к уровню</source>
+        <translation>Типово: зростає від рівня до рівня</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternSide</name>
+    <message>
+        <source>Узор</source>
+        <translation>Візерунок</translation>
+    </message>
+    <message>
+        <source>Левая кнопка ставит клетки; начните с занятой клетки, чтобы стирать. Клетки по краям в узор не входят.</source>
+        <translation>Ліва кнопка ставить клітинки; почніть із зайнятої клітинки, щоб стирати. Клітинки по краях до візерунка не входять.</translation>
+    </message>
+    <message>
+        <source>Узор пуст. Нарисуйте его левой кнопкой мыши.</source>
+        <translation>Візерунок порожній. Намалюйте його лівою кнопкою миші.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. &lt;b&gt;Узор не связный&lt;/b&gt;: части его не касаются друг друга сторонами. Так можно, но собирать труднее.</source>
+        <translation>
+            <numerusform>%n клітинка. &lt;b&gt;Візерунок незв’язний&lt;/b&gt;: його частини не торкаються одна одної сторонами. Так можна, але складати важче.</numerusform>
+            <numerusform>%n клітинки. &lt;b&gt;Візерунок незв’язний&lt;/b&gt;: його частини не торкаються одна одної сторонами. Так можна, але складати важче.</numerusform>
+            <numerusform>%n клітинок. &lt;b&gt;Візерунок незв’язний&lt;/b&gt;: його частини не торкаються одна одної сторонами. Так можна, але складати важче.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток. Узор связный.</source>
+        <translation>
+            <numerusform>%n клітинка. Візерунок зв’язний.</numerusform>
+            <numerusform>%n клітинки. Візерунок зв’язний.</numerusform>
+            <numerusform>%n клітинок. Візерунок зв’язний.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPhotosTab</name>
+    <message>
+        <source>Перетащите рамку, чтобы выбрать кадр; углы меняют её размер. Стрелки двигают рамку, + и − меняют размер.</source>
+        <translation>Перетягніть рамку, щоб вибрати кадр; кути змінюють її розмір. Стрілки рухають рамку, + і − змінюють розмір.</translation>
+    </message>
+    <message>
+        <source>Так кадр войдёт в набор (уменьшено втрое)</source>
+        <translation>Так кадр увійде до набору (зменшено втричі)</translation>
+    </message>
+    <message>
         <source>кадр фотографии</source>
         <translation>кадр фотографії</translation>
     </message>
     <message>
-        <source>добавление фотографий</source>
-        <translation>додавання фотографій</translation>
+        <source>Выберите фотографию в списке, чтобы её убрать.</source>
+        <translation>Виберіть фотографію в списку, щоб її прибрати.</translation>
     </message>
     <message>
-        <source>кадр значка</source>
-        <translation>кадр мініатюри</translation>
+        <source>Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого размера. Кадр 301 : 450 выбирается здесь.</source>
+        <translation>Додайте фотографії: JPEG, PNG, WebP, BMP або TIFF будь-якого розміру. Кадр 301 : 450 вибирається тут.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Снимок %2 × %3, кадр %4 × %5 с точки (%6, %7).</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Знімок %2 × %3, кадр %4 × %5 від точки (%6, %7).</translation>
+    </message>
+    <message>
+        <source>Войдёт в набор как есть, байт в байт.</source>
+        <translation>Увійде до набору як є, байт у байт.</translation>
+    </message>
+    <message>
+        <source>Войдёт в набор как JPEG 301 × 450, качество 90.</source>
+        <translation>Увійде до набору як JPEG 301 × 450, якість 90.</translation>
     </message>
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1, снимок станет менее чётким.</source>
@@ -450,114 +463,24 @@
         <translation>Кадр менший за 301 × 450: його буде збільшено %1.</translation>
     </message>
     <message>
-        <source>Значок увеличен %1: картинка меньше 143 × 143</source>
-        <translation>Мініатюру збільшено %1: зображення менше за 143 × 143</translation>
-    </message>
-    <message>
-        <source>Фотография увеличена %1: кадр меньше 301 × 450</source>
-        <translation>Фотографію збільшено %1: кадр менший за 301 × 450</translation>
-    </message>
-    <message>
-        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
-        <translation>Квадрат із зображення, збільшений до 143 × 143 (%1): зображення мале, мініатюра буде нечіткою.</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>the decimal separator</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>×%1</source>
-        <translation>×%1</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Фотографии читаются…</source>
-        <translation>Фотографії читаються…</translation>
-    </message>
-    <message>
-        <source>Картинка читается…</source>
-        <translation>Зображення читається…</translation>
-    </message>
-    <message>
-        <source>Раздать &amp;ещё раз</source>
-        <translation>Роздати &amp;ще раз</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
-        <translation>&lt;b&gt;Рівень %1 складено!&lt;/b&gt; Так гравець виграє його в грі.</translation>
-    </message>
-    <message>
-        <source>Проба: уровень %1 собран.</source>
-        <translation>Проба: рівень %1 складено.</translation>
-    </message>
-    <message>
-        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
-        <translation>Складіть його, як у грі: ліва кнопка переносить частину, права і коліщатко повертають, клавіші теж.</translation>
-    </message>
-    <message>
         <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
         <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
         <translation>Додайте фотографії будь-якого розміру: %1. Кадр 301 : 450 вибирається тут.</translation>
     </message>
 </context>
 <context>
+    <name>TPictureImport</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Мастерская наборов</source>
+        <translation>Майстерня наборів</translation>
+    </message>
+</context>
+<context>
     <name>TSetDocument</name>
-    <message>
-        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
-        <translation>У візерунку немає жодної клітинки: намалюйте візерунок на полі.</translation>
-    </message>
-    <message>
-        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
-        <translation>У наборі немає жодної фотографії: додайте хоча б одну.</translation>
-    </message>
-    <message>
-        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
-        <translation>Для мініатюри немає зображення: додайте фотографію або виберіть зображення.</translation>
-    </message>
-    <message>
-        <source>Уровень %1: частей %2, а можно от 1 до %3 (клеток в узоре).</source>
-        <translation>Рівень %1: частин %2, а можна від 1 до %3 (клітинок у візерунку).</translation>
-    </message>
-    <message>
-        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
-        <translation>Запасний ключ не задано: задайте TESSARIN_ALTERNATE_KEY або збережіть набір з основним ключем.</translation>
-    </message>
-    <message>
-        <source>Фотографию не удалось прочитать снова: %1</source>
-        <translation>Фотографію не вдалося прочитати знову: %1</translation>
-    </message>
-    <message>
-        <source>Набор не сохранён: %1</source>
-        <translation>Набір не збережено: %1</translation>
-    </message>
-    <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>Набір «%1» зашифровано запасним ключем, а його не задано (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Файл «%1» не вдається прочитати як набір: %2</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
-        <translation>У наборі «%1» є клітинка (%2, %3) поза стовпцями 1–13 і рядками 1–15.</translation>
-    </message>
-    <message>
-        <source>%1, снимок %2</source>
-        <translation>%1, знімок %2</translation>
-    </message>
-    <message>
-        <source>%1, значок</source>
-        <translation>%1, мініатюра</translation>
-    </message>
-    <message>
-        <source>В наборе «%1» повреждена картинка: %2</source>
-        <translation>У наборі «%1» пошкоджено зображення: %2</translation>
-    </message>
     <message>
         <source>рисование узора</source>
         <translation>малювання візерунка</translation>
@@ -606,6 +529,13 @@
         <source>ключ шифрования</source>
         <translation>ключ шифрування</translation>
     </message>
+</context>
+<context>
+    <name>TSetDocumentFiles</name>
+    <message>
+        <source>Запасной ключ не задан: задайте TESSARIN_ALTERNATE_KEY или сохраните набор с основным ключом.</source>
+        <translation>Запасний ключ не задано: задайте TESSARIN_ALTERNATE_KEY або збережіть набір з основним ключем.</translation>
+    </message>
     <message>
         <source>Набор не сохранён: «%1» — файл картинки этого набора, его нельзя заменить набором. Выберите другое имя.</source>
         <translation>Набір не збережено: «%1» — файл зображення цього набору, його не можна замінити набором. Виберіть іншу назву.</translation>
@@ -617,6 +547,160 @@
     <message>
         <source>Набор не сохранён: «%1» — не обычный файл (канал, устройство или сокет), его нельзя заменить набором.</source>
         <translation>Набір не збережено: «%1» — не звичайний файл (канал, пристрій або сокет), його не можна замінити набором.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранён: %1</source>
+        <translation>Набір не збережено: %1</translation>
+    </message>
+    <message>
+        <source>Фотографию не удалось прочитать снова: %1</source>
+        <translation>Фотографію не вдалося прочитати знову: %1</translation>
+    </message>
+    <message>
+        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Набір «%1» зашифровано запасним ключем, а його не задано (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается как набор: %2</source>
+        <translation>Файл «%1» не вдається прочитати як набір: %2</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
+        <translation>У наборі «%1» є клітинка (%2, %3) поза стовпцями 1–13 і рядками 1–15.</translation>
+    </message>
+    <message>
+        <source>%1, снимок %2</source>
+        <translation>%1, знімок %2</translation>
+    </message>
+    <message>
+        <source>%1, значок</source>
+        <translation>%1, мініатюра</translation>
+    </message>
+    <message>
+        <source>В наборе «%1» повреждена картинка: %2</source>
+        <translation>У наборі «%1» пошкоджено зображення: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetState</name>
+    <message>
+        <source>В узоре нет ни одной клетки: нарисуйте узор на поле.</source>
+        <translation>У візерунку немає жодної клітинки: намалюйте візерунок на полі.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии: добавьте хотя бы одну.</source>
+        <translation>У наборі немає жодної фотографії: додайте хоча б одну.</translation>
+    </message>
+    <message>
+        <source>Для значка нет картинки: добавьте фотографию или выберите картинку.</source>
+        <translation>Для мініатюри немає зображення: додайте фотографію або виберіть зображення.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2 (клеток в узоре).</source>
+        <translation>
+            <numerusform>Рівень %1: %n частина, а можна від 1 до %2 (клітинок у візерунку).</numerusform>
+            <numerusform>Рівень %1: %n частини, а можна від 1 до %2 (клітинок у візерунку).</numerusform>
+            <numerusform>Рівень %1: %n частин, а можна від 1 до %2 (клітинок у візерунку).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailTab</name>
+    <message>
+        <source>Картинка значка:</source>
+        <translation>Зображення мініатюри:</translation>
+    </message>
+    <message>
+        <source>Своя картинка…</source>
+        <translation>Власне зображення…</translation>
+    </message>
+    <message>
+        <source>В каталоге игры:</source>
+        <translation>У каталозі гри:</translation>
+    </message>
+    <message>
+        <source>кадр значка</source>
+        <translation>кадр мініатюри</translation>
+    </message>
+    <message>
+        <source>Фотография %1. %2</source>
+        <translation>Фотографія %1. %2</translation>
+    </message>
+    <message>
+        <source>Своя картинка: %1</source>
+        <translation>Власне зображення: %1</translation>
+    </message>
+    <message>
+        <source>Значком станет квадрат из первой фотографии или из своей картинки.</source>
+        <translation>Мініатюрою стане квадрат із першої фотографії або з власного зображення.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, увеличенный до 143 × 143 (%1): картинка мала, значок будет нечётким.</source>
+        <translation>Квадрат із зображення, збільшений до 143 × 143 (%1): зображення мале, мініатюра буде нечіткою.</translation>
+    </message>
+    <message>
+        <source>Квадрат из картинки, уменьшенный до 143 × 143.</source>
+        <translation>Квадрат із зображення, зменшений до 143 × 143.</translation>
+    </message>
+</context>
+<context>
+    <name>TTrialTab</name>
+    <message>
+        <source>Раздача покажет уровень так, как его увидит игрок.</source>
+        <translation>Роздача покаже рівень так, як його побачить гравець.</translation>
+    </message>
+    <message>
+        <source>Раздать &amp;ещё раз</source>
+        <translation>Роздати &amp;ще раз</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Уровень %1 собран!&lt;/b&gt; Так игрок выигрывает его в игре.</source>
+        <translation>&lt;b&gt;Рівень %1 складено!&lt;/b&gt; Так гравець виграє його в грі.</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Рівень %1</translation>
+    </message>
+    <message>
+        <source>Нечего раздавать: в узоре нет ни одной клетки.</source>
+        <translation>Нічого роздавати: у візерунку немає жодної клітинки.</translation>
+    </message>
+    <message>
+        <source>Уровней нет: каждая фотография набора — уровень. Добавьте фотографию.</source>
+        <translation>Рівнів немає: кожна фотографія набору — рівень. Додайте фотографію.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: %n частей, а можно от 1 до %2.</source>
+        <translation>
+            <numerusform>Рівень %1: %n частина, а можна від 1 до %2.</numerusform>
+            <numerusform>Рівень %1: %n частини, а можна від 1 до %2.</numerusform>
+            <numerusform>Рівень %1: %n частин, а можна від 1 до %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уровень %1: узор из %n клеток разрезан на %2 (задано %3).</source>
+        <extracomment>%2 is the number of pieces dealt (&quot;на 4 части&quot;), %3 the number the level asks for.</extracomment>
+        <translation>
+            <numerusform>Рівень %1: візерунок із %n клітинки розрізано на %2 (задано %3).</numerusform>
+            <numerusform>Рівень %1: візерунок із %n клітинок розрізано на %2 (задано %3).</numerusform>
+            <numerusform>Рівень %1: візерунок із %n клітинок розрізано на %2 (задано %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n частей</source>
+        <translation>
+            <numerusform>%n частину</numerusform>
+            <numerusform>%n частини</numerusform>
+            <numerusform>%n частин</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Соберите его, как в игре: левая кнопка переносит часть, правая и колесо поворачивают, клавиши тоже.</source>
+        <translation>Складіть його, як у грі: ліва кнопка переносить частину, права і коліщатко повертають, клавіші теж.</translation>
     </message>
 </context>
 </TS>

@@ -125,13 +125,123 @@
         <translation>Hint</translation>
     </message>
     <message>
-        <source>Фотографий: %1, клеток в узоре: %2</source>
-        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
-        <translation>Photos: %1, cells in the pattern: %2</translation>
-    </message>
-    <message>
         <source>Набор %1 не читается: %2</source>
         <translation>Set %1 cannot be read: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток в узоре</source>
+        <translation>
+            <numerusform>%n cell in the pattern</numerusform>
+            <numerusform>%n cells in the pattern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Start the set over</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Remember progress</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Start the set over? Your progress in this set will be lost.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Levels won: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Times completed: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Level %1: %2, moves: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Forget the set</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Forget all</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Forget your progress in every set?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Level %1</translation>
     </message>
 </context>
 </TS>

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Repainting part of the board: after any run of drag steps, each repainting only what it
-// changed, the canvas and the window's backing store hold exactly the full drawing.
+// Repainting part of the board: after any run of steps of play, each repainting only what it
+// changed, the canvas and the window's backing store hold exactly the full drawing, on the
+// game's board and on the editor's trial alike.
 
 #include "AppTestMain.h"
 
 #include "app/Controls.h"
 #include "boardview/BoardDrawing.h"
 #include "boardview/ChipTiles.h"
+#include "editor/TrialBoard.h"
 #include "tests/support/Patterns.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QWheelEvent>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -27,23 +33,27 @@ QImage FullDrawing(const POrderList<HFigura>& figures, const QImage& tiles) {
     return canvas;
 }
 
-// The whole board drawn afresh from the figures, as DrawBoard draws it: the held figure in
-// its highlight, the one selected from the keyboard in the lighter one.
-QImage FullDrawing(const TMainForm& form) {
-    const QImage& tiles = form.FishkaImage->Image();
+// The whole board drawn afresh from the figures, as the board in play is drawn: the held
+// figure in its highlight, the one selected from the keyboard in the lighter one; with a mark
+// shown, the board in play painted whole in one go.
+QImage FullDrawing(const TGameBoard& board, const QImage& tiles) {
     const int ratio = int(tiles.devicePixelRatio());
     const QImage held = ChipTiles::Paint(ratio, ChipTiles::Held);
     const QImage selected = ChipTiles::Paint(ratio, ChipTiles::Selected);
     QImage canvas(BoardPixelWidth * ratio, BoardPixelHeight * ratio, QImage::Format_RGB32);
     canvas.setDevicePixelRatio(ratio);
+    if (board.RefusedMarkShown() || board.HintShown()) {
+        BoardDrawing::PaintPlay(canvas, board, {tiles, held, selected});
+        return canvas;
+    }
     BoardDrawing::PaintGrid(canvas);
-    const POrderList<HFigura>& figures = form.BoardFigures;
+    const POrderList<HFigura>& figures = board.BoardFigures;
     for (std::int32_t i = 0; i < figures.Count(); ++i) {
-        const bool isHeld = figures.ItemPtr(i) == form.DraggedFigure;
+        const bool isHeld = figures.ItemPtr(i) == board.DraggedFigure;
         BoardDrawing::PaintFigure(canvas,
-                                  isHeld               ? held
-                                  : i == form.Selected ? selected
-                                                       : tiles,
+                                  isHeld                ? held
+                                  : i == board.Selected ? selected
+                                                        : tiles,
                                   figures.Items(i));
     }
     return canvas;
@@ -70,6 +80,58 @@ protected:
     }
 };
 
+// The steps of play, each as the player gives it: the mouse and the wheel on the board, the
+// keys, and the window's commands.
+enum class TStep {
+    Pick,   // a left press at one of a figure's cells
+    Press,  // a left press anywhere on the board
+    Move,   // to a neighbouring cell
+    Jump,   // anywhere, off the board too
+    Turn,   // a right press where the pointer is
+    Middle, // a middle press
+    Wheel,  // a notch, either way
+    Nudge,  // half a notch
+    Drop,   // a left release
+    Key,    // a key of keyboard play
+    Undo,
+    Redo,
+    Hint,
+    EndMarks, // the marks' time is up
+};
+
+struct TStepCase {
+    TStep Step;
+    const char* Name;
+    int Weight; // how often the random run takes it
+};
+
+const TStepCase Steps[] = {
+    {TStep::Pick, "pick", 5},   {TStep::Press, "press", 1},        {TStep::Move, "move", 12},
+    {TStep::Jump, "jump", 3},   {TStep::Turn, "turn", 3},          {TStep::Middle, "middle", 1},
+    {TStep::Wheel, "wheel", 2}, {TStep::Nudge, "nudge", 1},        {TStep::Drop, "drop", 5},
+    {TStep::Key, "key", 6},     {TStep::Undo, "undo", 2},          {TStep::Redo, "redo", 1},
+    {TStep::Hint, "hint", 1},   {TStep::EndMarks, "end marks", 2},
+};
+
+// The keys of keyboard play, with their modifiers.
+const std::pair<int, Qt::KeyboardModifiers> PlayKeys[] = {
+    {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_Backtab, Qt::ShiftModifier},
+    {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier},
+    {Qt::Key_Right, Qt::NoModifier},  {Qt::Key_Up, Qt::NoModifier},
+    {Qt::Key_Down, Qt::NoModifier},   {Qt::Key_R, Qt::NoModifier},
+    {Qt::Key_R, Qt::ShiftModifier},   {Qt::Key_Escape, Qt::NoModifier},
+};
+
+// A board in play on the screen: the game's window or the editor's trial. The mouse and the
+// wheel reach the board widget as Qt's events, so the game's pass through its handlers.
+struct TTarget {
+    QWidget* Window = nullptr;
+    TPlayBoard* Board = nullptr;
+    TGameBoard* Rules = nullptr;
+    const QImage* Tiles = nullptr;
+    std::function<void(const QKeyEvent&)> Key;
+};
+
 } // namespace
 
 class TestBoardRepaint : public QObject {
@@ -77,32 +139,139 @@ class TestBoardRepaint : public QObject {
 
     std::unique_ptr<TMainForm> Form;
     TPaintRecorder Recorder;
+    // The trial: its own board, in a window of its own.
+    TGameBoard Trial;
+    std::unique_ptr<QWidget> TrialWindow;
+    TTrialBoard* TrialBoard = nullptr;
+    const QImage TrialTiles = ChipTiles::Paint(1);
 
-    // The board as the window has it on the screen: the backing store's pixels under it.
-    QImage OnScreen() const {
-        const QPoint at = Form->AreaImage->mapTo(Form.get(), QPoint(0, 0));
-        const QImage window = Form->screen()->grabWindow(Form->winId()).toImage();
-        return Plain(window.copy(QRect(at, Form->AreaImage->size())));
+    TTarget Game() {
+        return {Form.get(), Form->AreaImage, Form.get(), &Form->FishkaImage->Image(),
+                [this](const QKeyEvent& key) { Form->AreaImage->Key(key); }};
+    }
+    TTarget TrialTarget() {
+        return {TrialWindow.get(), TrialBoard, &Trial, &TrialTiles, [this](const QKeyEvent& key) {
+                    QKeyEvent copy(key.type(), key.key(), key.modifiers());
+                    QApplication::sendEvent(TrialBoard, &copy);
+                }};
+    }
+
+    // The board as its window has it on the screen: the backing store's pixels under it.
+    static QImage OnScreen(const TTarget& t) {
+        const QPoint at = t.Board->mapTo(t.Window, QPoint(0, 0));
+        const QImage window = t.Window->screen()->grabWindow(t.Window->winId()).toImage();
+        return Plain(window.copy(QRect(at, t.Board->size())));
     }
 
     // What differs from the full drawing after a step, on the canvas or on the screen.
-    QString BoardFault(const char* step, int n) const {
+    static QString BoardFault(const TTarget& t, const char* step, int n) {
         QCoreApplication::processEvents(); // the repaint reaches the backing store
-        const QImage expected = Plain(FullDrawing(*Form));
-        const char* where = Plain(Form->AreaImage->Canvas()) != expected ? "canvas"
-                            : OnScreen() != expected                     ? "screen"
-                                                                         : nullptr;
+        const QImage expected = Plain(FullDrawing(*t.Rules, *t.Tiles));
+        const char* where = Plain(t.Board->Canvas()) != expected ? "canvas"
+                            : OnScreen(t) != expected            ? "screen"
+                                                                 : nullptr;
         return where ? QStringLiteral("%1 differs after step %2 (%3)").arg(where).arg(n).arg(step)
                      : QString();
     }
 
-    QPoint PixelOf(const HPos& cell) const { return {cell.X * 25 + 12, cell.Y * 25 + 12}; }
+    static QPoint PixelOf(const HPos& cell) { return {cell.X * 25 + 12, cell.Y * 25 + 12}; }
 
-#define CHECK_BOARD(step, n)                                                                       \
-    do {                                                                                           \
-        const QString fault = BoardFault(step, n);                                                 \
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));                                              \
-    } while (false)
+    static void Mouse(const TTarget& t, QEvent::Type type, Qt::MouseButton button, QPoint p) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, QPointF(p), t.Board->mapToGlobal(QPointF(p)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(t.Board, &event);
+    }
+
+    // Takes the step on the target, with whatever the random choices ask.
+    static void Take(const TTarget& t, TStep step, const std::function<int(int)>& below) {
+        TGameBoard& rules = *t.Rules;
+        switch (step) {
+        case TStep::Pick: {
+            const HFigura& f = rules.BoardFigures.Items(below(rules.BoardFigures.Count()));
+            Mouse(t, QEvent::MouseButtonPress, Qt::LeftButton, PixelOf(f.Items(below(f.Count()))));
+            break;
+        }
+        case TStep::Press:
+            Mouse(t, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(below(400), below(450)));
+            break;
+        case TStep::Move:
+            Mouse(t, QEvent::MouseMove, Qt::NoButton,
+                  PixelOf(rules.DragAnchor) + QPoint((below(3) - 1) * 25, (below(3) - 1) * 25));
+            break;
+        case TStep::Jump:
+            Mouse(t, QEvent::MouseMove, Qt::NoButton, QPoint(below(600) - 100, below(650) - 100));
+            break;
+        case TStep::Turn:
+        case TStep::Middle: {
+            const Qt::MouseButton button = step == TStep::Turn ? Qt::RightButton : Qt::MiddleButton;
+            Mouse(t, QEvent::MouseButtonPress, button, PixelOf(rules.DragAnchor));
+            Mouse(t, QEvent::MouseButtonRelease, button, PixelOf(rules.DragAnchor));
+            break;
+        }
+        case TStep::Wheel:
+        case TStep::Nudge: {
+            const QPoint p = PixelOf(rules.DragAnchor);
+            const int delta = (step == TStep::Wheel ? 120 : 60) * (below(2) ? 1 : -1);
+            QWheelEvent event(QPointF(p), t.Board->mapToGlobal(QPointF(p)), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(t.Board, &event);
+            break;
+        }
+        case TStep::Drop:
+            Mouse(t, QEvent::MouseButtonRelease, Qt::LeftButton, PixelOf(rules.DragAnchor));
+            break;
+        case TStep::Key: {
+            const auto& [key, modifiers] = PlayKeys[below(int(std::size(PlayKeys)))];
+            t.Key(QKeyEvent(QEvent::KeyPress, key, modifiers));
+            break;
+        }
+        case TStep::Undo:
+            t.Board->Show(rules.InputUndo());
+            break;
+        case TStep::Redo:
+            t.Board->Show(rules.InputRedo());
+            break;
+        case TStep::Hint:
+            t.Board->Show(rules.InputHint());
+            break;
+        case TStep::EndMarks:
+            t.Board->EndRefusedMark();
+            t.Board->EndHintMark();
+            break;
+        }
+    }
+
+    // Every step of the table once, then a long random run over it.
+    static void Play(const TTarget& t, unsigned seed) {
+        std::mt19937 random(seed);
+        const std::function<int(int)> below = [&random](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(random);
+        };
+        int total = 0;
+        for (const TStepCase& c : Steps)
+            total += c.Weight;
+        const int count = int(std::size(Steps));
+        for (int n = 0; n < count + 500; ++n) {
+            const TStepCase* step = &Steps[n % count];
+            if (n >= count) {
+                int pick = below(total);
+                for (const TStepCase& c : Steps)
+                    if ((pick -= c.Weight) < 0) {
+                        step = &c;
+                        break;
+                    }
+            }
+            Take(t, step->Step, below);
+            const QString fault = BoardFault(t, step->Name, n);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        // And a full drawing finds nothing to change.
+        const QImage partial = Plain(t.Board->Canvas());
+        t.Board->Draw(t.Rules->BoardFigures);
+        QCOMPARE(Plain(t.Board->Canvas()), partial);
+    }
 
 private slots:
     void init() {
@@ -116,59 +285,47 @@ private slots:
         Form->DrawBoard(Form->BoardFigures);
         Form->AreaImage->installEventFilter(&Recorder);
         QCoreApplication::processEvents();
-        QCOMPARE(OnScreen(), Plain(Form->AreaImage->Canvas()));
+        QCOMPARE(OnScreen(Game()), Plain(Form->AreaImage->Canvas()));
     }
     void cleanup() {
         Form.reset();
+        TrialWindow.reset();
     }
 
-    // Picks, moves across and off the board, over other figures, turns, drops that stand or
-    // go back, presses on empty cells and with other buttons, in a long random run.
-    void dragStepsLeaveTheFullDrawing() {
-        std::mt19937 random(12345);
-        const auto below = [&random](int n) {
-            return std::uniform_int_distribution<int>(0, n - 1)(random);
-        };
-        for (int n = 0; n < 400; ++n) {
-            const int what = below(20);
-            if (!Form->Holding() || what == 0) {
-                // Pick a figure: at one of its cells, or now and then at a random cell.
-                const HFigura& f = Form->BoardFigures.Items(below(Form->BoardFigures.Count()));
-                const QPoint p = below(4) == 0 ? QPoint(below(400), below(450))
-                                               : PixelOf(f.Items(below(f.Count())));
-                Form->AreaImageMouseDown(nullptr, mbLeft, p.x(), p.y());
-                CHECK_BOARD("press", n);
-            } else if (what < 14) {
-                // Mostly a step to a neighbouring cell, sometimes a jump, some of it off the board.
-                const bool jump = below(5) == 0;
-                const QPoint p = jump ? QPoint(below(600) - 100, below(650) - 100)
-                                      : PixelOf(Form->DragAnchor) +
-                                            QPoint((below(3) - 1) * 25, (below(3) - 1) * 25);
-                Form->AreaImageMouseMove(nullptr, p.x(), p.y());
-                CHECK_BOARD(jump ? "jump" : "move", n);
-            } else if (what < 17) {
-                const QPoint p = PixelOf(Form->DragAnchor);
-                Form->AreaImageMouseDown(nullptr, below(4) == 0 ? mbMiddle : mbRight, p.x(), p.y());
-                CHECK_BOARD("turn", n);
-            } else {
-                Form->AreaImageMouseUp(nullptr, mbLeft, 0, 0);
-                // A refused drop shows its place for a moment; the board after it is compared.
-                if (Form->RefusedMarkShown())
-                    Form->EndRefusedMark();
-                CHECK_BOARD("drop", n);
-            }
+    void stepsOfPlayLeaveTheFullDrawing_data() {
+        QTest::addColumn<bool>("trial");
+        QTest::newRow("game") << false;
+        QTest::newRow("trial") << true;
+    }
+    // Picks, moves across and off the board, over other figures, turns by button and wheel,
+    // drops that stand or go back, presses on empty cells and with other buttons, the keys,
+    // undo, redo and the hint, and the marks' ends, in a long random run.
+    void stepsOfPlayLeaveTheFullDrawing() {
+        QFETCH(bool, trial);
+        if (!trial) {
+            Play(Game(), 12345);
+            return;
         }
-        // And DrawBoard itself finds nothing to change.
-        const QImage partial = Plain(Form->AreaImage->Canvas());
-        Form->DrawBoard(Form->BoardFigures);
-        QCOMPARE(Plain(Form->AreaImage->Canvas()), partial);
+        TrialWindow = std::make_unique<QWidget>();
+        TrialBoard = new TTrialBoard(Trial, TrialWindow.get());
+        TrialBoard->move(10, 10);
+        TrialWindow->resize(420, 470);
+        TApplication::ShowCentred(TrialWindow.get());
+        QVERIFY(QTest::qWaitForWindowExposed(TrialWindow.get()));
+        Trial.SeedRandom(7);
+        Trial.DealLevel(patterns::FullRectangle(), 40);
+        TrialBoard->Dealt();
+        TrialBoard->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(TrialBoard->Playing());
+        Play(TrialTarget(), 12345);
     }
 
     // A step of one cell repaints the figure's old and new boxes, not the whole board.
     void aStepRepaintsOnlyTheFiguresBoxes() {
         const HFigura& figure = Form->BoardFigures.Items(0);
         const QPoint p = PixelOf(figure.Items(0));
-        Form->AreaImageMouseDown(nullptr, mbLeft, p.x(), p.y());
+        Form->AreaImageMouseDown(nullptr, TMouseButton::mbLeft, p.x(), p.y());
         QCoreApplication::processEvents();
         const QRect before = BoardDrawing::FigureRect(figure);
         Recorder.Painted = QRegion();
@@ -178,7 +335,8 @@ private slots:
         const QRegion boxes = QRegion(before) + BoardDrawing::FigureRect(figure);
         QCOMPARE(Recorder.Paints, 1);
         QCOMPARE(Recorder.Painted, boxes & QRect(0, 0, 400, 450));
-        CHECK_BOARD("move", 0);
+        const QString fault = BoardFault(Game(), "move", 0);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // Within the same cell nothing is repainted.
         Recorder.Paints = 0;
         Form->AreaImageMouseMove(nullptr, p.x() + 30, p.y() + 5);

@@ -35,7 +35,9 @@
 namespace {
 
 const QString Catalogue = QStringLiteral("tessarin");
-const QStringList Translated = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("uk")};
+// Every shipped language but the source one.
+const QStringList Translated = {"en", "de", "uk", "fr", "es",    "it", "pt_BR",
+                                "pl", "cs", "nl", "tr", "zh_CN", "ja"};
 
 // Source text -> translation, as the language's .ts file has them.
 QHash<QString, QString> ReadCatalogue(const QString& language) {
@@ -52,7 +54,7 @@ QHash<QString, QString> ReadCatalogue(const QString& language) {
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation"))
-            texts.insert(source, xml.readElementText());
+            texts.insert(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     return texts;
 }
@@ -67,13 +69,16 @@ bool HasCyrillic(const QString& text) {
 // translation differs from it.
 bool LeftInRussian(const QString& text, const QString& language,
                    const QHash<QString, QString>& catalogue) {
-    if (language == QLatin1String("en") || language == QLatin1String("de"))
+    if (language == Language::Source())
+        return false;
+    if (language != QLatin1String("uk"))
         return HasCyrillic(text);
     return catalogue.contains(text) && catalogue.value(text) != text;
 }
 
 struct TShownMessage {
     QString Text;
+    QString Title;
     QSize Box;
     QRect Button;
     int Needed = 0; // the button's width the text needs
@@ -132,7 +137,8 @@ class TestLanguages : public QObject {
             const int needed =
                 std::max(button->sizeHint().width(),
                          button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin);
-            Messages << TShownMessage{text, dialog.size(), button->geometry(), needed};
+            Messages << TShownMessage{text, dialog.windowTitle(), dialog.size(), button->geometry(),
+                                      needed};
         };
     }
 
@@ -198,7 +204,6 @@ private slots:
     }
     void cleanup() {
         Form.reset();
-        ForgetPictures();
         Messages.clear();
         Language::InstallLanguage(Catalogue, Language::Source());
         QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join(QLatin1Char('\n'))));
@@ -216,11 +221,15 @@ private slots:
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "ru";
         QTest::newRow("C before English") << QStringList{"C", "en"} << "ru";
         QTest::newRow("nothing") << QStringList{} << "ru";
-        QTest::newRow("not shipped") << QStringList{"fr-FR", "fr"} << "en";
-        QTest::newRow("not shipped, then shipped") << QStringList{"fr-FR", "fr", "de"} << "de";
-        QTest::newRow("not shipped, then C") << QStringList{"fr", "C"} << "en";
-        QTest::newRow("Windows zh-Hans-CN") << QStringList{"zh-Hans-CN", "zh-CN"} << "en";
-        QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-FR", "en", "en-US"} << "en";
+        QTest::newRow("not shipped") << QStringList{"ko-KR", "ko"} << "en";
+        QTest::newRow("not shipped, then shipped") << QStringList{"ko-KR", "ko", "de"} << "de";
+        QTest::newRow("not shipped, then C") << QStringList{"ko", "C"} << "en";
+        QTest::newRow("Windows zh-Hans-CN") << QStringList{"zh-Hans-CN", "zh-CN"} << "zh_CN";
+        QTest::newRow("Windows zh-Hant-TW") << QStringList{"zh-Hant-TW", "zh-TW"} << "en";
+        QTest::newRow("pt_PT") << QStringList{"pt-PT", "pt"} << "pt_BR";
+        QTest::newRow("ja_JP") << QStringList{"ja-JP", "ja"} << "ja";
+        QTest::newRow("LANGUAGE=ko:en") << QStringList{"ko", "ko-KR", "en", "en-US"} << "en";
+        QTest::newRow("LANGUAGE=zh_TW:zh_CN") << QStringList{"zh-TW", "zh-CN"} << "zh_CN";
         QTest::newRow("LANGUAGE=ru:en") << QStringList{"ru", "en"} << "ru";
     }
     void theLanguageFollowsTheSession() {
@@ -275,7 +284,7 @@ private slots:
     // An unshipped language asked for is as no option at all: the session's language.
     void anUnshippedOptionFallsBackToTheSession() {
         const QString session = Language::Install(Catalogue, {QStringLiteral("tessarin")});
-        for (const char* asked : {"fr", "xx", "C", "pt_BR"})
+        for (const char* asked : {"ko", "xx", "C", "zh_TW"})
             QCOMPARE(Language::Install(Catalogue,
                                        {QStringLiteral("tessarin"), QStringLiteral("--language"),
                                         QString::fromLatin1(asked)}),
@@ -284,10 +293,23 @@ private slots:
         QCOMPARE(Language::Current(), "uk");
     }
 
+    // The language chosen in the menu last time, unless --language asks for another.
+    void theRememberedChoiceComesAfterTheOption() {
+        const QString session = Language::Install(Catalogue, {QStringLiteral("tessarin")});
+        QCOMPARE(Language::Install(Catalogue, {"tessarin"}, "de"), "de");
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "en"}, "de"), "en");
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "ru"}, "de"), "ru");
+        // An unshipped one, or a value the player typed into the file, is no choice.
+        QCOMPARE(Language::Install(Catalogue, {"tessarin"}, "xx"), session);
+        QCOMPARE(Language::Install(Catalogue, {"tessarin", "--language", "xx"}, "uk"), "uk");
+    }
+
     void everyShippedLanguageIsBuiltIn() {
         QStringList shipped = Language::Shipped(Catalogue);
         shipped.sort();
-        QCOMPARE(shipped, (QStringList{"de", "en", "ru", "uk"}));
+        QStringList expected = Translated + QStringList{Language::Source()};
+        expected.sort();
+        QCOMPARE(shipped, expected);
     }
 
     void noTextIsLeftInRussianAndEveryTextFits_data() {
@@ -308,6 +330,8 @@ private slots:
         QCOMPARE(Messages.size(), 7);
         for (const TShownMessage& m : Messages) {
             texts << m.Text;
+            // Titled with the game's name in the language, as its error boxes are.
+            QCOMPARE(m.Title, catalogue.value(QStringLiteral("Тессарин")));
             QVERIFY2(m.Needed <= m.Button.width(), qPrintable(m.Text));
             // The box keeps its designed size unless the text needs a wider button, and then
             // grows just as much.
@@ -327,12 +351,59 @@ private slots:
         QVERIFY(!Form->windowTitle().isEmpty());
     }
 
+    // Counts take the plural forms of the language, Russian's own among them.
+    void countsTakeTheLanguagesPluralForms_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("tip");
+        const auto row = [](const char* language, int count, const char* tip) {
+            QTest::addRow("%s %d", language, count)
+                << QString::fromLatin1(language) << count << QString::fromUtf8(tip);
+        };
+        row("ru", 1, "1 фотография, 1 клетка в узоре");
+        row("ru", 3, "3 фотографии, 3 клетки в узоре");
+        row("ru", 5, "5 фотографий, 5 клеток в узоре");
+        row("ru", 11, "11 фотографий, 11 клеток в узоре");
+        row("ru", 21, "21 фотография, 21 клетка в узоре");
+        row("uk", 1, "1 фотографія, 1 клітинка у візерунку");
+        row("uk", 2, "2 фотографії, 2 клітинки у візерунку");
+        row("uk", 12, "12 фотографій, 12 клітинок у візерунку");
+        row("en", 1, "1 photo, 1 cell in the pattern");
+        row("en", 2, "2 photos, 2 cells in the pattern");
+        row("de", 1, "1 Foto, 1 Feld im Muster");
+        row("de", 7, "7 Fotos, 7 Felder im Muster");
+        row("fr", 0, "0 photo, 0 case dans le motif");
+        row("fr", 2, "2 photos, 2 cases dans le motif");
+        row("pt_BR", 1, "1 foto, 1 casa no padrão");
+        row("pl", 1, "1 zdjęcie, 1 pole we wzorze");
+        row("pl", 3, "3 zdjęcia, 3 pola we wzorze");
+        row("pl", 5, "5 zdjęć, 5 pól we wzorze");
+        row("pl", 22, "22 zdjęcia, 22 pola we wzorze");
+        row("cs", 4, "4 fotografie, 4 pole ve vzoru");
+        row("cs", 5, "5 fotografií, 5 polí ve vzoru");
+        row("tr", 3, "3 fotoğraf, desende 3 kare");
+        row("ja", 2, "写真 2 枚, 模様 2 マス");
+    }
+    void countsTakeTheLanguagesPluralForms() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, tip);
+        Language::InstallLanguage(Catalogue, language);
+        HData set;
+        for (int i = 0; i < count; ++i)
+            set.Pattern.Add(HPos(i % 13 + 1, i / 13 + 1));
+        for (int i = 0; i < count; ++i)
+            set.Photos.Add(nullptr);
+        QCOMPARE(TCatalogue::DesignedSetTip(set), tip);
+    }
+
     void theRussianGameIsAsDesigned() {
         Open(Language::Source());
         PlayEveryMessage();
         QStringList shown;
         for (const TShownMessage& m : Messages) {
             shown << m.Text;
+            QCOMPARE(m.Title, QStringLiteral("Vurivovevo"));
             QCOMPARE(m.Box, QSize(195, 54));
             QCOMPARE(m.Button, QRect(16, 16, 161, 25));
         }
@@ -426,7 +497,10 @@ private slots:
         const QString russian = read(QStringLiteral("rules.htm"));
         const QString page = read(QStringLiteral("rules.%1.htm").arg(language));
         QVERIFY(!page.isEmpty());
-        QVERIFY(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        // An HTML language tag: "pt-BR" for the catalogue "pt_BR".
+        QVERIFY(
+            page.contains(QStringLiteral("<html lang=\"%1\">")
+                              .arg(QString(language).replace(QLatin1Char('_'), QLatin1Char('-')))));
         for (const char* tag : {"<h2>", "<tr>", "<li>", "<kbd>", "<a href=", "class=\"cmd\""})
             QVERIFY2(page.count(QLatin1String(tag)) == russian.count(QLatin1String(tag)), tag);
         QVERIFY(page.contains(QLatin1String("href=\"credits.html\"")));
@@ -445,9 +519,9 @@ private slots:
         int russianCommands = 0;
         for (auto it = command.globalMatch(russian); it.hasNext(); it.next())
             ++russianCommands;
-        QCOMPARE(russianCommands, 12);
+        QCOMPARE(russianCommands, 13);
         QCOMPARE(commands, russianCommands);
-        if (language == QLatin1String("en") || language == QLatin1String("de"))
+        if (language != QLatin1String("uk"))
             QVERIFY(!HasCyrillic(page));
     }
 
@@ -472,6 +546,117 @@ private slots:
             }
         }
         QVERIFY(lines.contains(QStringLiteral("Name[en]=Tessarin")));
+    }
+
+    // Locale names as sessions and Windows give them, against a list of shipped languages.
+    void aLocaleFindsItsCatalogue_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("matched");
+        QTest::newRow("de_AT.UTF-8") << "de_AT.UTF-8"
+                                     << "de";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "pt_BR";
+        QTest::newRow("pt-BR") << "pt-BR"
+                               << "pt_BR";
+        QTest::newRow("pt_PT") << "pt_PT.UTF-8"
+                               << "pt_BR";
+        QTest::newRow("pt") << "pt"
+                            << "pt_BR";
+        QTest::newRow("zh_CN") << "zh_CN.UTF-8"
+                               << "zh_CN";
+        QTest::newRow("zh-Hans-CN") << "zh-Hans-CN"
+                                    << "zh_CN";
+        QTest::newRow("zh_SG") << "zh_SG"
+                               << "zh_CN";
+        QTest::newRow("zh") << "zh"
+                            << "zh_CN";
+        QTest::newRow("zh_TW") << "zh_TW.UTF-8"
+                               << "";
+        QTest::newRow("zh_HK") << "zh_HK"
+                               << "";
+        QTest::newRow("zh-Hant-HK") << "zh-Hant-HK"
+                                    << "";
+        QTest::newRow("zh-Hant") << "zh-Hant"
+                                 << "";
+        QTest::newRow("sr@latin") << "sr_RS@latin"
+                                  << "";
+        QTest::newRow("C") << "C.UTF-8"
+                           << "";
+        QTest::newRow("ru_UA") << "ru_UA"
+                               << "ru";
+    }
+    void aLocaleFindsItsCatalogue() {
+        QFETCH(QString, name);
+        QFETCH(QString, matched);
+        const QStringList shipped{"ru", "en", "de", "pt_BR", "zh_CN"};
+        QCOMPARE(Language::Match(name, shipped), matched);
+        // Traditional Chinese falls back to English, not to the simplified catalogue.
+        if (name.startsWith(QLatin1String("zh")) && matched.isEmpty())
+            QCOMPARE(Language::Choose({name}, shipped), QStringLiteral("en"));
+    }
+
+    // The menu names every shipped language in itself; a choice applies at once to every
+    // text (menus, title, tooltips, the About box, the rules viewer and its page), and back
+    // in Russian the game is as designed.
+    void theLanguageMenuAppliesAtOnce() {
+        QTemporaryDir folder;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QVERIFY(QFile::copy(before + QStringLiteral("/1000.p_g"), QStringLiteral("1000.p_g")));
+        for (const QString& language : Language::Shipped(Catalogue)) {
+            const QString name = language == Language::Source()
+                                     ? QStringLiteral("rules.htm")
+                                     : QStringLiteral("rules.%1.htm").arg(language);
+            QFile page(name);
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write(QStringLiteral("<html><head><title>%1</title></head></html>")
+                           .arg(language)
+                           .toUtf8());
+        }
+        Open(Language::Source());
+        Form->DesktopOpener = [](const QUrl&) { return false; };
+        Form->NRulesClick(nullptr);
+        QVERIFY(Form->AboutBox());
+        QStringList chosen;
+        Form->LanguageChosen = [&](const QString& code) { chosen << code; };
+        QMenu* menu = Form->NLanguage;
+        QVERIFY(menu);
+        QStringList names;
+        for (QAction* item : menu->actions())
+            names << item->text();
+        QStringList shipped;
+        for (const QString& code : Language::Shipped(Catalogue))
+            shipped << Language::NativeName(code);
+        QCOMPARE(names, shipped);
+        QVERIFY(names.contains(QStringLiteral("Русский")));
+        QVERIFY(names.contains(QStringLiteral("English")));
+
+        for (const QString& language : Translated) {
+            const QHash<QString, QString> catalogue = ReadCatalogue(language);
+            QAction* item = menu->findChild<QAction*>(QStringLiteral("NLanguage_") + language);
+            QVERIFY(item);
+            item->trigger();
+            QCOMPARE(Language::Current(), language);
+            QVERIFY(item->isChecked());
+            QCOMPARE(Form->windowTitle(), catalogue.value(QStringLiteral("ТЕССАРИН")));
+            QStringList texts = WindowTexts() + AboutTexts();
+            texts << Form->RulesViewer->windowTitle()
+                  << Form->Thumbnails.Items(0)->property("toolTip").toString();
+            for (const QString& text : texts)
+                QVERIFY2(!text.startsWith(QLatin1String("[")) &&
+                             !LeftInRussian(text, language, catalogue),
+                         qPrintable(QStringLiteral("%1: %2").arg(language, text)));
+            QCOMPARE(Form->RulesViewer->documentTitle(), language);
+        }
+        Form->findChild<QAction*>(QStringLiteral("NLanguage_ru"))->trigger();
+        QCOMPARE(chosen, Translated + QStringList{Language::Source()});
+        QCOMPARE(Form->windowTitle(), QStringLiteral("ТЕССАРИН"));
+        QCOMPARE(AboutTexts(), (QStringList{"О программе", "\"ТЕССАРИН\"", "Версия 1.0",
+                                            "© Команда Тессарина, 2002"}));
+        QCOMPARE(Form->NOffOnPhoto->text(), QStringLiteral("Спрятать фото"));
+        QCOMPARE(Form->RulesViewer->documentTitle(), QStringLiteral("ru"));
+        Form.reset();
+        QDir::setCurrent(before);
     }
 
     void theRulesPageIsTheLanguagesOrTheRussianOne_data() {

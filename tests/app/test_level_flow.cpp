@@ -83,7 +83,7 @@ class TestLevelFlow : public QObject {
     TImage* Thumbnail(std::int32_t k) { return static_cast<TImage*>(Form->Thumbnails.Items(k)); }
     void Choose(std::int32_t k) { QTest::mouseClick(Thumbnail(k), Qt::LeftButton); }
     HData& Set() { return Form->Sets.Items(Form->CurrentSet); }
-    const TGraphic* Shown() const { return Form->GirlImage->Picture(); }
+    const TJPEGImage* Shown() const { return Form->GirlImage->Picture(); }
 
 private slots:
     void initTestCase() {
@@ -91,7 +91,6 @@ private slots:
     }
     void cleanup() {
         Form.reset();
-        ForgetPictures();
         Messages.clear();
         Errors.clear();
         PatternShown.clear();
@@ -145,14 +144,12 @@ private slots:
             QCOMPARE(Thumbnail(1)->pos(), QPoint(5, 153));
             QCOMPARE(Form->IntroBox->widget()->findChildren<TImage*>().size(), 2);
             for (std::int32_t k = 0; k < 2; ++k) {
-                QCOMPARE(Thumbnail(k)->Picture(), Form->Sets.Items(k).Thumbnail);
+                QCOMPARE(Thumbnail(k)->Picture(), Form->Sets.Items(k).Thumbnail.get());
                 QVERIFY(!Thumbnail(k)->Image().isNull());
             }
         }
         QVERIFY(Errors.isEmpty());
-        {
-            TSetLoader dropped(TMainForm::CatalogueFiles(), HScrambleKey());
-        } // waited for, never taken
+        { TSetLoader dropped(TCatalogue::Files(), HScrambleKey()); } // waited for, never taken
     }
 
     void threePhotosPlayToFullVictoryAndDealTheLastLevelAgain() {
@@ -165,7 +162,7 @@ private slots:
         QVERIFY(Form->AreaImage->isEnabled());
         QVERIFY(Form->NSample->isEnabled() && Form->NLose->isEnabled());
         QVERIFY(!Form->NNextPhoto->isEnabled() && !Form->NPrevPhoto->isEnabled());
-        QCOMPARE(Shown(), Set().Photos.Items(0));
+        QCOMPARE(Shown(), Set().Photos.Items(0).get());
         QVERIFY(Form->BoardFigures.Count() >= 2);
 
         const QStringList afterWins[] = {{"Ты победил!", "Продолжим?"},
@@ -178,7 +175,7 @@ private slots:
             QCOMPARE(Messages, afterWins[w]);
             QCOMPARE(Set().Level, levels[w]);
             QCOMPARE(Set().PhotoIndex, levels[w]);
-            QCOMPARE(Shown(), Set().Photos.Items(levels[w]));
+            QCOMPARE(Shown(), Set().Photos.Items(levels[w]).get());
             QVERIFY(!Form->NNextPhoto->isEnabled());
             QVERIFY(Form->NPrevPhoto->isEnabled());
             QVERIFY(Form->BoardFigures.Count() >= Set().FigureCounts.Items(Set().Level));
@@ -225,7 +222,7 @@ private slots:
         Choose(0);
         QCOMPARE(Messages, QStringList{"Начнем игру?"});
         QCOMPARE(Set().Level, 0);
-        QCOMPARE(Shown(), Set().Photos.Items(0));
+        QCOMPARE(Shown(), Set().Photos.Items(0).get());
         QVERIFY(!Form->NPrevPhoto->isEnabled());
     }
 
@@ -244,7 +241,7 @@ private slots:
         QCOMPARE(Errors, QStringList{"Error position!"});
         QCOMPARE(Messages, (QStringList{"Начнем игру?", "Ты победил!", "Продолжим?"}));
         QCOMPARE(Set().Level, 1);
-        QCOMPARE(Shown(), Set().Photos.Items(1)); // the photo was won
+        QCOMPARE(Shown(), Set().Photos.Items(1).get()); // the photo was won
         ExpectNothingToPlay();
 
         // Where the one figure of the last level lay, a tap wins nothing: neither by the
@@ -252,8 +249,8 @@ private slots:
         const QPoint at(cell.X * 25 + 12, cell.Y * 25 + 12);
         QTest::mouseClick(Form->AreaImage, Qt::LeftButton, {}, at);
         TApplication::Guarded([&] {
-            Form->AreaImageMouseDown(Form->AreaImage, mbLeft, at.x(), at.y());
-            Form->AreaImageMouseUp(Form->AreaImage, mbLeft, at.x(), at.y());
+            Form->AreaImageMouseDown(Form->AreaImage, TMouseButton::mbLeft, at.x(), at.y());
+            Form->AreaImageMouseUp(Form->AreaImage, TMouseButton::mbLeft, at.x(), at.y());
         });
         QCOMPARE(Messages.size(), 3);
         QCOMPARE(Errors.size(), 1);

@@ -35,6 +35,11 @@ const MenuRow DesignedMenu[] = {
     {"N1", "NLose", "Автосборка", Qt::Key_F8, false},
     {"N1", "NUndo", "Отменить ход", (Qt::CTRL | Qt::Key_Z).toCombined(), false},
     {"N1", "NRedo", "Вернуть ход", (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined(), false},
+    // Saving nothing (the tests' TESSARIN_NO_SAVE=1): the remembering switch is off and cannot
+    // be turned on, and there are no records.
+    {"N1", "NStartOver", "Начать набор заново", 0, false},
+    {"N1", "NRecords", "Рекорды", 0, false},
+    {"N1", "NRemember", "Запоминать успехи", 0, false},
     {"N1", "NExit", "Выход", 0, true},
     {"NView", "NSample", "Показать образец", Qt::Key_F2, false},
     {"NView", "NHint", "Подсказка", Qt::Key_H, false},
@@ -42,6 +47,8 @@ const MenuRow DesignedMenu[] = {
     {"NView", "NOffOnPhoto", "Спрятать фото", Qt::Key_Space, true},
     {"NView", "NNextPhoto", "Следующее фото", Qt::Key_PageUp, false},
     {"NView", "NPrevPhoto", "Предыдущее фото", Qt::Key_PageDown, false},
+    {"NView", "N3", "", 0, true},
+    {"NView", "NLanguageMenu", "Язык", 0, true},
     {"NHelp", "NRules", "Правила", Qt::Key_F1, true},
     {"NHelp", "NAbout", "О программе", 0, true},
 };
@@ -202,7 +209,8 @@ private slots:
             QAction* item = menu->actions().value(index[m]++);
             QVERIFY2(item, row.Item);
             QCOMPARE(item->objectName(), QLatin1String(row.Item));
-            QCOMPARE(item->isSeparator(), QByteArray(row.Item) == "N2");
+            QCOMPARE(item->isSeparator(),
+                     QByteArray(row.Item) == "N2" || QByteArray(row.Item) == "N3");
             QCOMPARE(item->text(), QString::fromUtf8(row.Caption));
             QCOMPARE(item->shortcut(), row.Key ? QKeySequence(row.Key) : QKeySequence());
             QCOMPARE(item->isEnabled(), row.Enabled);
@@ -212,9 +220,11 @@ private slots:
     }
 
     void onlyTheWindowTakesTheKeyboard() {
-        // Nothing inside the window may take the focus and with it the space bar.
+        // Nothing inside the window may take the focus and with it the space bar, but the
+        // keyboard's home, whose keys all come up to the window.
+        QCOMPARE(Form->focusWidget(), Form->KeyboardHome());
         for (QWidget* child : Form->findChildren<QWidget*>()) {
-            if (child->isWindow() || child == Form->MainMenu1)
+            if (child->isWindow() || child == Form->MainMenu1 || child == Form->KeyboardHome())
                 continue;
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
         }
@@ -224,7 +234,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("target");
-        for (const char* target : {"MainForm", "AreaImage", "IntroBox"}) {
+        for (const char* target : {"MainForm", "ClientArea", "AreaImage", "IntroBox"}) {
             const QString t = QLatin1String(target);
             QTest::addRow("F2 %s", target) << "NSample" << int(Qt::Key_F2) << t;
             QTest::addRow("F8 %s", target) << "NLose" << int(Qt::Key_F8) << t;

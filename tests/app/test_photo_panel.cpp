@@ -44,20 +44,19 @@ class TestPhotoPanel : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> Form;
-    std::vector<std::unique_ptr<TJPEGImage>> Photos;
 
     HData& Set() { return Form->Sets.Items(Form->CurrentSet); }
 
     // A set of three photos in which levels 0 and 1 are won: photo 2 is shown.
     void WinTwoLevels() {
         HData set;
-        for (const QColor c : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
-            Photos.push_back(Photo(c));
-            set.Photos.Add(Photos.back().get());
-        }
+        for (const QColor c : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
+            set.Photos.Add(Photo(c));
         Form->Sets.Add(set);
         Form->CurrentSet = Form->Sets.Count() - 1;
         Form->IntroBox->hide();
+        // The course keeps the progress the photo commands go by.
+        Form->Course.ChooseSet(Form->CurrentSet, set.Pattern, set.FigureCounts, 3, 2);
         Set().Level = 2;
         Set().PhotoIndex = 2;
         Form->ShowPhoto(Set().Photos.Items(2));
@@ -67,11 +66,7 @@ class TestPhotoPanel : public QObject {
 
 private slots:
     void init() { Form = ShownMainForm(); }
-    void cleanup() {
-        Form.reset();
-        ForgetPictures();
-        Photos.clear();
-    }
+    void cleanup() { Form.reset(); }
 
     void browsingStaysWithinTheEarnedPhotos() {
         WinTwoLevels();
@@ -90,7 +85,7 @@ private slots:
         for (const Step& step : steps) {
             QTest::keyClick(Form.get(), step.Key);
             QCOMPARE(Set().PhotoIndex, step.Shown);
-            QCOMPARE(Form->GirlImage->Picture(), Set().Photos.Items(step.Shown));
+            QCOMPARE(Form->GirlImage->Picture(), Set().Photos.Items(step.Shown).get());
             QCOMPARE(Form->NNextPhoto->isEnabled(), step.NextEnabled);
             QCOMPARE(Form->NPrevPhoto->isEnabled(), step.PrevEnabled);
         }
@@ -102,7 +97,7 @@ private slots:
         const QImage shown =
             Form->GirlImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(301, 450));
-        const QImage photo = ImageOf(Set().Photos.Items(2));
+        const QImage photo = ScreenImage(Set().Photos.Items(2).get());
         QCOMPARE(photo.size(), QSize(320, 480));
         QCOMPARE(shown, photo.copy(0, 0, 301, 450));
     }

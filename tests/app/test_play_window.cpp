@@ -110,13 +110,15 @@ class TestPlayWindow : public QObject {
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Form.get(), Qt::Key(key), modifiers);
     }
+    QTimer* Timer(const char* name) const {
+        return Form->AreaImage->findChild<QTimer*>(QLatin1String(name));
+    }
     std::vector<HPos> A() const { return Cells(Form->BoardFigures.Items(0)); }
     std::vector<HPos> B() const { return Cells(Form->BoardFigures.Items(1)); }
 
 private slots:
     void cleanup() {
         Form.reset();
-        ForgetPictures();
         Messages.clear();
     }
 
@@ -210,7 +212,7 @@ private slots:
         Key(Qt::Key_Tab);
         QCOMPARE(Form->Selected, 0);
         QCOMPARE(At({10, 6}), selected);
-        QCOMPARE(Form->SelectionRect(), QRect(50, 150, 250, 25));
+        QCOMPARE(PlayMarks::Selection(*Form), QRect(50, 150, 250, 25));
         Key(Qt::Key_Return);
         QVERIFY(Form->HeldByKeys());
         QCOMPARE(At({10, 6}), held);
@@ -227,12 +229,12 @@ private slots:
         StartLevel();
         Drag({2, 6}, {4, 9}); // A to (4..7, 9): (4, 9) and (5, 9) lie on B
         QVERIFY(Form->RefusedMarkShown());
-        QVERIFY(Form->RefusedTimer->isActive());
-        QCOMPARE(Form->RefusedTimer->interval(), 200);
-        QVERIFY(Form->RefusedTimer->isSingleShot());
+        QVERIFY(Timer("RefusedTimer")->isActive());
+        QCOMPARE(Timer("RefusedTimer")->interval(), 200);
+        QVERIFY(Timer("RefusedTimer")->isSingleShot());
         QCOMPARE(A(), Cells(Fig({{2, 6}, {3, 6}, {4, 6}, {5, 6}}))); // back by the rules already
-        QCOMPARE(Form->RefusedMarkRect(), QRect(100, 225, 100, 25));
-        QVERIFY(Form->MarkRects().contains(Form->RefusedMarkRect()));
+        QCOMPARE(PlayMarks::Refused(*Form), QRect(100, 225, 100, 25));
+        QVERIFY(PlayMarks::All(*Form).contains(PlayMarks::Refused(*Form)));
         // Drawn where it was dropped: free cells in the highlight, the cells on B tinted red,
         // its cells of the pick-up empty for the moment.
         QCOMPARE(At({6, 9}), ChipTiles::Held.Face);
@@ -244,7 +246,7 @@ private slots:
         }
         QCOMPARE(At({2, 9}), ChipTiles::Face);
         QCOMPARE(At({3, 6}), ClBtnFace);
-        Form->EndRefusedMark();
+        Form->AreaImage->EndRefusedMark();
         QVERIFY(!Form->RefusedMarkShown());
         QCOMPARE(At({3, 6}), ChipTiles::Face);
         QCOMPARE(At({4, 9}), ChipTiles::Face);
@@ -255,11 +257,11 @@ private slots:
         QVERIFY(Form->RefusedMarkShown());
         QCOMPARE(At({14, 6}), ChipTiles::Held.Face);
         QCOMPARE(At({15, 6}), ChipTiles::Held.Face);
-        QCOMPARE(Form->RefusedMarkRect(), QRect(350, 150, 50, 25));
+        QCOMPARE(PlayMarks::Refused(*Form), QRect(350, 150, 50, 25));
         // Input meanwhile is not lost: the press picks B at once and the moment ends.
         Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {2, 9});
         QVERIFY(!Form->RefusedMarkShown());
-        QVERIFY(!Form->RefusedTimer->isActive());
+        QVERIFY(!Timer("RefusedTimer")->isActive());
         QVERIFY(Form->Holding());
         QCOMPARE(Form->HeldIndex(), 1);
         QCOMPARE(At({2, 9}), ChipTiles::Held.Face);
@@ -279,11 +281,11 @@ private slots:
         Lay({Fig({{3, 5}, {3, 6}, {3, 7}, {3, 8}}), Fig({{6, 5}, {6, 6}, {6, 7}, {6, 8}})});
         Key(Qt::Key_H);
         QVERIFY(Form->HintShown());
-        QVERIFY(Form->HintTimer->isActive());
-        QCOMPARE(Form->HintTimer->interval(), 1500);
+        QVERIFY(Timer("HintTimer")->isActive());
+        QCOMPARE(Timer("HintTimer")->interval(), 1500);
         // The pattern's own place; of two places as large, the first.
-        QCOMPARE(Form->HintMarkRect(), QRect(25, 25, 100, 25));
-        QVERIFY(Form->MarkRects().contains(Form->HintMarkRect()));
+        QCOMPARE(PlayMarks::Hint(*Form), QRect(25, 25, 100, 25));
+        QVERIFY(PlayMarks::All(*Form).contains(PlayMarks::Hint(*Form)));
         const QColor outline = BoardDrawing::HintOutline;
         QCOMPARE(At({1, 1}, 12, 0), outline);  // top side
         QCOMPARE(At({1, 1}, 0, 12), outline);  // left end
@@ -297,13 +299,13 @@ private slots:
         Drag({3, 5}, {1, 1});
         QCOMPARE(At({1, 1}, 12, 0), outline);
         QCOMPARE(At({1, 1}, 12, 12), ChipTiles::Face);
-        Form->EndHintMark();
+        Form->AreaImage->EndHintMark();
         QVERIFY(!Form->HintShown());
         QCOMPARE(At({1, 1}, 12, 0), ChipTiles::LightBand);
         // With A in its place, the next hint is B's.
         Lay({Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}}), Fig({{6, 5}, {6, 6}, {6, 7}, {6, 8}})});
         Key(Qt::Key_H);
-        QCOMPARE(Form->HintMarkRect(), QRect(125, 25, 100, 25));
+        QCOMPARE(PlayMarks::Hint(*Form), QRect(125, 25, 100, 25));
         QTRY_VERIFY_WITH_TIMEOUT(!Form->HintShown(), 4000);
         QCOMPARE(At({5, 1}, 12, 0), ClBtnShadow);
     }
@@ -314,7 +316,7 @@ private slots:
         // B's, and the piece for it is A, turned: the outline is a bar lying down.
         Lay({Fig({{6, 0}, {6, 1}, {6, 2}, {6, 3}}), Fig({{1, 1}, {2, 1}, {3, 1}, {4, 1}})});
         Key(Qt::Key_H);
-        QCOMPARE(Form->HintMarkRect(), QRect(125, 25, 100, 25));
+        QCOMPARE(PlayMarks::Hint(*Form), QRect(125, 25, 100, 25));
         QCOMPARE(Form->ShownHint().Piece, 0);
         // The piece lights up in the selection's amber; the piece in its place does not.
         QCOMPARE(At({6, 0}), ChipTiles::Selected.Face);
@@ -353,7 +355,7 @@ private slots:
         QVERIFY(Form->HintShown());
         QCOMPARE(At({12, 10}), ChipTiles::Face);
         QVERIFY(asDrawnAnew());
-        Form->EndHintMark();
+        Form->AreaImage->EndHintMark();
         QCOMPARE(At({6, 1}, 12, 0), ClBtnShadow);
         QVERIFY(asDrawnAnew());
         // Its time up before it is taken, the piece's light goes with the outline.
@@ -411,8 +413,8 @@ private slots:
         QCOMPARE(Form->Selected, 0);
         Key(Qt::Key_F8);
         QCOMPARE(seen, QStringList{QStringLiteral("Повезет в другой раз!: ") + none});
-        QVERIFY(!Form->RefusedTimer->isActive());
-        QVERIFY(!Form->HintTimer->isActive());
+        QVERIFY(!Timer("RefusedTimer")->isActive());
+        QVERIFY(!Timer("HintTimer")->isActive());
 
         // Left by "Новая" with a figure held from the keyboard and a hint up.
         Key(Qt::Key_Tab);
@@ -422,7 +424,7 @@ private slots:
         QVERIFY(Form->HintShown());
         Form->NNewGame->trigger();
         QCOMPARE(state(), none);
-        QVERIFY(!Form->HintTimer->isActive());
+        QVERIFY(!Timer("HintTimer")->isActive());
     }
 
     void marksPaintOnlyWithinTheirArea() {
@@ -570,7 +572,7 @@ private slots:
             {Qt::Key_Left, 0},  {Qt::Key_Left, 0},  {Qt::Key_Right, 3}, {Qt::Key_Right, 6}};
         for (const Step& s : steps) {
             Key(s.Key);
-            QCOMPARE(Form->CatalogueFocus, s.Focus);
+            QCOMPARE(Form->IntroBox->Focus(), s.Focus);
             QCOMPARE(framed(), QList<int>{s.Focus});
         }
         // The frame is drawn over the thumbnail, which is scrolled into view.

@@ -4,6 +4,8 @@
 
 #include "AppTestMain.h"
 
+#include "desktop/Language.h"
+
 #include "app/Controls.h"
 #include "desktop/PlayerSets.h"
 #include "setfile/SetWriter.h"
@@ -142,10 +144,10 @@ private slots:
         QVERIFY(whole.LoadFromFile(folder + "/a.p_g", HScrambleKey()));
         QTest::mouseClick(ThumbnailOf(*form, 1), Qt::LeftButton);
         QCOMPARE(form->CurrentSet, 1);
-        const auto* shown = dynamic_cast<const TJPEGImage*>(form->GirlImage->Picture());
+        const auto* shown = form->GirlImage->Picture();
         QVERIFY(shown);
-        QVERIFY(shown->Data() == dynamic_cast<const TJPEGImage&>(*whole.Photos.Items(0)).Data());
-        QCOMPARE(form->GirlImage->Image(), ImageOf(whole.Photos.Items(0)));
+        QVERIFY(shown->Data() == whole.Photos.Items(0)->Data());
+        QCOMPARE(form->GirlImage->Image(), ScreenImage(whole.Photos.Items(0).get()));
         form->NNewGame->trigger();
 
         // Changed, and gone: both refused, nothing dealt, the catalogue still shown.
@@ -182,10 +184,12 @@ private slots:
         const std::string folder = MakeFreshFolders();
         WriteFile("1002.p_g", SetWithCells(3));
         WriteFile(folder + "/отпуск.p_g", SetWithCells(4));
+        // The Russian game as it starts, with the plural forms of its counts.
+        Language::InstallLanguage(TApplication::Catalogue(), Language::Source());
         auto form = ShownMainForm();
         QCOMPARE(form->Sets.Count(), 2);
         QCOMPARE(ThumbnailOf(*form, 0)->toolTip(),
-                 QStringLiteral("Фотографий: 2, клеток в узоре: 3"));
+                 QStringLiteral("2 фотографии, 3 клетки в узоре"));
         QCOMPARE(ThumbnailOf(*form, 1)->toolTip(), QStringLiteral("отпуск.p_g"));
     }
 
@@ -335,7 +339,7 @@ private slots:
     void manySetsJoinTheCatalogueInOrderWhileTheGameRuns() {
         const std::string folder = MakeFreshFolders();
         WriteFile("1000.p_g", SetWithCells(1));
-        const int players = static_cast<int>(TMainForm::ShownAtOnce) + 40;
+        const int players = static_cast<int>(TCatalogue::ShownAtOnce) + 40;
         std::vector<TBytes> kinds;
         for (int c = 1; c <= 7; ++c)
             kinds.push_back(SetWithCells(c));
@@ -343,8 +347,8 @@ private slots:
             WriteFile(folder + "/p" + std::to_string(1000 + i) + ".p_g",
                       i == 130 ? TBytes(40, 0) : kinds[std::size_t(i % 7)]);
         auto form = ShownMainForm();
-        QVERIFY(form->Sets.Count() >= static_cast<std::int32_t>(TMainForm::ShownAtOnce) - 11 - 1);
-        QTRY_VERIFY(!form->CatalogueLoading());
+        QVERIFY(form->Sets.Count() >= static_cast<std::int32_t>(TCatalogue::ShownAtOnce) - 11 - 1);
+        QTRY_VERIFY(!form->IntroBox->Loading());
         QCOMPARE(form->Sets.Count(), 1 + players - 1);
         for (std::int32_t k = 1; k < form->Sets.Count(); ++k) {
             const int i = k - 1 < 130 ? k - 1 : k; // the broken one is left out

@@ -72,7 +72,6 @@ protected:
         File = RunDir / (std::to_string(GetParam()) + ".p_g");
         ASSERT_TRUE(Set.LoadFromFile(File.string(), HScrambleKey())) << File;
     }
-    void TearDown() override { ReleaseKeptGraphics(); }
 
     fs::path File;
     HData Set;
@@ -114,12 +113,12 @@ TEST_P(ShippedSet, PicturesHaveTheSizesOfTheirPlacesAndDecodeCleanly) {
     ASSERT_NE(Set.Thumbnail, nullptr);
     EXPECT_EQ(Set.Thumbnail->Width(), 143);
     EXPECT_EQ(Set.Thumbnail->Height(), 143);
-    const auto* thumbnail = dynamic_cast<const TJPEGImage*>(Set.Thumbnail);
+    const auto* thumbnail = Set.Thumbnail.get();
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_FALSE(thumbnail->Damaged());
     ASSERT_GE(Set.Photos.Count(), 1);
     for (std::int32_t i = 0; i < Set.Photos.Count(); ++i) {
-        const auto* photo = dynamic_cast<const TJPEGImage*>(Set.Photos.Items(i));
+        const auto* photo = Set.Photos.Items(i).get();
         ASSERT_NE(photo, nullptr) << "photo " << i;
         EXPECT_EQ(photo->Width(), 301) << "photo " << i;
         EXPECT_EQ(photo->Height(), 450) << "photo " << i;
@@ -136,17 +135,16 @@ TEST(ShippedSets, NoTwoPicturesAreTheSame) {
         HData set;
         ASSERT_TRUE(set.LoadFromFile((RunDir / (std::to_string(number) + ".p_g")).string(),
                                      HScrambleKey()));
-        std::vector<const TGraphic*> pictures{set.Thumbnail};
+        std::vector<HPicture> pictures{set.Thumbnail};
         for (std::int32_t i = 0; i < set.Photos.Count(); ++i)
             pictures.push_back(set.Photos.Items(i));
         for (std::size_t i = 0; i < pictures.size(); ++i) {
-            const auto& data = dynamic_cast<const TJPEGImage&>(*pictures[i]).Data();
+            const auto& data = pictures[i]->Data();
             const std::string name = std::to_string(number) + " picture " + std::to_string(i);
             const auto [at, fresh] = seen.emplace(data, name);
             EXPECT_TRUE(fresh) << name << " repeats " << at->second;
         }
     }
-    ReleaseKeptGraphics();
 }
 
 // Chosen after start-up, each set shows exactly the photos of a set read whole at once.
@@ -163,14 +161,13 @@ TEST(ShippedSets, PhotosReadWhenChosenAreThoseReadAtOnce) {
         later.LoadPhotos(HScrambleKey());
         ASSERT_EQ(later.Photos.Count(), whole.Photos.Count());
         for (std::int32_t i = 0; i < whole.Photos.Count(); ++i) {
-            const auto& a = dynamic_cast<const TJPEGImage&>(*whole.Photos.Items(i));
-            const auto& b = dynamic_cast<const TJPEGImage&>(*later.Photos.Items(i));
+            const auto& a = *whole.Photos.Items(i);
+            const auto& b = *later.Photos.Items(i);
             EXPECT_EQ(a.Data(), b.Data()) << "photo " << i;
             EXPECT_EQ(a.RGBPixels(), b.RGBPixels()) << "photo " << i;
         }
         EXPECT_EQ(CellsOf(later.Pattern), CellsOf(whole.Pattern));
     }
-    ReleaseKeptGraphics();
 }
 
 // Every image under content/ is credited, and every credited image exists.
@@ -200,8 +197,9 @@ TEST(ShippedCredits, PagesAndLicenceTextsLieInTheRunFolder) {
     EXPECT_NE(rules.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(rules.find("href=\"credits.html\""), std::string::npos);
     EXPECT_NE(rules.find("версия " TESSARIN_VERSION "."), std::string::npos);
-    // Players learn where their own sets go.
-    EXPECT_NE(rules.find("~/.local/share/tessarin/sets"), std::string::npos);
+    // Players learn where their own sets go, as the system the game is built for names it.
+    EXPECT_NE(rules.find("~/.local/share/tessarin/sets") != std::string::npos,
+              rules.find("%APPDATA%\\Tessarin\\sets") != std::string::npos);
     const std::string page = ReadText(RunDir / "credits.html");
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
 

@@ -44,11 +44,20 @@ xvfb_start || exit 1
 shot() { import -window root "$shots/$1.png"; }
 pixel() { $convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:; }
 width_of() { xwininfo -id "$1" | awk '/^  Width:/ {print $2}'; }
-box() { timeout 10 xdotool search --sync --onlyvisible --name '^Vurivovevo$' | head -1; }
+# The English boxes are titled with the game's name; xdotool matches names in any case, so the
+# game's window ("TESSARIN") is left out by its id.
+boxes() { xdotool search --onlyvisible --name '^Tessarin$' 2>/dev/null | grep -vx "$wid"; }
+box() {
+  for _ in $(seq 200); do
+    boxes | head -1 && return 0
+    sleep 0.05
+  done
+  return 1
+}
 # The next box may come up at once: wait for this one's window to go.
 box_gone() {
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Vurivovevo$' 2>/dev/null | grep -qx "$1" || return 0
+    boxes | grep -qx "$1" || return 0
     sleep 0.05
   done
   return 1

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts that run the game under Xvfb; sourced, not run.
 # On sourcing: a private folder $xvfb_runtime (XDG_RUNTIME_DIR lies inside it, mode 0700, and
-# XDG_DATA_HOME, so the game finds no player sets of the machine), and
+# XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_STATE_HOME, so the game finds no player sets, choices
+# or progress of the machine's player and keeps its own there), and
 # a trap that on exit calls xvfb_before_exit if the script defines it, stops the server and
 # removes the folder with everything in it.
 # xvfb_start: starts Xvfb on a display it picks itself (-displayfd), so scripts running side
@@ -16,6 +17,8 @@ mkdir -m 700 "$xvfb_runtime/xdg"
 export XDG_RUNTIME_DIR=$xvfb_runtime/xdg
 # The player's sets folder lies inside too: empty unless a script saves sets there.
 export XDG_DATA_HOME=$xvfb_runtime/data
+# So are the choices and the progress the game keeps.
+export XDG_CONFIG_HOME=$xvfb_runtime/config XDG_STATE_HOME=$xvfb_runtime/state
 xvfb_pid=""
 
 xvfb_cleanup() {

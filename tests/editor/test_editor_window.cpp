@@ -6,8 +6,13 @@
 #include "editor/EditorApplication.h"
 #include "editor/EditorBoard.h"
 #include "editor/EditorForm.h"
+#include "editor/LevelsTab.h"
+#include "editor/PatternSide.h"
+#include "editor/PhotosTab.h"
 #include "editor/SetDocument.h"
+#include "editor/ThumbnailTab.h"
 #include "editor/TrialBoard.h"
+#include "editor/TrialTab.h"
 #include "tests/editor/Pictures.h"
 
 #include <QAction>
@@ -55,7 +60,7 @@ class TestEditorWindow : public QObject {
     }
     // Clicks or drags the left button over board cells.
     void Paint(std::initializer_list<HPos> path) {
-        QWidget* board = Form->PatternBoard();
+        QWidget* board = Form->PatternSide()->Board();
         const auto at = [](HPos c) { return QPoint(c.X * 25 + 12, c.Y * 25 + 12); };
         auto it = path.begin();
         QTest::mousePress(board, Qt::LeftButton, {}, at(*it));
@@ -112,8 +117,7 @@ private slots:
     }
 
     void everyShippedLanguageTranslatesTheWindow() {
-        QCOMPARE(Language::Shipped(QStringLiteral("tessarin-editor")),
-                 (QStringList{"ru", "de", "en", "uk"}));
+        QCOMPARE(Language::Shipped(QStringLiteral("tessarin-editor")).size(), 14);
         const struct {
             const char* Code;
             const char* File;
@@ -141,44 +145,44 @@ private slots:
 
     void paintingWithTheMouseSetsAndClears() {
         Paint({{2, 2}, {5, 2}, {5, 4}});
-        QCOMPARE(Form->Document()->CellCount(), 6);
+        QCOMPARE(Form->Document()->State().CellCount(), 6);
         QVERIFY(Form->isWindowModified());
-        QVERIFY(Form->PatternInfo()->text().contains(QStringLiteral("связный")));
+        QVERIFY(Form->PatternSide()->Info()->text().contains(QStringLiteral("связный")));
         Paint({{3, 2}, {3, 2}}); // a click on a set cell clears it
-        QCOMPARE(Form->Document()->CellCount(), 5);
-        QVERIFY(Form->PatternInfo()->text().contains(QStringLiteral("не связный")));
+        QCOMPARE(Form->Document()->State().CellCount(), 5);
+        QVERIFY(Form->PatternSide()->Info()->text().contains(QStringLiteral("не связный")));
         // What the board shows is the game's drawing of the pattern as one figure.
-        QCOMPARE(Form->PatternBoard()->Figures().Count(), 1);
-        QCOMPARE(Form->PatternBoard()->Picture().pixel(2 * 25 + 12, 2 * 25 + 12),
+        QCOMPARE(Form->PatternSide()->Board()->Figures().Count(), 1);
+        QCOMPARE(Form->PatternSide()->Board()->Picture().pixel(2 * 25 + 12, 2 * 25 + 12),
                  qRgb(0, 174, 239));
     }
 
     void shortcutsShiftAndClearThePattern() {
         Paint({{1, 1}, {2, 1}});
         Key(Qt::Key_Left, Qt::AltModifier); // refused at the edge: nothing moves
-        QVERIFY(Form->Document()->Cell({1, 1}));
+        QVERIFY(Form->Document()->State().Cell({1, 1}));
         Key(Qt::Key_Right, Qt::AltModifier);
         Key(Qt::Key_Down, Qt::AltModifier);
-        QVERIFY(Form->Document()->Cell({2, 2}) && Form->Document()->Cell({3, 2}));
+        QVERIFY(Form->Document()->State().Cell({2, 2}) && Form->Document()->State().Cell({3, 2}));
         Key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Form->Document()->CellCount(), 0);
+        QCOMPARE(Form->Document()->State().CellCount(), 0);
         QVERIFY(!Form->AShiftUp->isEnabled());
     }
 
     void photosAreAddedReorderedAndRemoved() {
         MakeSaveable();
         QCOMPARE(Questions, QList<TFileQuestion>{TFileQuestion::AddPhotos});
-        QCOMPARE(Form->Document()->PhotoCount(), 2);
-        QCOMPARE(Form->PhotoList()->count(), 2);
-        QCOMPARE(Form->CurrentPhoto(), 1);
-        QCOMPARE(Form->LevelTable()->rowCount(), 2);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 2);
+        QCOMPARE(Form->Photos()->List()->count(), 2);
+        QCOMPARE(Form->Photos()->CurrentPhoto(), 1);
+        QCOMPARE(Form->Levels()->Table()->rowCount(), 2);
         Key(Qt::Key_Up, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->Photo(0).Name, QStringLiteral("b.jpg"));
-        QCOMPARE(Form->CurrentPhoto(), 0);
+        QCOMPARE(Form->Document()->State().Photo(0).Name, QStringLiteral("b.jpg"));
+        QCOMPARE(Form->Photos()->CurrentPhoto(), 0);
         QVERIFY(!Form->APhotoUp->isEnabled());
         Key(Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->PhotoCount(), 1);
-        QCOMPARE(Form->Document()->Photo(0).Name, QStringLiteral("a.png"));
+        QCOMPARE(Form->Document()->State().PhotoCount(), 1);
+        QCOMPARE(Form->Document()->State().Photo(0).Name, QStringLiteral("a.png"));
         QVERIFY(Messages.isEmpty());
     }
 
@@ -197,7 +201,7 @@ private slots:
         };
         drop({Picture("a.png", PNGOf(MarkedPicture(90, 60))),
               Picture("b.bmp", QByteArray("BM broken"))});
-        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 1);
         QCOMPARE(Messages.size(), 1); // the broken one is named
         QVERIFY(Messages[0].Text.contains(QStringLiteral("«b.bmp»")));
         Paint({{3, 3}});
@@ -206,14 +210,14 @@ private slots:
         Form->NewSet();
         drop({set});
         QCOMPARE(Form->Document()->FileName(), set);
-        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 1);
     }
 
     void cropFrameFollowsTheMouse() {
         MakeSaveable();
-        Form->SelectPhoto(0);
-        TCropView* crop = Form->PhotoCrop();
-        const QRect before = Form->Document()->Photo(0).Frame;
+        Form->Photos()->SelectPhoto(0);
+        TCropView* crop = Form->Photos()->Crop();
+        const QRect before = Form->Document()->State().Photo(0).Frame;
         QCOMPARE(before, QRect(199, 0, 401, 600)); // 800 x 600: full height, centred
         const QPoint centre = crop->FrameOnScreen().center();
         QTest::mousePress(crop, Qt::LeftButton, {}, centre);
@@ -222,7 +226,8 @@ private slots:
                          Qt::NoModifier);
         QApplication::sendEvent(crop, &move);
         QTest::mouseRelease(crop, Qt::LeftButton, {}, centre + QPoint(-500, 0));
-        QCOMPARE(Form->Document()->Photo(0).Frame, QRect(0, 0, 401, 600)); // stopped at the edge
+        QCOMPARE(Form->Document()->State().Photo(0).Frame,
+                 QRect(0, 0, 401, 600)); // stopped at the edge
         // A corner drag makes it smaller and keeps the proportions.
         const QPoint corner = crop->FrameOnScreen().bottomRight();
         QTest::mousePress(crop, Qt::LeftButton, {}, corner);
@@ -230,7 +235,7 @@ private slots:
                            crop->mapToGlobal(corner - QPoint(100, 0)), Qt::NoButton, Qt::LeftButton,
                            Qt::NoModifier);
         QApplication::sendEvent(crop, &shrink);
-        const QRect after = Form->Document()->Photo(0).Frame;
+        const QRect after = Form->Document()->State().Photo(0).Frame;
         QCOMPARE(after.topLeft(), QPoint(0, 0));
         QVERIFY(after.width() < 401);
         QCOMPARE(after.height(), after.width() * 450 / 301);
@@ -238,16 +243,16 @@ private slots:
 
     void countsAreEditedInTheLevelTable() {
         MakeSaveable();
-        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        auto* spin = Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
         QVERIFY(spin);
         QCOMPARE(spin->value(), 3);
         spin->setValue(6);
-        QCOMPARE(Form->Document()->FigureCount(1), 6);
-        QVERIFY(Form->Document()->FigureCountSet(1));
+        QCOMPARE(Form->Document()->State().FigureCount(1), 6);
+        QVERIFY(Form->Document()->State().FigureCountSet(1));
         spin->setValue(9); // more than the six cells: refused on saving
         QVERIFY(!Form->SaveSet());
         QCOMPARE(Messages.size(), 1);
-        QVERIFY(Messages[0].Text.contains(QStringLiteral("Уровень 2: частей 9")));
+        QVERIFY(Messages[0].Text.contains(QStringLiteral("Уровень 2: 9 частей")));
         QVERIFY(Questions.size() == 1); // no file was asked for
         Form->AResetCounts->trigger();
         QCOMPARE(spin->value(), 3);
@@ -275,7 +280,6 @@ private slots:
         QVERIFY(set.LoadFromFile(QFile::encodeName(saved).toStdString(), HScrambleKey()));
         QCOMPARE(set.Pattern.Count(), 6);
         QCOMPARE(set.Photos.Count(), 2);
-        ReleaseKeptGraphics();
         // Saving again goes to the same file without asking.
         Paint({{2, 5}});
         Key(Qt::Key_S, Qt::ControlModifier);
@@ -289,17 +293,17 @@ private slots:
         const QString file = Dir.filePath(QStringLiteral("x.p_g"));
         QVERIFY(Form->SaveSetTo(file));
         Form->NewSet();
-        QCOMPARE(Form->Document()->CellCount(), 0);
+        QCOMPARE(Form->Document()->State().CellCount(), 0);
         Files = {file};
         Key(Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->CellCount(), 6);
-        QCOMPARE(Form->Document()->PhotoCount(), 2);
+        QCOMPARE(Form->Document()->State().CellCount(), 6);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 2);
         QCOMPARE(Form->windowTitle(), QStringLiteral("x.p_g[*] — Мастерская наборов"));
         Files = {Picture("broken.p_g", QByteArray(1, '\0') + QByteArray(300, 'x'))};
         Key(Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Messages.size(), 1);
         QVERIFY(Messages[0].Text.contains(QStringLiteral("не читается как набор")));
-        QCOMPARE(Form->Document()->PhotoCount(), 2); // the open set stays
+        QCOMPARE(Form->Document()->State().PhotoCount(), 2); // the open set stays
     }
 
     void unreadablePicturesAreRefusedWithTheirNames() {
@@ -308,14 +312,14 @@ private slots:
                  Picture("notes.txt", QByteArray("just words")),
                  Picture("good.png", PNGOf(MarkedPicture(50, 50)))};
         Form->AAddPhotos->trigger();
-        QCOMPARE(Form->Document()->PhotoCount(), 1);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 1);
         QCOMPARE(Messages.size(), 1);
         QVERIFY(Messages[0].Text.contains(QStringLiteral("«cut.jpg»: файл картинки повреждён")));
         QVERIFY(Messages[0].Text.contains(QStringLiteral("«notes.txt»: это не картинка")));
         Files = {Dir.filePath("cut.jpg")};
         Form->AThumbnailPicture->trigger();
         QCOMPARE(Messages.size(), 2);
-        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        QVERIFY(!Form->Document()->State().ThumbnailOwnPicture());
     }
 
     void refusalsOfAnEmptySet() {
@@ -335,49 +339,98 @@ private slots:
 
     void trialDealsTheChosenLevelAsTheGameDoes() {
         MakeSaveable();
-        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        auto* spin = Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
         spin->setValue(6);
-        Form->TrialLevel()->setCurrentIndex(1);
+        Form->Trial()->Level()->setCurrentIndex(1);
         Key(Qt::Key_F5);
         QVERIFY(Messages.isEmpty());
         QCOMPARE(Form->Tabs()->currentIndex(), 3);
         // Six figures of one cell each, none on another, all on the board.
-        const TGameBoard& trial = Form->Trial();
+        const TGameBoard& trial = Form->Trial()->Trial();
         QCOMPARE(trial.BoardFigures.Count(), 6);
         for (std::int32_t i = 0; i < trial.BoardFigures.Count(); ++i) {
             QVERIFY(!trial.BoardFigures.Items(i).IsOutOfBoard());
             for (std::int32_t j = 0; j < i; ++j)
                 QVERIFY(!trial.BoardFigures.Items(i).Overlaps(trial.BoardFigures.Items(j)));
         }
-        QCOMPARE(Form->TrialBoard()->Figures().Count(), 6);
-        Form->TrialLevel()->setCurrentIndex(0);
+        QCOMPARE(Form->Trial()->Board()->Figures().Count(), 6);
+        Form->Trial()->Level()->setCurrentIndex(0);
         Key(Qt::Key_F5);
-        QCOMPARE(Form->TrialBoard()->Figures().Count(), trial.BoardFigures.Count());
+        QCOMPARE(Form->Trial()->Board()->Figures().Count(), trial.BoardFigures.Count());
         QVERIFY(trial.BoardFigures.Count() >= 3);
+    }
+
+    // The trial says how many pieces it dealt in the language's plural forms, Russian's own
+    // among them, and why there are usually more than the level asks for.
+    void trialNamesItsPiecesInTheLanguagesPluralForms() {
+        const struct {
+            const char* Code;
+            const char* Pieces[6]; // 1 to 6 pieces
+            const char* Why;
+        } languages[] = {
+            {"ru",
+             {"на 1 часть", "на 2 части", "на 3 части", "на 4 части", "на 5 частей", "на 6 частей"},
+             "частей обычно на одну больше заданного"},
+            {"en",
+             {"into 1 piece", "into 2 pieces", "into 3 pieces", "into 4 pieces", "into 5 pieces",
+              "into 6 pieces"},
+             "one piece more than requested"},
+            {"de",
+             {"in 1 Teil", "in 2 Teile", "in 3 Teile", "in 4 Teile", "in 5 Teile", "in 6 Teile"},
+             "ein Teil mehr als verlangt"},
+            {"uk",
+             {"на 1 частину", "на 2 частини", "на 3 частини", "на 4 частини", "на 5 частин",
+              "на 6 частин"},
+             "на одну більше від заданого"}};
+        for (const auto& l : languages) {
+            Language::InstallLanguage(QStringLiteral("tessarin-editor"),
+                                      QString::fromLatin1(l.Code));
+            cleanup();
+            init();
+            MakeSaveable(); // six cells
+            auto* spin =
+                Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
+            Form->Trial()->Level()->setCurrentIndex(0);
+            for (int asked = 1; asked <= 6; ++asked) {
+                spin->setValue(asked);
+                Key(Qt::Key_F5);
+                const QString info = Form->Trial()->Info()->text();
+                const std::int32_t dealt = Form->Trial()->Trial().BoardFigures.Count();
+                QVERIFY2(info.contains(QString::fromUtf8(l.Pieces[dealt - 1])), qPrintable(info));
+                QVERIFY2(info.contains(QString::fromUtf8(l.Why)), qPrintable(info));
+            }
+            // The levels tab says it too.
+            bool said = false;
+            for (const QLabel* label :
+                 Form->Levels()->Table()->parentWidget()->findChildren<QLabel*>())
+                said = said || label->text().contains(QString::fromUtf8(l.Why));
+            QVERIFY(said);
+        }
+        Language::InstallLanguage(QStringLiteral("tessarin-editor"), Language::Source());
     }
 
     void undoAndRedoWalkEveryChangeOfTheWindow() {
         QVERIFY(!Form->AUndo->isEnabled() && !Form->ARedo->isEnabled());
         Paint({{2, 3}, {5, 3}, {5, 6}}); // one stroke of seven cells
-        QCOMPARE(Form->Document()->CellCount(), 7);
+        QCOMPARE(Form->Document()->State().CellCount(), 7);
         QCOMPARE(Form->AUndo->text(), QStringLiteral("&Отменить рисование узора"));
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->CellCount(), 0);
+        QCOMPARE(Form->Document()->State().CellCount(), 0);
         QVERIFY(!Form->isWindowModified());
-        QCOMPARE(Form->PatternBoard()->Figures().Count(), 0);
+        QCOMPARE(Form->PatternSide()->Board()->Figures().Count(), 0);
         QCOMPARE(Form->ARedo->text(), QStringLiteral("&Повторить рисование узора"));
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Form->Document()->CellCount(), 7);
+        QCOMPARE(Form->Document()->State().CellCount(), 7);
         QVERIFY(Form->isWindowModified());
-        QCOMPARE(Form->PatternBoard()->Figures().Count(), 1);
+        QCOMPARE(Form->PatternSide()->Board()->Figures().Count(), 1);
 
         // Photos added at once, a drag of a crop frame, a count: a step each.
         Files = {Picture("a.png", PNGOf(MarkedPicture(800, 600))),
                  Picture("b.png", PNGOf(MarkedPicture(600, 900)))};
         Key(Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(Form->PhotoList()->count(), 2);
-        Form->SelectPhoto(0);
-        TCropView* crop = Form->PhotoCrop();
+        QCOMPARE(Form->Photos()->List()->count(), 2);
+        Form->Photos()->SelectPhoto(0);
+        TCropView* crop = Form->Photos()->Crop();
         const QPoint centre = crop->FrameOnScreen().center();
         QTest::mousePress(crop, Qt::LeftButton, {}, centre);
         QList<int> xs;
@@ -386,25 +439,25 @@ private slots:
                              crop->mapToGlobal(centre + QPoint(dx, 0)), Qt::NoButton,
                              Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(crop, &move);
-            xs << Form->Document()->Photo(0).Frame.x();
+            xs << Form->Document()->State().Photo(0).Frame.x();
         }
         QTest::mouseRelease(crop, Qt::LeftButton, {}, centre + QPoint(-60, 0));
         // The frame follows the whole drag, not only its first step.
         QVERIFY2(199 > xs[0] && xs[0] > xs[1] && xs[1] > xs[2], qPrintable(QString::number(xs[2])));
         QCOMPARE(Form->AUndo->text(), QStringLiteral("&Отменить кадр фотографии"));
-        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
+        auto* spin = Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount2"));
         spin->setValue(5);
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(spin->value(), 3);
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Form->Document()->Photo(0).Frame, QRect(199, 0, 401, 600));
+        QCOMPARE(Form->Document()->State().Photo(0).Frame, QRect(199, 0, 401, 600));
         QCOMPARE(crop->Frame(), QRect(199, 0, 401, 600));
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Form->PhotoList()->count(), 0);
-        QCOMPARE(Form->LevelTable()->rowCount(), 0);
+        QCOMPARE(Form->Photos()->List()->count(), 0);
+        QCOMPARE(Form->Levels()->Table()->rowCount(), 0);
         Key(Qt::Key_Y, Qt::ControlModifier); // the other redo key
-        QCOMPARE(Form->PhotoList()->count(), 2);
-        QCOMPARE(Form->LevelTable()->rowCount(), 2);
+        QCOMPARE(Form->Photos()->List()->count(), 2);
+        QCOMPARE(Form->Levels()->Table()->rowCount(), 2);
 
         // A saved state is the clean one; undoing past it is a change again.
         QVERIFY(Form->SaveSetTo(Dir.filePath(QStringLiteral("u.p_g"))));
@@ -418,7 +471,7 @@ private slots:
         QVERIFY(Form->AAlternateKey->isChecked());
         Key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!Form->AAlternateKey->isChecked());
-        QCOMPARE(Form->Document()->KeySelector(), 0);
+        QCOMPARE(Form->Document()->State().KeySelector(), 0);
     }
 
     void enlargedPhotosAndThumbnailsAreNamedWithTheirFactor() {
@@ -426,20 +479,21 @@ private slots:
         Files = {Picture("big.png", PNGOf(MarkedPicture(900, 1200))),
                  Picture("small.png", PNGOf(MarkedPicture(300, 200)))};
         Key(Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(Form->PhotoList()->count(), 2);
-        QCOMPARE(Form->PhotoList()->item(0)->text(), QStringLiteral("1. big.png"));
-        QCOMPARE(Form->PhotoList()->item(1)->text(),
+        QCOMPARE(Form->Photos()->List()->count(), 2);
+        QCOMPARE(Form->Photos()->List()->item(0)->text(), QStringLiteral("1. big.png"));
+        QCOMPARE(Form->Photos()->List()->item(1)->text(),
                  QStringLiteral("2. small.png\nувеличена ×2,25"));
-        QVERIFY(Form->PhotoList()->item(1)->toolTip().contains(QStringLiteral("×2,25")));
-        QCOMPARE(Form->CurrentPhoto(), 1);
+        QVERIFY(Form->Photos()->List()->item(1)->toolTip().contains(QStringLiteral("×2,25")));
+        QCOMPARE(Form->Photos()->CurrentPhoto(), 1);
         QVERIFY(Form->ScaleNote()->isVisibleTo(Form.get()));
         QCOMPARE(Form->ScaleNote()->text(),
                  QStringLiteral("Фотография увеличена ×2,25: кадр меньше 301 × 450"));
-        Form->SelectPhoto(0);
+        Form->Photos()->SelectPhoto(0);
         QVERIFY(!Form->ScaleNote()->isVisibleTo(Form.get()));
         // A smaller frame of the big photo is enlarged too, and says so as it changes.
         Form->Document()->SetPhotoFrame(0, QRect(0, 0, 43, 64));
-        QCOMPARE(Form->PhotoList()->item(0)->text(), QStringLiteral("1. big.png\nувеличена ×7"));
+        QCOMPARE(Form->Photos()->List()->item(0)->text(),
+                 QStringLiteral("1. big.png\nувеличена ×7"));
         QVERIFY(Form->ScaleNote()->text().contains(QStringLiteral("×7:")));
 
         // The thumbnail: a square of the big photo is reduced; an 80 x 80 picture is enlarged.
@@ -460,8 +514,8 @@ private slots:
         };
         english.AddPhotos();
         Language::InstallLanguage(QStringLiteral("tessarin-editor"), Language::Source());
-        QVERIFY2(english.PhotoList()->item(0)->text().endsWith(QStringLiteral("×2.25")),
-                 qPrintable(english.PhotoList()->item(0)->text()));
+        QVERIFY2(english.Photos()->List()->item(0)->text().endsWith(QStringLiteral("×2.25")),
+                 qPrintable(english.Photos()->List()->item(0)->text()));
         english.Document()->SetModified(false);
     }
 
@@ -513,18 +567,18 @@ private slots:
         Form->AAddPhotos->trigger(); // returns once cancelled
         QVERIFY(shown);
         QVERIFY(offThread);
-        QCOMPARE(Form->Document()->PhotoCount(), 0);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 0);
         QVERIFY(Messages.isEmpty());
         QVERIFY(!Form->isWindowModified());
         gate.release(); // the picture being read is finished and dropped; the next is not read
         QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
         QCoreApplication::processEvents();
-        QCOMPARE(Form->Document()->PhotoCount(), 0);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 0);
 
         // The thumbnail picture the same way: cancelled, it stays the first photo's.
         Form->PictureReadHook = {};
         Form->AAddPhotos->trigger();
-        QCOMPARE(Form->Document()->PhotoCount(), 2);
+        QCOMPARE(Form->Document()->State().PhotoCount(), 2);
         QCOMPARE(Form->Document()->UndoStack()->count(), 1); // both photos are one step
         Form->PictureReadHook = [&](const QString& fileName, QImage* preview) {
             gate.acquire();
@@ -535,26 +589,62 @@ private slots:
         cancelWhenShown(shown);
         Form->AThumbnailPicture->trigger();
         QVERIFY(shown);
-        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        QVERIFY(!Form->Document()->State().ThumbnailOwnPicture());
         gate.release();
         QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
-        QVERIFY(!Form->Document()->ThumbnailOwnPicture());
+        QVERIFY(!Form->Document()->State().ThumbnailOwnPicture());
         QVERIFY(Messages.isEmpty());
+    }
+
+    // Hundreds of photos added at once: one step, the list drawn once, and icons only for
+    // the lines in view; more come as the list scrolls.
+    void manyPhotosAreOneStepAndOnlyTheIconsInViewAreDrawn() {
+        QImage preview;
+        const PhotoFit::TSource source =
+            PhotoFit::ReadSource(JPEGOf(MarkedPicture(1600, 1200)), &preview);
+        Form->PictureReadHook = [&](const QString&, QImage* shown) {
+            *shown = preview;
+            return source;
+        };
+        for (int i = 0; i < 200; ++i)
+            Files << Dir.filePath(QStringLiteral("photo-%1.jpg").arg(i));
+        TPhotosTab* photos = Form->Photos();
+        const int before = photos->IconsMade();
+        const int steps = Form->Document()->UndoStack()->count();
+        Form->AAddPhotos->trigger();
+        QCOMPARE(Form->Document()->State().PhotoCount(), 200);
+        QCOMPARE(Form->Document()->UndoStack()->count(), steps + 1);
+        QCOMPARE(photos->CurrentPhoto(), 199); // the last added, scrolled into view
+        QCoreApplication::processEvents();
+        QListWidget* list = photos->List();
+        const int inView =
+            list->viewport()->height() / list->visualItemRect(list->item(0)).height() + 2;
+        const int made = photos->IconsMade() - before;
+        // The lines in view when the list is drawn, and those at its end, where it scrolls.
+        QVERIFY2(made > 0 && made <= 2 * inView + 1,
+                 qPrintable(QStringLiteral("%1 icons, %2 lines in view").arg(made).arg(inView)));
+        QVERIFY(!list->item(199)->icon().isNull());
+        list->scrollToTop();
+        QCoreApplication::processEvents();
+        QVERIFY2(photos->IconsMade() - before <= 3 * inView + 1,
+                 qPrintable(QString::number(photos->IconsMade() - before)));
+        QVERIFY(list->item(0)->data(Qt::UserRole + 1).toBool());
+        QVERIFY(!list->item(100)->data(Qt::UserRole + 1).toBool());
     }
 
     void trialIsPlayedWithTheGamesRulesAndWon() {
         MakeSaveable(); // a bar of six cells
-        auto* spin = Form->LevelTable()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
+        auto* spin = Form->Levels()->Table()->findChild<QSpinBox*>(QStringLiteral("FigureCount1"));
         spin->setValue(1); // one piece: the bar itself, turned and scattered
-        Form->TrialLevel()->setCurrentIndex(0);
-        TTrialBoard* board = Form->TrialBoard();
-        const TGameBoard& trial = Form->Trial();
+        Form->Trial()->Level()->setCurrentIndex(0);
+        TTrialBoard* board = Form->Trial()->Board();
+        const TGameBoard& trial = Form->Trial()->Trial();
         // The cut may leave a piece over; deal until the bar is one piece.
         Key(Qt::Key_F5);
         for (int i = 0; i < 50 && trial.BoardFigures.Count() != 1; ++i)
             Key(Qt::Key_F5);
         QVERIFY(board->Playing());
-        QVERIFY(Form->TrialAgain()->isEnabled());
+        QVERIFY(Form->Trial()->Again()->isEnabled());
         QCOMPARE(trial.BoardFigures.Count(), 1);
         bool won = false;
         connect(board, &TTrialBoard::Won, this, [&won] { won = true; });
@@ -596,7 +686,7 @@ private slots:
         send(QEvent::MouseButtonRelease, done.Items(0), Qt::LeftButton, Qt::NoButton);
 
         // Dealt again: play goes on, and the keys of the game play it too.
-        QTest::mouseClick(Form->TrialAgain(), Qt::LeftButton);
+        QTest::mouseClick(Form->Trial()->Again(), Qt::LeftButton);
         QVERIFY(board->Playing());
         QVERIFY(trial.BoardFigures.Count() >= 1);
         board->setFocus();
@@ -611,7 +701,7 @@ private slots:
         QVERIFY(Form->NewSet());
         QVERIFY(!board->Playing());
         QCOMPARE(board->Figures().Count(), 0);
-        QVERIFY(!Form->TrialAgain()->isEnabled());
+        QVERIFY(!Form->Trial()->Again()->isEnabled());
     }
 
     void closingWithChangesAsks() {
@@ -629,7 +719,7 @@ private slots:
         Paint({{4, 4}});
         Answer = QMessageBox::Save; // saving an unfinished set is refused, so it stays
         QVERIFY(!Form->NewSet());
-        QCOMPARE(Form->Document()->CellCount(), 1);
+        QCOMPARE(Form->Document()->State().CellCount(), 1);
         QVERIFY(Messages.size() == 2);
         QVERIFY(Messages[1].Text.contains(QStringLiteral("нельзя сохранить")));
     }

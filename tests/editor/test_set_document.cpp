@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's document and the photo fitting, without a window.
+#include "desktop/FileNames.h"
+#include "editor/PatternStroke.h"
 #include "editor/SetDocument.h"
 #include "platform/JPEGImage.h"
 #include "setfile/SetWriter.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -25,7 +29,7 @@ namespace {
 
 std::vector<HPos> CellsOf(const TSetDocument& d) {
     std::vector<HPos> cells;
-    const HFigura p = d.Pattern();
+    const HFigura p = d.State().Pattern();
     for (std::int32_t i = 0; i < p.Count(); ++i)
         cells.push_back(p.Items(i));
     return cells;
@@ -46,41 +50,44 @@ TMemoryStream StreamOf(const QByteArray& bytes) {
 
 TEST(Pattern, StrokeFromAnEmptyCellSetsEveryCellOnItsWay) {
     TSetDocument d;
-    d.BeginStroke({2, 2});
-    d.ContinueStroke({6, 2}); // a quick mouse: the cells between are painted too
-    d.ContinueStroke({6, 4});
-    d.EndStroke();
+    TPatternStroke stroke(d);
+    stroke.Begin({2, 2});
+    stroke.Continue({6, 2}); // a quick mouse: the cells between are painted too
+    stroke.Continue({6, 4});
+    stroke.End();
     EXPECT_EQ(CellsOf(d),
               (std::vector<HPos>{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}}));
     EXPECT_TRUE(d.Modified());
-    EXPECT_TRUE(d.PatternConnected());
+    EXPECT_TRUE(d.State().PatternConnected());
 }
 
 TEST(Pattern, StrokeFromASetCellClearsAndLeavesEmptyCellsEmpty) {
     TSetDocument d;
+    TPatternStroke stroke(d);
     for (int x = 1; x <= 5; ++x)
         d.SetCell({x, 3}, true);
-    d.BeginStroke({2, 3}); // set: the stroke clears
-    d.ContinueStroke({2, 5});
-    d.ContinueStroke({4, 5});
-    d.ContinueStroke({4, 3});
-    d.EndStroke();
+    stroke.Begin({2, 3}); // set: the stroke clears
+    stroke.Continue({2, 5});
+    stroke.Continue({4, 5});
+    stroke.Continue({4, 3});
+    stroke.End();
     EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{1, 3}, {3, 3}, {5, 3}}));
-    EXPECT_FALSE(d.PatternConnected());
+    EXPECT_FALSE(d.State().PatternConnected());
 }
 
 TEST(Pattern, CellsOutsideTheAreaAreNeverPainted) {
     TSetDocument d;
+    TPatternStroke stroke(d);
     // Starting outside paints nothing, not even on the way in.
-    d.BeginStroke({0, 5});
-    d.ContinueStroke({4, 5});
-    d.EndStroke();
-    EXPECT_EQ(d.CellCount(), 0);
+    stroke.Begin({0, 5});
+    stroke.Continue({4, 5});
+    stroke.End();
+    EXPECT_EQ(d.State().CellCount(), 0);
     // A stroke that runs over the edge keeps to the area.
-    d.BeginStroke({12, 15});
-    d.ContinueStroke({15, 15});
-    d.ContinueStroke({15, 17});
-    d.EndStroke();
+    stroke.Begin({12, 15});
+    stroke.Continue({15, 15});
+    stroke.Continue({15, 17});
+    stroke.End();
     EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{12, 15}, {13, 15}}));
     for (const HPos c : {HPos(0, 1), HPos(14, 1), HPos(1, 0), HPos(1, 16), HPos(-1, 3)})
         EXPECT_FALSE(d.SetCell(c, true)) << c.X << "," << c.Y;
@@ -100,16 +107,16 @@ TEST(Pattern, ShiftMovesEveryCellOrNone) {
     }
     EXPECT_EQ(CellsOf(d).back(), HPos(3, 15));
     d.ClearPattern();
-    EXPECT_EQ(d.CellCount(), 0);
+    EXPECT_EQ(d.State().CellCount(), 0);
 }
 
 TEST(Pattern, CornerTouchIsNotConnected) {
     TSetDocument d;
     d.SetCell({3, 3}, true);
     d.SetCell({4, 4}, true);
-    EXPECT_FALSE(d.PatternConnected());
+    EXPECT_FALSE(d.State().PatternConnected());
     d.SetCell({4, 3}, true);
-    EXPECT_TRUE(d.PatternConnected());
+    EXPECT_TRUE(d.State().PatternConnected());
 }
 
 // ---- Crop arithmetic ----
@@ -153,14 +160,14 @@ TEST(Crop, FramesOfPhotosAndThumbnailFollowTheDocument) {
     QImage preview;
     const auto source = PhotoFit::ReadSource(PNGOf(MarkedPicture(1600, 1000)), &preview);
     d.AddPhoto("a.png", source, preview);
-    EXPECT_EQ(d.Photo(0).Frame, QRect(466, 0, 668, 1000));
+    EXPECT_EQ(d.State().Photo(0).Frame, QRect(466, 0, 668, 1000));
     d.SetPhotoFrame(0, QRect(2000, -5, 301, 450));
-    EXPECT_EQ(d.Photo(0).Frame, QRect(1299, 0, 301, 450));
+    EXPECT_EQ(d.State().Photo(0).Frame, QRect(1299, 0, 301, 450));
     // The thumbnail is the first photo's largest centred square until chosen otherwise.
-    EXPECT_EQ(d.ThumbnailPhotoIndex(), 0);
-    EXPECT_EQ(d.ThumbnailFrame(), QRect(300, 0, 1000, 1000));
+    EXPECT_EQ(d.State().ThumbnailPhotoIndex(), 0);
+    EXPECT_EQ(d.State().ThumbnailFrame(), QRect(300, 0, 1000, 1000));
     d.SetThumbnailFrame(QRect(1000, 0, 800, 10));
-    EXPECT_EQ(d.ThumbnailFrame(), QRect(800, 0, 800, 800));
+    EXPECT_EQ(d.State().ThumbnailFrame(), QRect(800, 0, 800, 800));
 }
 
 // ---- Reading sources: EXIF turns, formats, damage ----
@@ -333,41 +340,77 @@ TEST(Counts, DefaultsRiseFromAboutThreeToAboutASeventhOfTheCells) {
     for (const Case& c : cases) {
         int before = 0;
         for (int level = 0; level < c.Levels; ++level) {
-            const int n = TSetDocument::DefaultFigureCount(level, c.Levels, c.Cells);
+            const int n = TSetState::DefaultFigureCount(level, c.Levels, c.Cells);
             EXPECT_GE(n, before) << c.Cells;
             EXPECT_GE(n, 1);
             EXPECT_LE(n, c.Cells);
             before = n;
         }
-        EXPECT_EQ(TSetDocument::DefaultFigureCount(0, c.Levels, c.Cells), c.First) << c.Cells;
-        EXPECT_EQ(TSetDocument::DefaultFigureCount(c.Levels - 1, c.Levels, c.Cells), c.Last)
+        EXPECT_EQ(TSetState::DefaultFigureCount(0, c.Levels, c.Cells), c.First) << c.Cells;
+        EXPECT_EQ(TSetState::DefaultFigureCount(c.Levels - 1, c.Levels, c.Cells), c.Last)
             << c.Cells;
     }
 }
 
 TEST(Counts, ProblemsNameWhatStopsASave) {
     TSetDocument d;
-    EXPECT_EQ(d.Problems().size(), 3); // no cell, no photo, no thumbnail picture
+    EXPECT_EQ(d.State().Problems().size(), 3); // no cell, no photo, no thumbnail picture
     for (int x = 1; x <= 6; ++x)
         d.SetCell({x, 2}, true);
     QImage preview;
     const auto source = PhotoFit::ReadSource(PNGOf(MarkedPicture(300, 300)), &preview);
     d.AddPhoto("a", source, preview);
     d.AddPhoto("b", source, preview);
-    EXPECT_TRUE(d.Problems().isEmpty()) << d.Problems().join('\n').toStdString();
+    EXPECT_TRUE(d.State().Problems().isEmpty()) << d.State().Problems().join('\n').toStdString();
     d.SetFigureCount(1, 6);
-    EXPECT_TRUE(d.Problems().isEmpty());
+    EXPECT_TRUE(d.State().Problems().isEmpty());
     d.SetFigureCount(1, 7);
-    ASSERT_EQ(d.Problems().size(), 1);
-    EXPECT_TRUE(d.Problems()[0].contains(QStringLiteral("Уровень 2")));
+    ASSERT_EQ(d.State().Problems().size(), 1);
+    EXPECT_TRUE(d.State().Problems()[0].contains(QStringLiteral("Уровень 2")));
     // Removing a cell makes a set count too large as well; defaults follow the cells.
     d.SetFigureCount(1, 6);
     d.SetCell({6, 2}, false);
-    EXPECT_EQ(d.Problems().size(), 1);
-    EXPECT_EQ(d.FigureCount(0), 3);
+    EXPECT_EQ(d.State().Problems().size(), 1);
+    EXPECT_EQ(d.State().FigureCount(0), 3);
     d.ResetFigureCounts();
-    EXPECT_TRUE(d.Problems().isEmpty());
-    EXPECT_FALSE(d.FigureCountSet(1));
+    EXPECT_TRUE(d.State().Problems().isEmpty());
+    EXPECT_FALSE(d.State().FigureCountSet(1));
+}
+
+// Many photos at once are one step, told of once: whoever shows them rebuilds once.
+TEST(Photos, ManyAreAddedAsOneStepToldOfOnce) {
+    TSetDocument d;
+    QImage preview;
+    const PhotoFit::TSource source =
+        PhotoFit::ReadSource(JPEGOf(MarkedPicture(320, 480)), &preview);
+    int photosChanged = 0, countsChanged = 0, thumbnailChanged = 0;
+    QObject::connect(&d, &TSetDocument::PhotosChanged, [&] { ++photosChanged; });
+    QObject::connect(&d, &TSetDocument::CountsChanged, [&] { ++countsChanged; });
+    QObject::connect(&d, &TSetDocument::ThumbnailChanged, [&] { ++thumbnailChanged; });
+    for (const int batch : {200, 3}) {
+        std::vector<TSetDocument::TNewPhoto> photos(static_cast<std::size_t>(batch));
+        for (int i = 0; i < batch; ++i) {
+            photos[std::size_t(i)].Name = QString::number(i) + ".jpg";
+            photos[std::size_t(i)].Source = source;
+            photos[std::size_t(i)].Preview = preview;
+        }
+        const int before = d.State().PhotoCount();
+        photosChanged = countsChanged = 0;
+        EXPECT_EQ(d.AddPhotos(std::move(photos)), before);
+        EXPECT_EQ(photosChanged, 1);
+        EXPECT_EQ(countsChanged, 1);
+    }
+    EXPECT_EQ(thumbnailChanged, 1); // the first photo gave the thumbnail
+    EXPECT_EQ(d.State().PhotoCount(), 203);
+    EXPECT_EQ(d.State().LevelCount(), 203);
+    EXPECT_EQ(d.State().Photo(202).Name, "2.jpg");
+    EXPECT_EQ(d.State().Photo(202).Frame,
+              PhotoFit::LargestFrame(QSize(320, 480), PhotoFit::PhotoSize));
+    EXPECT_EQ(d.UndoStack()->count(), 2);
+    d.UndoStack()->undo();
+    EXPECT_EQ(d.State().PhotoCount(), 200);
+    EXPECT_EQ(d.AddPhotos({}), -1);
+    EXPECT_EQ(d.UndoStack()->count(), 2);
 }
 
 // ---- Files ----
@@ -393,7 +436,8 @@ TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
     d.SetFigureCount(2, 5);
     d.MovePhoto(0, 1); // the thumbnail stays with the exact photo
     const std::vector<HPos> cells = CellsOf(d);
-    const std::vector<std::int32_t> counts = {d.FigureCount(0), d.FigureCount(1), 5};
+    const std::vector<std::int32_t> counts = {d.State().FigureCount(0), d.State().FigureCount(1),
+                                              5};
 
     ASSERT_EQ(d.Save(Path("mine.p_g"), NoKey), QString());
     EXPECT_FALSE(d.Modified());
@@ -405,8 +449,8 @@ TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
     ASSERT_TRUE(set.LoadFromFile(Path("mine.p_g").toStdString(), NoKey));
     EXPECT_EQ(set.KeySelector, 0);
     ASSERT_EQ(set.Photos.Count(), 3);
-    const auto jpegOf = [](const TGraphic* g) {
-        const auto& data = dynamic_cast<const TJPEGImage*>(g)->Data();
+    const auto jpegOf = [](const HPicture& g) {
+        const auto& data = g->Data();
         return QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
     };
     EXPECT_EQ(jpegOf(set.Photos.Items(1)), exact);
@@ -420,20 +464,19 @@ TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
     const QByteArray savedPhotos[] = {jpegOf(set.Photos.Items(0)), jpegOf(set.Photos.Items(1)),
                                       jpegOf(set.Photos.Items(2))};
     const QByteArray savedThumbnail = jpegOf(set.Thumbnail);
-    ReleaseKeptGraphics();
 
     TSetDocument back;
     ASSERT_EQ(back.Load(Path("mine.p_g"), NoKey), QString());
     EXPECT_EQ(CellsOf(back), cells);
-    ASSERT_EQ(back.LevelCount(), 3);
+    ASSERT_EQ(back.State().LevelCount(), 3);
     for (int level = 0; level < 3; ++level) {
-        EXPECT_EQ(back.FigureCount(level), counts[std::size_t(level)]);
+        EXPECT_EQ(back.State().FigureCount(level), counts[std::size_t(level)]);
         // Stored pictures are of the set's size and go back unchanged.
-        EXPECT_EQ(PhotoFit::FitCentred(back.Photo(level).Source, PhotoFit::PhotoSize),
+        EXPECT_EQ(PhotoFit::FitCentred(back.State().Photo(level).Source, PhotoFit::PhotoSize),
                   savedPhotos[level]);
     }
-    EXPECT_TRUE(back.ThumbnailOwnPicture());
-    EXPECT_EQ(back.ThumbnailFrame(), QRect(0, 0, 143, 143));
+    EXPECT_TRUE(back.State().ThumbnailOwnPicture());
+    EXPECT_EQ(back.State().ThumbnailFrame(), QRect(0, 0, 143, 143));
     EXPECT_FALSE(back.Modified());
 
     // Saved again unchanged, the file is the same byte for byte.
@@ -441,6 +484,61 @@ TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
     EXPECT_EQ(ReadWholeFile(Path("again.p_g").toStdString()),
               ReadWholeFile(Path("mine.p_g").toStdString()));
     (void)savedThumbnail;
+}
+
+// File names are bytes: those that are not text go back to the very same bytes.
+TEST(FileNames, BytesThatAreNoTextSurviveTheWayThroughText) {
+    const QByteArray names[] = {
+        "plain.p_g",
+        "\xD0\xBD\xD0\xB0\xD0\xB1\xD0\xBE\xD1\x80.p_g", // набор
+        "\xFF\xFE.p_g",                                 // no UTF-8 at all
+        "a\xC3(.p_g",                                   // a sequence cut short
+        "\xED\xA0\x80.p_g",                             // an encoded surrogate
+        "\xC0\xAF.p_g",                                 // an overlong slash
+        "\xD0\xBD\xFF\xD0\xB0",                         // text around a byte
+    };
+    for (const QByteArray& bytes : names) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString name = FileNames::Decode(bytes);
+        EXPECT_EQ(FileNames::Encode(name), bytes);
+        const bool text = QString::fromUtf8(bytes).toUtf8() == bytes;
+        EXPECT_EQ(name == QString::fromUtf8(bytes), text);
+        EXPECT_EQ(FileNames::Shown(name).contains(QChar(0xFFFD)), !text);
+        // The argument Qt's parser made of the bytes leads back to them.
+        QByteArray arg = bytes;
+        char program[] = "tessarin-editor";
+        char* argv[] = {program, arg.data(), nullptr};
+        EXPECT_EQ(FileNames::Encode(FileNames::Argument(QFile::decodeName(bytes), 2, argv)), bytes);
+    }
+}
+
+// The workshop opens and saves a set under such a name, as the game plays it.
+TEST_F(Files, ASetWhoseNameIsNoTextOpensAndSavesUnderItsOwnName) {
+    HScrambleKey key;
+    key.SetKeyFromDigits(ContentKey());
+    HFigura pattern;
+    for (int x = 1; x <= 4; ++x)
+        pattern.Add(HPos(x, 4));
+    const QByteArray photo = JPEGOf(MarkedPicture(301, 450));
+    const TBytes bytes(photo.begin(), photo.end());
+    const QByteArray file = QFile::encodeName(Dir.path()) + "/\xFF\xFE-\xD0\xBD.p_g";
+    WriteFile(file.toStdString(), MakeSetFile(0, bytes, {2}, pattern, {bytes}, key));
+    TSetDocument d;
+    const QString name = FileNames::Decode(file);
+    ASSERT_EQ(d.Load(name, NoKey), QString());
+    EXPECT_EQ(d.State().PhotoCount(), 1);
+    d.SetFigureCount(0, 3);
+    ASSERT_EQ(d.Save(d.FileName(), NoKey), QString());
+    HData set;
+    ASSERT_TRUE(set.LoadFromFile(file.toStdString(), NoKey));
+    EXPECT_EQ(set.FigureCounts.Items(0), 3);
+    // Nothing beside it (Qt's own listing cannot show such a name).
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(Dir.path().toStdString()))
+        ++files;
+    EXPECT_EQ(files, 1u);
+    ::unlink(file.constData());
 }
 
 TEST_F(Files, SetsWithTooFewOrTooManyCountsOpenWithOneLevelPerPhoto) {
@@ -465,10 +563,10 @@ TEST_F(Files, SetsWithTooFewOrTooManyCountsOpenWithOneLevelPerPhoto) {
                   MakeSetFile(0, thumbnail, c.Counts, pattern, {bytes, bytes, bytes}, key));
         TSetDocument d;
         ASSERT_EQ(d.Load(Path("c.p_g"), NoKey), QString());
-        ASSERT_EQ(d.LevelCount(), 3);
+        ASSERT_EQ(d.State().LevelCount(), 3);
         for (int level = 0; level < 3; ++level) {
-            EXPECT_EQ(d.FigureCount(level), c.Levels[std::size_t(level)]) << level;
-            EXPECT_EQ(d.FigureCountSet(level), c.Set[std::size_t(level)]) << level;
+            EXPECT_EQ(d.State().FigureCount(level), c.Levels[std::size_t(level)]) << level;
+            EXPECT_EQ(d.State().FigureCountSet(level), c.Set[std::size_t(level)]) << level;
         }
     }
 }
@@ -500,7 +598,7 @@ TEST_F(Files, RefusalsLeaveTheDocumentAndTheTargetAsTheyWere) {
     EXPECT_TRUE(other.Load(Path("missing.p_g"), NoKey).contains("missing.p_g"));
     EXPECT_EQ(CellsOf(other), (std::vector<HPos>{{7, 7}}));
     ASSERT_EQ(other.Load(Path("alt.p_g"), alternate), QString());
-    EXPECT_EQ(other.KeySelector(), 1);
+    EXPECT_EQ(other.State().KeySelector(), 1);
     EXPECT_EQ(CellsOf(other), (std::vector<HPos>{{3, 3}}));
 }
 
@@ -511,8 +609,11 @@ TEST_F(Files, SavingNeverReplacesAPictureOfTheSetAFolderOrASpecialFile) {
     WriteBytes(Path("own.png"), ownBytes);
     TSetDocument d;
     d.SetCell({3, 3}, true);
-    d.AddPhotoFile(Path("photo.png"));
-    d.SetThumbnailFile(Path("own.png"));
+    QImage preview;
+    const PhotoFit::TSource photo = PhotoFit::ReadSourceFile(Path("photo.png"), &preview);
+    d.AddPhoto("photo.png", photo, preview, Path("photo.png"));
+    const PhotoFit::TSource own = PhotoFit::ReadSourceFile(Path("own.png"), &preview);
+    d.SetThumbnailPicture("own.png", own, preview, Path("own.png"));
     ASSERT_EQ(QFile::link(Path("photo.png"), Path("link-to-photo.p_g")), true);
     ASSERT_EQ(::link(QFile::encodeName(Path("own.png")).constData(),
                      QFile::encodeName(Path("own-again.p_g")).constData()),
@@ -552,7 +653,6 @@ TEST_F(Files, SavingNeverReplacesAPictureOfTheSetAFolderOrASpecialFile) {
     EXPECT_TRUE(QFileInfo(Path("mine.p_g")).isSymLink());
     HData set;
     EXPECT_TRUE(set.LoadFromFile(Path("old.p_g").toStdString(), NoKey));
-    ReleaseKeptGraphics();
     EXPECT_EQ(QFile::permissions(Path("old.p_g")),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                   QFileDevice::WriteUser);
@@ -565,24 +665,26 @@ std::string Fingerprint(const TSetDocument& d) {
     QString f;
     for (const HPos c : CellsOf(d))
         f += QStringLiteral("%1,%2 ").arg(c.X).arg(c.Y);
-    for (int i = 0; i < d.PhotoCount(); ++i) {
-        const QRect r = d.Photo(i).Frame;
+    for (int i = 0; i < d.State().PhotoCount(); ++i) {
+        const QRect r = d.State().Photo(i).Frame;
         f += QStringLiteral("| %1 %2,%3 %4x%5 ")
-                 .arg(d.Photo(i).Name)
+                 .arg(d.State().Photo(i).Name)
                  .arg(r.x())
                  .arg(r.y())
                  .arg(r.width())
                  .arg(r.height());
-        f += QStringLiteral("n%1%2 ").arg(d.FigureCount(i)).arg(d.FigureCountSet(i) ? "!" : "");
+        f += QStringLiteral("n%1%2 ")
+                 .arg(d.State().FigureCount(i))
+                 .arg(d.State().FigureCountSet(i) ? "!" : "");
     }
-    const QRect t = d.ThumbnailFrame();
+    const QRect t = d.State().ThumbnailFrame();
     f += QStringLiteral("| thumbnail %1 %2 %3,%4 %5 | key %6")
-             .arg(d.ThumbnailName())
-             .arg(d.ThumbnailOwnPicture())
+             .arg(d.State().ThumbnailName())
+             .arg(d.State().ThumbnailOwnPicture())
              .arg(t.x())
              .arg(t.y())
              .arg(t.width())
-             .arg(d.KeySelector());
+             .arg(d.State().KeySelector());
     return f.toStdString();
 }
 
@@ -598,16 +700,18 @@ TEST(Undo, EveryChangeIsOneStepThatUndoesAndRedoes) {
     } changes[] = {
         {"a stroke",
          [](TSetDocument& d) {
-             d.BeginStroke({1, 8});
-             d.ContinueStroke({9, 8});
-             d.ContinueStroke({9, 12});
-             d.EndStroke();
+             TPatternStroke stroke(d);
+             stroke.Begin({1, 8});
+             stroke.Continue({9, 8});
+             stroke.Continue({9, 12});
+             stroke.End();
          }},
         {"a clearing stroke",
          [](TSetDocument& d) {
-             d.BeginStroke({3, 3});
-             d.ContinueStroke({5, 3});
-             d.EndStroke();
+             TPatternStroke stroke(d);
+             stroke.Begin({3, 3});
+             stroke.Continue({5, 3});
+             stroke.End();
          }},
         {"a shift", [](TSetDocument& d) { d.ShiftPattern(1, 2); }},
         {"clearing", [](TSetDocument& d) { d.ClearPattern(); }},
@@ -687,12 +791,13 @@ TEST(Undo, UndoingTellsWhatChanged) {
     EXPECT_EQ(photos, 0);
     d.UndoStack()->undo(); // the second photo
     EXPECT_EQ(photos, 1);
-    EXPECT_EQ(d.PhotoCount(), 1);
+    EXPECT_EQ(d.State().PhotoCount(), 1);
     EXPECT_EQ(pattern, 0);
 }
 
 TEST(Undo, ModifiedFollowsTheCleanStateAndNothingIsAStepThatChangesNothing) {
     TSetDocument d;
+    TPatternStroke stroke(d);
     bool modified = false;
     QObject::connect(&d, &TSetDocument::ModifiedChanged, [&](bool m) { modified = m; });
     d.SetCell({2, 2}, true);
@@ -708,9 +813,9 @@ TEST(Undo, ModifiedFollowsTheCleanStateAndNothingIsAStepThatChangesNothing) {
     // No step for what changes nothing: a stroke off the area, a shift that cannot go, a
     // clear of nothing, the same count again.
     const int steps = d.UndoStack()->count();
-    d.BeginStroke({0, 0});
-    d.ContinueStroke({0, 5});
-    d.EndStroke();
+    stroke.Begin({0, 0});
+    stroke.Continue({0, 5});
+    stroke.End();
     d.ShiftPattern(-5, 0);
     d.SetCell({2, 2}, true);
     d.ResetFigureCounts();
@@ -726,7 +831,7 @@ TEST(Undo, ModifiedFollowsTheCleanStateAndNothingIsAStepThatChangesNothing) {
     EXPECT_EQ(d.UndoStack()->count(), typed + 2);
     d.UndoStack()->undo();
     d.UndoStack()->undo();
-    EXPECT_FALSE(d.FigureCountSet(0));
+    EXPECT_FALSE(d.State().FigureCountSet(0));
 
     // Loading or a new set forgets the steps.
     d.Reset();

@@ -108,10 +108,10 @@ TEST(BoardInput, EveryStepNamesWhatItChanged) {
             TBoardChange change;
             switch (step) {
             case 'p':
-                change = board.InputPress(pointer, mbLeft);
+                change = board.InputPress(pointer, TMouseButton::mbLeft);
                 break;
             case 'P':
-                change = board.InputPress(HPos(14, 15), mbLeft);
+                change = board.InputPress(HPos(14, 15), TMouseButton::mbLeft);
                 EXPECT_FALSE(change.Changed());
                 break;
             case 'm':
@@ -123,10 +123,10 @@ TEST(BoardInput, EveryStepNamesWhatItChanged) {
                 EXPECT_FALSE(change.Changed());
                 break;
             case 't':
-                change = board.InputPress(pointer, mbRight);
+                change = board.InputPress(pointer, TMouseButton::mbRight);
                 break;
             case 'r':
-                change = board.InputRelease(mbLeft);
+                change = board.InputRelease(TMouseButton::mbLeft);
                 break;
             case 'w':
                 change = board.InputWheel(pointer, -120);
@@ -179,9 +179,9 @@ TEST(BoardInput, EveryStepNamesWhatItChanged) {
 
 TEST(BoardInput, ARefusedDropIsAMarkUntilTheNextStep) {
     InputBoard board;
-    board.InputPress(HPos(2, 6), mbLeft);
+    board.InputPress(HPos(2, 6), TMouseButton::mbLeft);
     board.InputMove(HPos(4, 9)); // A to (4..7, 9): (4, 9) and (5, 9) lie on B
-    const TBoardChange drop = board.InputRelease(mbLeft);
+    const TBoardChange drop = board.InputRelease(TMouseButton::mbLeft);
     EXPECT_TRUE(drop.MarksSet & RefusedMark);
     ASSERT_TRUE(board.RefusedMarkShown());
     EXPECT_EQ(board.Refused().Figure, 0);
@@ -201,9 +201,9 @@ TEST(BoardInput, ARefusedDropIsAMarkUntilTheNextStep) {
 TEST(BoardInput, UndoAndRedoThatCompleteThePatternWin) {
     InputBoard board;
     board.BoardFigures.Items(1).Assign(Bar(5, 1, 4));
-    board.InputPress(HPos(2, 6), mbLeft);
+    board.InputPress(HPos(2, 6), TMouseButton::mbLeft);
     board.InputMove(HPos(1, 1)); // A to (1..4, 1): its place
-    const TBoardChange drop = board.InputRelease(mbLeft);
+    const TBoardChange drop = board.InputRelease(TMouseButton::mbLeft);
     EXPECT_TRUE(drop.Won);
     EXPECT_TRUE(drop.HistoryChanged);
     EXPECT_FALSE(board.InputUndo().Won);
@@ -223,9 +223,9 @@ TEST(BoardInput, TheHintLightsThePieceThatBelongsThere) {
     ASSERT_EQ(hint.Figures.size(), 1u);
     EXPECT_EQ(hint.Figures[0].Figure, 0);
     // Taken up, the piece is the held one; dropped, it is plain again, the outline stays.
-    board.InputPress(HPos(3, 5), mbLeft);
+    board.InputPress(HPos(3, 5), TMouseButton::mbLeft);
     EXPECT_EQ(board.LookOf(0), TFigureLook::Held);
-    board.InputRelease(mbLeft);
+    board.InputRelease(TMouseButton::mbLeft);
     EXPECT_EQ(board.LookOf(0), TFigureLook::Plain);
     EXPECT_TRUE(board.HintShown());
 
@@ -243,20 +243,20 @@ TEST(BoardInput, LeavingALevelClearsEverythingOfPlay) {
     for (const char* how : {"selected", "held by keys", "held by mouse", "refused", "hint"}) {
         SCOPED_TRACE(how);
         InputBoard board;
-        board.InputPress(HPos(2, 6), mbLeft);
+        board.InputPress(HPos(2, 6), TMouseButton::mbLeft);
         board.InputMove(HPos(2, 12));
-        board.InputRelease(mbLeft); // a move, for the history
+        board.InputRelease(TMouseButton::mbLeft); // a move, for the history
         const std::string h = how;
         if (h == "selected" || h == "held by keys") {
             board.InputKey(TBoardKey::Next);
             if (h == "held by keys")
                 board.InputKey(TBoardKey::PickOrDrop);
         } else if (h == "held by mouse") {
-            board.InputPress(HPos(2, 9), mbLeft);
+            board.InputPress(HPos(2, 9), TMouseButton::mbLeft);
         } else if (h == "refused") {
-            board.InputPress(HPos(2, 9), mbLeft);
+            board.InputPress(HPos(2, 9), TMouseButton::mbLeft);
             board.InputMove(HPos(2, 12));
-            board.InputRelease(mbLeft);
+            board.InputRelease(TMouseButton::mbLeft);
             ASSERT_TRUE(board.RefusedMarkShown());
         } else {
             board.InputHint();

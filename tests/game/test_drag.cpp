@@ -95,16 +95,16 @@ TEST(Drag, DropStandsOrGoesBackWhole) {
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.Name);
         DragBoard board;
-        EXPECT_FALSE(board.PressAt({5, 8}, mbLeft)); // picking shows nothing new
+        EXPECT_FALSE(board.PressAt({5, 8}, TMouseButton::mbLeft)); // picking shows nothing new
         ASSERT_TRUE(board.Holding());
         EXPECT_EQ(board.HeldIndex(), 0);
         for (const Step& s : c.Steps) {
             if (s.What == Step::MoveTo)
                 board.PointerAt(s.Cell);
             else
-                EXPECT_TRUE(board.PressAt(s.Cell, mbRight));
+                EXPECT_TRUE(board.PressAt(s.Cell, TMouseButton::mbRight));
         }
-        const TDropResult drop = board.ReleaseButton(mbLeft);
+        const TDropResult drop = board.ReleaseButton(TMouseButton::mbLeft);
         EXPECT_EQ(drop.Outcome, c.Outcome);
         EXPECT_TRUE(drop.Changed());
         EXPECT_FALSE(drop.Won);
@@ -122,10 +122,10 @@ TEST(Drag, InputThatHoldsNothingChangesNothing) {
         TMouseButton Button;
     };
     const std::vector<Case> cases = {
-        {"left on an empty cell", {0, 0}, mbLeft},
-        {"right on a figure", {5, 8}, mbRight},
-        {"middle on a figure", {6, 8}, mbMiddle},
-        {"left off the board", {-1, 20}, mbLeft},
+        {"left on an empty cell", {0, 0}, TMouseButton::mbLeft},
+        {"right on a figure", {5, 8}, TMouseButton::mbRight},
+        {"middle on a figure", {6, 8}, TMouseButton::mbMiddle},
+        {"left off the board", {-1, 20}, TMouseButton::mbLeft},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -135,7 +135,7 @@ TEST(Drag, InputThatHoldsNothingChangesNothing) {
         EXPECT_FALSE(board.Holding());
         EXPECT_FALSE(board.PointerAt({9, 9}));
         EXPECT_FALSE(board.ReleaseButton(c.Button).Changed());
-        EXPECT_FALSE(board.ReleaseButton(mbLeft).Changed());
+        EXPECT_FALSE(board.ReleaseButton(TMouseButton::mbLeft).Changed());
         EXPECT_EQ(Cells(board.A()), Cells(BarA));
         EXPECT_EQ(Cells(board.B()), Cells(CellB));
     }
@@ -143,23 +143,23 @@ TEST(Drag, InputThatHoldsNothingChangesNothing) {
 
 TEST(Drag, MovesFollowThePointerByWholeCells) {
     DragBoard board;
-    board.PressAt({6, 8}, mbLeft);
+    board.PressAt({6, 8}, TMouseButton::mbLeft);
     EXPECT_FALSE(board.PointerAt({6, 8})); // within the same cell: nothing to show
     EXPECT_TRUE(board.PointerAt({7, 10}));
     EXPECT_EQ(board.DragAnchor, HPos(7, 10));
     EXPECT_EQ(Cells(board.HeldFigure()), (std::vector<HPos>{{6, 10}, {7, 10}, {8, 10}}));
     EXPECT_EQ(Cells(board.HeldBefore()), Cells(BarA));
     // A middle press or a right release while holding changes nothing visible.
-    EXPECT_FALSE(board.PressAt({7, 10}, mbMiddle));
-    EXPECT_FALSE(board.ReleaseButton(mbRight).Changed());
+    EXPECT_FALSE(board.PressAt({7, 10}, TMouseButton::mbMiddle));
+    EXPECT_FALSE(board.ReleaseButton(TMouseButton::mbRight).Changed());
     EXPECT_TRUE(board.Holding());
 }
 
 TEST(Drag, FourTurnsInOneCellGiveTheFigureBack) {
     DragBoard board;
-    board.PressAt({6, 8}, mbLeft);
+    board.PressAt({6, 8}, TMouseButton::mbLeft);
     for (int t = 1; t <= 4; ++t) {
-        EXPECT_TRUE(board.PressAt({6, 8}, mbRight));
+        EXPECT_TRUE(board.PressAt({6, 8}, TMouseButton::mbRight));
         EXPECT_TRUE(board.HeldFigure().Contains(HPos(6, 8))) << "the pivot stays, turn " << t;
         if (t == 1) {
             EXPECT_EQ(Cells(board.HeldFigure()), (std::vector<HPos>{{6, 7}, {6, 8}, {6, 9}}));
@@ -171,17 +171,17 @@ TEST(Drag, FourTurnsInOneCellGiveTheFigureBack) {
 TEST(Drag, APressWithoutARelease) {
     // The held figure lies on B when the next press comes: it goes back before the pick.
     DragBoard stranded;
-    stranded.PressAt({5, 8}, mbLeft);
+    stranded.PressAt({5, 8}, TMouseButton::mbLeft);
     stranded.PointerAt({8, 11});
-    EXPECT_TRUE(stranded.PressAt({0, 0}, mbLeft));
+    EXPECT_TRUE(stranded.PressAt({0, 0}, TMouseButton::mbLeft));
     EXPECT_FALSE(stranded.Holding());
     EXPECT_EQ(Cells(stranded.A()), Cells(BarA));
 
     // Where it may stay, it stays, and the press picks it again there.
     DragBoard valid;
-    valid.PressAt({5, 8}, mbLeft);
+    valid.PressAt({5, 8}, TMouseButton::mbLeft);
     valid.PointerAt({5, 12});
-    EXPECT_FALSE(valid.PressAt({6, 12}, mbLeft));
+    EXPECT_FALSE(valid.PressAt({6, 12}, TMouseButton::mbLeft));
     ASSERT_TRUE(valid.Holding());
     EXPECT_EQ(valid.HeldIndex(), 0);
     EXPECT_EQ(Cells(valid.HeldBefore()), (std::vector<HPos>{{5, 12}, {6, 12}, {7, 12}}));
@@ -189,28 +189,28 @@ TEST(Drag, APressWithoutARelease) {
 
 TEST(Drag, TheDropThatCompletesThePatternWins) {
     DragBoard board;
-    board.PressAt({5, 8}, mbLeft);
+    board.PressAt({5, 8}, TMouseButton::mbLeft);
     board.PointerAt({10, 10});
-    const TDropResult won = board.ReleaseButton(mbLeft);
+    const TDropResult won = board.ReleaseButton(TMouseButton::mbLeft);
     EXPECT_EQ(won.Outcome, TDropOutcome::Stood);
     EXPECT_TRUE(won.Won);
 
     // The check runs after a refused drop too: the board went back to the assembled shape.
-    board.PressAt({10, 10}, mbLeft);
+    board.PressAt({10, 10}, TMouseButton::mbLeft);
     board.PointerAt({15, 10});
-    const TDropResult refused = board.ReleaseButton(mbLeft);
+    const TDropResult refused = board.ReleaseButton(TMouseButton::mbLeft);
     EXPECT_EQ(refused.Outcome, TDropOutcome::Refused);
     EXPECT_TRUE(refused.Won);
 
     // Taken apart again: no win.
-    board.PressAt({10, 11}, mbLeft);
+    board.PressAt({10, 11}, TMouseButton::mbLeft);
     board.PointerAt({0, 0});
-    EXPECT_FALSE(board.ReleaseButton(mbLeft).Won);
+    EXPECT_FALSE(board.ReleaseButton(TMouseButton::mbLeft).Won);
 }
 
 TEST(Drag, DealingALevelEndsTheDrag) {
     DragBoard board;
-    board.PressAt({5, 8}, mbLeft);
+    board.PressAt({5, 8}, TMouseButton::mbLeft);
     ASSERT_TRUE(board.Holding());
     board.DealLevel(2);
     EXPECT_FALSE(board.Holding());

@@ -29,9 +29,9 @@ struct PlayBoard : Board {
     // A mouse drag of figure i from its first cell by `by`, dropped.
     TDropResult Drag(std::int32_t i, const HPos& by) {
         const HPos from = BoardFigures.Items(i).Items(0);
-        PressAt(from, mbLeft);
+        PressAt(from, TMouseButton::mbLeft);
         PointerAt(from + by);
-        return ReleaseButton(mbLeft);
+        return ReleaseButton(TMouseButton::mbLeft);
     }
 };
 
@@ -76,7 +76,7 @@ TEST(History, UndoAndRedoSequences) {
                 EXPECT_EQ(board.Drag(0, {0, 0}).Outcome, TDropOutcome::Stood);
                 break;
             case 'h':
-                board.PressAt(board.A().Items(0), mbLeft);
+                board.PressAt(board.A().Items(0), TMouseButton::mbLeft);
                 board.PointerAt(board.A().Items(0) + HPos(3, 1));
                 EXPECT_TRUE(board.Undo());
                 EXPECT_FALSE(board.Holding());
@@ -128,9 +128,9 @@ TEST(History, ADealStartsAFreshHistory) {
         for (std::int32_t dx = -15; dx <= 15 && !moved; ++dx) {
             if (dx == 0 && dy == 0)
                 continue;
-            board.PressAt(first.Items(0), mbLeft);
+            board.PressAt(first.Items(0), TMouseButton::mbLeft);
             board.PointerAt(first.Items(0) + HPos(dx, dy));
-            moved = board.ReleaseButton(mbLeft).Outcome == TDropOutcome::Stood;
+            moved = board.ReleaseButton(TMouseButton::mbLeft).Outcome == TDropOutcome::Stood;
         }
     ASSERT_TRUE(moved);
     ASSERT_TRUE(board.Undo());
@@ -344,11 +344,11 @@ TEST(Turning, PivotsBothWays) {
 
 TEST(Turning, MouseTurnsBothWaysAboutTheCellUnderThePointer) {
     PlayBoard board;
-    board.PressAt({6, 8}, mbLeft);
+    board.PressAt({6, 8}, TMouseButton::mbLeft);
     board.TurnHeldBack({7, 8});
     EXPECT_EQ(board.DragAnchor, HPos(7, 8));
     EXPECT_EQ(Cells(board.A()), Cells(Fig({{7, 10}, {7, 9}, {7, 8}})));
-    board.PressAt({7, 8}, mbRight); // the right button stays clockwise
+    board.PressAt({7, 8}, TMouseButton::mbRight); // the right button stays clockwise
     EXPECT_EQ(Cells(board.A()), Cells(BarA));
 }
 
@@ -373,7 +373,7 @@ TEST(Turning, WheelNotchesAddUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         PlayBoard board;
-        board.PressAt({5, 8}, mbLeft);
+        board.PressAt({5, 8}, TMouseButton::mbLeft);
         for (std::size_t k = 0; k < c.Deltas.size(); ++k)
             EXPECT_EQ(board.WheelAt({6, 8}, c.Deltas[k]), c.Turns[k]) << "step " << k;
         HFigura expected(BarA);
@@ -390,12 +390,12 @@ TEST(Turning, WheelTurnsOnlyAHeldFigureAndStartsAfreshEachPick) {
     PlayBoard board;
     EXPECT_EQ(board.WheelAt({5, 8}, -120), 0);
     EXPECT_EQ(Cells(board.A()), Cells(BarA));
-    board.PressAt({5, 8}, mbLeft);
+    board.PressAt({5, 8}, TMouseButton::mbLeft);
     EXPECT_EQ(board.WheelAt({5, 8}, -60), 0);
-    board.ReleaseButton(mbLeft);
-    board.PressAt({5, 8}, mbLeft);
+    board.ReleaseButton(TMouseButton::mbLeft);
+    board.PressAt({5, 8}, TMouseButton::mbLeft);
     EXPECT_EQ(board.WheelAt({5, 8}, -60), 0); // the half notch of the last drag is gone
-    board.ReleaseButton(mbLeft);
+    board.ReleaseButton(TMouseButton::mbLeft);
     // Held from the keyboard, the wheel turns about the keyboard's pivot.
     board.Selected = 0;
     board.PickSelected();
@@ -439,7 +439,7 @@ TEST(Keyboard, AKeyboardDragFollowsTheKeysOnly) {
     EXPECT_EQ(board.HeldIndex(), 0);
     // The pointer and the mouse release leave it alone.
     EXPECT_FALSE(board.PointerAt({0, 0}));
-    EXPECT_FALSE(board.ReleaseButton(mbLeft).Changed());
+    EXPECT_FALSE(board.ReleaseButton(TMouseButton::mbLeft).Changed());
     board.ShiftHeld({0, 1});
     board.ShiftHeld({-1, 0});
     EXPECT_EQ(Cells(board.A()), Cells(Fig({{4, 9}, {5, 9}, {6, 9}})));
@@ -489,7 +489,7 @@ TEST(Keyboard, AMousePressEndsAKeyboardDragFirst) {
         board.Selected = 0;
         board.PickSelected();
         board.ShiftHeld(c.Shift);
-        const TPressResult press = board.Press(c.PressCell, mbLeft);
+        const TPressResult press = board.Press(c.PressCell, TMouseButton::mbLeft);
         EXPECT_TRUE(press.Changed);
         EXPECT_EQ(press.KeyDrop.Outcome, c.KeyDrop);
         EXPECT_EQ(board.Holding(), c.HoldingAfter);
@@ -500,8 +500,8 @@ TEST(Keyboard, AMousePressEndsAKeyboardDragFirst) {
     }
     // Without a keyboard drag Press is PressAt.
     PlayBoard board;
-    EXPECT_FALSE(board.Press({5, 8}, mbLeft).Changed);
-    EXPECT_EQ(board.Press({5, 8}, mbLeft).KeyDrop.Outcome, TDropOutcome::NoDrag);
+    EXPECT_FALSE(board.Press({5, 8}, TMouseButton::mbLeft).Changed);
+    EXPECT_EQ(board.Press({5, 8}, TMouseButton::mbLeft).KeyDrop.Outcome, TDropOutcome::NoDrag);
 }
 
 TEST(Keyboard, APressAfterAWinningKeyboardDropDoesNothingMore) {
@@ -512,7 +512,7 @@ TEST(Keyboard, APressAfterAWinningKeyboardDropDoesNothingMore) {
     board.Selected = 1;
     board.PickSelected();
     board.ShiftHeld({-1, 0});
-    const TPressResult press = board.Press({2, 1}, mbLeft);
+    const TPressResult press = board.Press({2, 1}, TMouseButton::mbLeft);
     EXPECT_TRUE(press.KeyDrop.Won);
     EXPECT_FALSE(board.Holding()); // the press did not pick A up
 }

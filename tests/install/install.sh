@@ -26,8 +26,11 @@ expected=(
   "$share/mime/packages/$id.xml" "$share/icons/hicolor/scalable/mimetypes/application-x-tessarin-set.svg"
   "$man/man1/tessarin-pack.1" "$man/man6/tessarin.6"
   "$data/CREDITS.md" "$data/credits.html" "$data/rules.htm"
-  "$data/rules.en.htm" "$data/rules.de.htm" "$data/rules.uk.htm"
 )
+# The rules page of every language the game ships.
+for language in en de uk fr es it pt_BR pl cs nl tr zh_CN ja; do
+  expected+=("$data/rules.$language.htm")
+done
 for size in 16 32 48 64 128 256; do
   expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png")
   expected+=("$share/icons/hicolor/${size}x$size/apps/$editor.png")
@@ -63,6 +66,7 @@ mv "$prefix" "$work/moved"
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
 (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime TESSARIN_QUIT_WHEN_SHOWN=1 \
+   XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state \
    timeout 60 "$work/moved/$games/tessarin") >"$work/game.log" 2>&1 || { cat "$work/game.log"; fail "the moved game did not start"; }
 if ! command -v identify >/dev/null; then
   # The rest was checked; the skip code makes ctest report the part that was not.

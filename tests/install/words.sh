@@ -42,13 +42,15 @@ cases=$(cat <<'EOF'
 + assets/man/tessarin.6.in                   .B Hint
 + assets/man/tessarin.6.in                   notch of the wheel
 + assets/man/tessarin.6.in                   .SH SET FILES
++ assets/man/tessarin.6.in                   game's own window
+- assets/man/tessarin.6.in                   in the desktop's web browser
 + translations/tessarin_en.ts                <translation>Set complete!</translation>
 - translations/tessarin_en.ts                Full victory
 + translations/tessarin-editor_en.ts         <translation>Try &amp;out</translation>
 + translations/tessarin-editor_en.ts         <translation>Custom thumbnail &amp;picture…</translation>
 + translations/tessarin-editor_en.ts         cannot be read as a set
-+ translations/tessarin-editor_en.ts         <translation>Level %1 has %2 pieces; it can have 1 to %3.</translation>
-+ translations/tessarin-editor_en.ts         (%4 requested)
++ translations/tessarin-editor_en.ts         <numerusform>Level %1 has %n pieces; it can have 1 to %2.</numerusform>
++ translations/tessarin-editor_en.ts         (%3 requested)
 + translations/tessarin-editor_en.ts         <translation>&amp;Where sets are saved</translation>
 + translations/tessarin-editor_en.ts         <translation>Main toolbar</translation>
 - translations/tessarin-editor_en.ts         &amp;Trial
@@ -64,6 +66,8 @@ cases=$(cat <<'EOF'
 - assets/rules.en.htm                        full victory
 - assets/rules.en.htm                        For a second and a half outlines
 + translations/tessarin_de.ts                <translation>Hinweis</translation>
++ translations/tessarin_de.ts                <translation>Sie haben gewonnen!</translation>
+- translations/tessarin_de.ts                Du hast
 - translations/tessarin_de.ts                <translation>Tipp</translation>
 + translations/tessarin-editor_de.ts         <translation>Werkzeugleiste</translation>
 + translations/tessarin-editor_de.ts         <translation>Bild für das Vorschaubild</translation>
@@ -133,25 +137,8 @@ if figures=$(english | grep -iwE 'figures?'); then
   fail "English says figure: $figures"
 fi
 
-# A letter for Alt opens one thing: among the menus and tabs of the workshop's window, and
-# among the items of each of its menus (the trial's menu and tab are one command).
-groups=$(cat <<'EOF'
-menus and tabs|&Файл|&Узор|Фот&ографии|&Справка|&Фотографии|&Значок|&Уровни
-the file menu|&Новый набор|&Открыть…|&Сохранить|Сохранить &как…|Шифровать &запасным ключом|В&ыход
-the photos menu|&Добавить фотографии…|&Убрать фотографию|&Раньше|&Позже|Своя картинка &значка…|Число частей &по умолчанию
-the help menu|&Где лежат наборы|&О программе
-EOF
-)
-for ts in "$src"/translations/tessarin-editor_*.ts; do
-  while IFS='|' read -r group sources; do
-    IFS='|' read -ra sources <<<"$sources"
-    clash=$(for source in "${sources[@]}"; do
-      grep -A3 -F "<source>${source//&/&amp;}</source>" "$ts" |
-        sed -n 's/.*<translation>.*&amp;\(.\).*<\/translation>.*/\1/p'
-    done | while read -r letter; do echo "${letter,,}"; done | sort | uniq -d | tr '\n' ' ')
-    [[ -z $clash ]] || fail "$(basename "$ts"): the letters of $group clash on '$clash'"
-  done <<<"$groups"
-done
+# The Alt letters of each window are checked on the windows themselves, in every language
+# (tests/editor/test_editor_languages.cpp).
 
 [[ $failed == 0 ]] || exit 1
 echo "the names, the English and the translations read as mended"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG pictures: every kind decoded, refusals, damaged data and corner decoding
 #include "platform/Exception.h"
+#include "platform/JPEGDecoder.h"
 #include "platform/JPEGImage.h"
 #include "tests/platform/JPEGMaker.h"
 #include "tests/support/Fixtures.h"
@@ -398,5 +399,102 @@ TEST(TJPEGImageCorner, RefusesPicturesWhoseCoefficientsPassTheLimit) {
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), c.error);
         }
+    }
+}
+
+namespace {
+
+TBytes Joined(TBytes a, const TBytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The JPEG with an EXIF segment that carries a whole thumbnail, end marker and all.
+TBytes WithExifThumbnail(const TBytes& jpeg, const TBytes& thumbnail) {
+    TBytes body = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0};
+    body = Joined(body, thumbnail);
+    const std::size_t length = body.size() + 2;
+    TBytes segment = {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8),
+                      static_cast<std::uint8_t>(length)};
+    TBytes bytes(jpeg.begin(), jpeg.begin() + 2);
+    bytes = Joined(Joined(Joined(bytes, segment), body), TBytes(jpeg.begin() + 2, jpeg.end()));
+    return bytes;
+}
+
+} // namespace
+
+// A picture ends at its own end marker, not at one inside an EXIF thumbnail, and not in its
+// scan data with its stuffed bytes and restarts; what trails it is not part of it.
+TEST(JPEGEnd, IsThePicturesOwnEndMarker) {
+    const TBytes plain = MakeJPEG(64, 48, TJSAMP_420, false);
+    const TBytes restarts = ManyScanJPEG(64, 48, 3, 1);
+    const TBytes exif = WithExifThumbnail(plain, Fixture("grey.jpg"));
+    const TBytes trailing = {0xFF, 0xD8, 0xFF, 0xD9, 0, 0, 0xFF};
+    struct Case {
+        const char* what;
+        TBytes bytes;
+        std::size_t end;
+        std::size_t fed; // what the finder says when the bytes come one at a time
+    };
+    const std::size_t exifEnd = exif.size();
+    const Case cases[] = {
+        {"plain", plain, plain.size(), plain.size()},
+        {"zeros after it", Joined(plain, TBytes(5000, 0)), plain.size(), plain.size()},
+        {"another JPEG after it", Joined(plain, trailing), plain.size(), plain.size()},
+        {"progressive with restarts", Joined(restarts, trailing), restarts.size(), restarts.size()},
+        {"an EXIF thumbnail inside", Joined(exif, TBytes(100, 0)), exifEnd, exifEnd},
+        {"comments before the frame", WithMarkers(plain, 3, 0xFE, 40), plain.size() + 3 * 44,
+         plain.size() + 3 * 44},
+        {"no end marker", TBytes(plain.begin(), plain.end() - 2), plain.size() - 2, 0},
+        {"not a JPEG", {'n', 'o', 'p', 'e'}, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(JPEGDecoder::EndOf(c.bytes.data(), c.bytes.size()), c.end);
+        JPEGDecoder::TEndFinder finder;
+        std::size_t fed = 0;
+        for (std::size_t n = 1; n <= c.bytes.size() && fed == 0; ++n)
+            fed = finder.Find(c.bytes.data(), n);
+        EXPECT_EQ(fed, c.fed);
+        // Nothing the decoder reads is cut off.
+        if (c.bytes[0] == 0xFF) {
+            EXPECT_EQ(Load(TBytes(c.bytes.begin(), c.bytes.begin() + c.end)).RGBPixels(),
+                      Load(c.bytes).RGBPixels());
+        }
+    }
+}
+
+// Compact keeps the bytes up to the end marker, or the shown corner decoded when that is
+// smaller, and the picture shows exactly what it showed before, damage included.
+TEST(TJPEGImageCorner, CompactKeepsTheLeastThatShowsTheSame) {
+    const TBytes small = MakeJPEG(100, 80, TJSAMP_420, false);
+    const TBytes large = MakeJPEG(640, 640, TJSAMP_444, true, 7);
+    ASSERT_GT(large.size(), std::size_t{143 * 143 * 4});
+    struct Case {
+        const char* what;
+        TBytes bytes;
+        std::size_t kept;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"small, a hole after it", Joined(small, TBytes(100000, 0)), small.size(), false},
+        {"small", small, small.size(), false},
+        {"large", large, 143 * 143 * 4, true},
+        {"large, cut short", TBytes(large.begin(), large.end() - 20000), 143 * 143 * 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TJPEGImage image(143, 143);
+        TMemoryStream s = StreamOf(c.bytes);
+        image.LoadFromStream(s);
+        const std::vector<std::uint8_t> shown = image.RGBPixels();
+        const bool damaged = image.Damaged();
+        image.Compact();
+        EXPECT_EQ(image.KeptBytes(), c.kept);
+        EXPECT_EQ(image.ByteCount(), c.decoded ? 0u : c.kept);
+        EXPECT_EQ(image.RGBPixels(), shown);
+        EXPECT_EQ(image.Damaged(), damaged);
+        image.Compact(); // once is enough
+        EXPECT_EQ(image.KeptBytes(), c.kept);
     }
 }

@@ -271,7 +271,7 @@ private slots:
             ChooseSet(s);
             const HData& set = form->Sets.Items(s);
             QStringList expected{"Начнем игру?"};
-            QCOMPARE(form->GirlImage->Picture(), set.Photos.Items(0));
+            QCOMPARE(form->GirlImage->Picture(), set.Photos.Items(0).get());
             for (std::int32_t level = 0; level < set.Photos.Count(); ++level) {
                 QCOMPARE(form->Sets.Items(s).Level, level);
                 QVERIFY2(driver->SolveLevel(),
@@ -280,7 +280,7 @@ private slots:
                 expected << (last ? "Полная победа!" : "Ты победил!") << "Продолжим?";
                 QCOMPARE(driver->Messages, expected);
                 const std::int32_t earned = last ? level : level + 1;
-                QCOMPARE(form->GirlImage->Picture(), set.Photos.Items(earned));
+                QCOMPARE(form->GirlImage->Picture(), set.Photos.Items(earned).get());
                 QCOMPARE(form->NNextPhoto->isEnabled(), false);
                 QCOMPARE(form->NPrevPhoto->isEnabled(), earned != 0);
             }

@@ -34,23 +34,20 @@ enum class EMust { Fail, Load, Either };
 
 class DamagedSetTest : public ::testing::Test {
 protected:
-    void TearDown() override { ReleaseKeptGraphics(); }
-
     // Loads the bytes; when they load, the part of every picture that can be seen must decode.
     bool Loads(const TBytes& file) {
         WriteFile(Dir / "set.p_g", file);
         HData d;
         if (!d.LoadFromFile(Dir / "set.p_g", HScrambleKey()))
             return false;
-        std::vector<TGraphic*> pictures{d.Thumbnail};
+        std::vector<HPicture> pictures{d.Thumbnail};
         for (std::int32_t i = 0; i < d.Photos.Count(); ++i)
             pictures.push_back(d.Photos.Items(i));
-        for (const TGraphic* g : pictures) {
-            const auto* jpeg = dynamic_cast<const TJPEGImage*>(g);
+        for (const HPicture& g : pictures) {
+            const auto* jpeg = g.get();
             EXPECT_EQ(jpeg->RGBPixels().size(),
                       std::size_t(jpeg->VisibleWidth()) * jpeg->VisibleHeight() * 3);
         }
-        ReleaseKeptGraphics();
         return true;
     }
 

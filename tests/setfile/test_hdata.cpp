@@ -2,6 +2,7 @@
 // Loading set files: every field, edge cases, broken files and the alternate key
 #include "model/HData.h"
 #include "platform/JPEGImage.h"
+#include "tests/platform/JPEGMaker.h"
 #include "tests/setfile/SetBytes.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,6 @@ std::vector<HPos> CellsOf(const HData& d) {
 
 class LoadFromFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { ReleaseKeptGraphics(); }
-
     bool Load(const TBytes& file, HData& into, const HScrambleKey& alternate = HScrambleKey()) {
         WriteFile(Dir / "set.p_g", file);
         return into.LoadFromFile(Dir / "set.p_g", alternate);
@@ -56,12 +55,31 @@ TEST_F(LoadFromFileTest, ReadsEveryFieldInFileOrder) {
     EXPECT_EQ(CountsOf(d), (std::vector<std::int32_t>{2, 3}));
     EXPECT_EQ(CellsOf(d), (std::vector<HPos>{{3, 4}, {4, 4}, {5, 4}}));
     ASSERT_EQ(d.Photos.Count(), 2);
-    auto* first = dynamic_cast<TJPEGImage*>(d.Photos.Items(0));
-    auto* second = dynamic_cast<TJPEGImage*>(d.Photos.Items(1));
+    auto* first = d.Photos.Items(0).get();
+    auto* second = d.Photos.Items(1).get();
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->Data(), Fixture("baseline.jpg"));
     EXPECT_EQ(second->Data(), Fixture("progressive.jpg"));
-    EXPECT_EQ(KeptGraphicCount(), 3u);
+}
+
+// The pictures belong to the set: shared by its copies, freed with the last of them.
+TEST_F(LoadFromFileTest, PicturesLiveAsLongAsACopyOfTheirSet) {
+    std::weak_ptr<const TJPEGImage> thumbnail, photo;
+    auto copy = std::make_unique<HData>();
+    {
+        HData d;
+        ASSERT_TRUE(Load(SetFile(Thumb, GoodPayload().Bytes), d));
+        thumbnail = d.Thumbnail;
+        photo = d.Photos.Items(1);
+        *copy = d;
+    }
+    ASSERT_FALSE(thumbnail.expired());
+    ASSERT_FALSE(photo.expired());
+    EXPECT_EQ(copy->Thumbnail, thumbnail.lock());
+    EXPECT_EQ(copy->Photos.Items(1), photo.lock());
+    copy.reset();
+    EXPECT_TRUE(thumbnail.expired());
+    EXPECT_TRUE(photo.expired());
 }
 
 TEST_F(LoadFromFileTest, CellsAreReadAsTheirEightBytes) {
@@ -120,11 +138,9 @@ TEST_F(LoadFromFileTest, PayloadEdgeCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HData d;
-        const std::size_t kept = KeptGraphicCount();
         EXPECT_EQ(Load(SetFile(Thumb, c.payload), d), c.loads);
         if (!c.loads) {
-            // A failed load leaves the set as it was, and keeps no picture.
-            EXPECT_EQ(KeptGraphicCount(), kept);
+            // A failed load leaves the set as it was, with no picture.
             EXPECT_EQ(d.Thumbnail, nullptr);
             EXPECT_EQ(d.Pattern.Count(), 0);
             EXPECT_EQ(d.FigureCounts.Count(), 0);
@@ -168,7 +184,7 @@ TEST_F(LoadFromFileTest, BrokenFiles) {
     HData d;
     EXPECT_FALSE(d.LoadFromFile(Dir / "missing.p_g", HScrambleKey()));
     EXPECT_FALSE(d.LoadFromFile(Dir.Path(), HScrambleKey()));
-    EXPECT_EQ(KeptGraphicCount(), 0u);
+    EXPECT_EQ(d.Thumbnail, nullptr);
 }
 
 TEST_F(LoadFromFileTest, ARepeatedCellCountsOnceAtItsFirstPlace) {
@@ -263,7 +279,7 @@ TEST_F(LoadFromFileTest, CopiesShareThePicturesAndOutliveTheOriginal) {
     const HData& kept = sets.Items(0);
     EXPECT_EQ(kept.Thumbnail->Width(), 16);
     for (std::int32_t i = 0; i < kept.Photos.Count(); ++i) {
-        const auto* photo = dynamic_cast<const TJPEGImage*>(kept.Photos.Items(i));
+        const auto* photo = kept.Photos.Items(i).get();
         ASSERT_NE(photo, nullptr);
         EXPECT_EQ(photo->RGBPixels().size(), 16u * 16u * 3u);
     }
@@ -278,7 +294,7 @@ TEST_F(LoadFromFileTest, CopiesShareThePicturesAndOutliveTheOriginal) {
 std::vector<TBytes> PhotoBytes(const HData& d) {
     std::vector<TBytes> v;
     for (std::int32_t i = 0; i < d.Photos.Count(); ++i)
-        v.push_back(dynamic_cast<const TJPEGImage&>(*d.Photos.Items(i)).Data());
+        v.push_back(d.Photos.Items(i)->Data());
     return v;
 }
 
@@ -308,21 +324,62 @@ TEST_F(LoadFromFileTest, PhotosReadLaterAreThoseReadAtOnce) {
         EXPECT_EQ(later.PhotoCount(), whole.Photos.Count());
         EXPECT_EQ(CountsOf(later), CountsOf(whole));
         EXPECT_EQ(CellsOf(later), CellsOf(whole));
-        EXPECT_EQ(dynamic_cast<TJPEGImage&>(*later.Thumbnail).Data(), Thumb);
+        EXPECT_EQ(later.Thumbnail->Data(), Thumb);
 
         later.LoadPhotos(alternate);
         EXPECT_FALSE(later.PhotosPending());
         EXPECT_EQ(PhotoBytes(later), PhotoBytes(whole));
         // Views into one buffer: each photo follows the one before and its length.
         for (std::int32_t i = 1; i < later.Photos.Count(); ++i) {
-            const auto& before = dynamic_cast<const TJPEGImage&>(*later.Photos.Items(i - 1));
-            const auto& photo = dynamic_cast<const TJPEGImage&>(*later.Photos.Items(i));
+            const auto& before = *later.Photos.Items(i - 1);
+            const auto& photo = *later.Photos.Items(i);
             EXPECT_EQ(photo.Bytes(), before.Bytes() + before.ByteCount() + 4);
         }
-        const TGraphic* first = later.Photos.Items(0);
+        const HPicture first = later.Photos.Items(0);
         later.LoadPhotos(alternate); // read once only
         EXPECT_EQ(later.Photos.Items(0), first);
         EXPECT_EQ(later.Photos.Count(), whole.Photos.Count());
+    }
+}
+
+// Counts past the last photo are never dealt: the catalogue keeps one a photo, so that a long
+// run of them (zeros of a hole on disk) costs it nothing, and the set plays as it did.
+TEST_F(LoadFromFileTest, TheCatalogueKeepsOneFigureCountAPhoto) {
+    TPayload payload;
+    payload.Int(100000).Int(2).Int(3);
+    for (int i = 2; i < 100000; ++i)
+        payload.Int(0);
+    payload.Cells({{3, 4}, {4, 4}, {5, 4}}).Photos({Fixture("baseline.jpg"), Fixture("grey.jpg")});
+    WriteFile(Dir / "set.p_g", SetFile(Thumb, payload.Bytes));
+    HData whole;
+    ASSERT_TRUE(whole.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    EXPECT_EQ(whole.FigureCounts.Count(), 100000);
+    HData later;
+    std::string reason;
+    ASSERT_TRUE(later.LoadFromFile(Dir / "set.p_g", HScrambleKey(), reason, HData::TPhotos::Later))
+        << reason;
+    EXPECT_EQ(CountsOf(later), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_NO_THROW(later.LoadPhotos(HScrambleKey()));
+    EXPECT_EQ(later.Photos.Count(), 2);
+}
+
+// The catalogue keeps a thumbnail's bytes, or its shown corner decoded where the bytes are
+// more: either way no more than MaxKeptThumbnailBytes, and the same picture.
+TEST_F(LoadFromFileTest, TheCatalogueKeepsNoMoreOfAThumbnailThanItShows) {
+    const TBytes fat = MakeJPEG(640, 640, TJSAMP_444, true, 7);
+    ASSERT_GT(static_cast<std::int64_t>(fat.size()), MaxKeptThumbnailBytes);
+    for (const TBytes& thumbnail : {Thumb, fat}) {
+        WriteFile(Dir / "set.p_g", SetFile(thumbnail, GoodPayload().Bytes));
+        HData whole;
+        ASSERT_TRUE(whole.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+        HData later;
+        std::string reason;
+        ASSERT_TRUE(
+            later.LoadFromFile(Dir / "set.p_g", HScrambleKey(), reason, HData::TPhotos::Later));
+        EXPECT_EQ(whole.Thumbnail->KeptBytes(), thumbnail.size());
+        EXPECT_EQ(later.Thumbnail->KeptBytes(),
+                  std::min<std::size_t>(thumbnail.size(), MaxKeptThumbnailBytes));
+        EXPECT_EQ(later.Thumbnail->RGBPixels(), whole.Thumbnail->RGBPixels());
     }
 }
 
@@ -403,6 +460,33 @@ TEST_F(LoadFromFileTest, UnplayableSetsSayWhy) {
             EXPECT_EQ(d.UnplayableReason(), c.reason);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoadFromFileTest, TheFileHashFollowsTheContentsNotTheName) {
+    const TBytes file = SetFile(Thumb, GoodPayload().Bytes);
+    HData first, copy, later, changed, longer;
+    ASSERT_TRUE(Load(file, first));
+    // Another name, another folder, with or without photos kept: the same set.
+    std::filesystem::create_directories(Dir / "other");
+    WriteFile(Dir / "other/renamed.p_g", file);
+    std::string reason;
+    ASSERT_TRUE(copy.LoadFromFile(Dir / "other/renamed.p_g", HScrambleKey(), reason,
+                                  HData::TPhotos::Later));
+    EXPECT_EQ(copy.FileHash(), first.FileHash());
+    ASSERT_TRUE(Load(file, later));
+    EXPECT_EQ(later.FileHash(), first.FileHash());
+    // One byte of a photo changed, or a byte more at the end: another set.
+    TBytes edited = file;
+    edited[edited.size() - 3] ^= 0x01;
+    if (Load(edited, changed)) {
+        EXPECT_NE(changed.FileHash(), first.FileHash());
+    }
+    ASSERT_TRUE(Load(SetFile(Thumb, GoodPayload().Raw(TBytes(1, 0)).Bytes), longer));
+    EXPECT_NE(longer.FileHash(), first.FileHash());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Hostile counts and lengths must fail before anything is sized by them. This program
 // replaces the global allocator to watch the largest single request.
 #include "model/HData.h"
+#include "platform/JPEGImage.h"
 #include "tests/setfile/SetBytes.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <new>
 
 namespace {
@@ -93,7 +95,6 @@ TEST(HostileSetFiles, FailWithoutLargeAllocations) {
         // The file is about a kilobyte; nothing may be sized by a count.
         EXPECT_LT(LargestRequest.load(), std::size_t{64 * 1024});
     }
-    ReleaseKeptGraphics();
 }
 
 // A set whose payload is a hole of a gigabyte used to be read whole, and then copied once more
@@ -127,7 +128,37 @@ TEST(HostileSetFiles, APayloadOverTheLimitIsRefusedBeforeItIsRead) {
             EXPECT_EQ(reason, "the pattern has no cells");
         }
     }
-    ReleaseKeptGraphics();
+}
+
+// A valid thumbnail followed, inside its stated length, by a hole of 60 MiB: a few hundred
+// bytes on disk. Only the picture up to its end marker is read and kept, in either mode.
+TEST(HostileSetFiles, AHoleAfterTheThumbnailIsNeitherReadNorKept) {
+    const TBytes thumb = Fixture("grey.jpg");
+    constexpr std::int64_t Hole = std::int64_t{60} << 20;
+    const TBytes whole = SetFile(thumb, GoodPayload().Bytes);
+    TBytes head(whole.begin(), whole.begin() + 5 + static_cast<std::ptrdiff_t>(thumb.size()));
+    const auto length = static_cast<std::uint32_t>(thumb.size() + Hole);
+    for (int b = 0; b < 4; ++b)
+        head[1 + b] = static_cast<std::uint8_t>(length >> (8 * b));
+    TTempDir dir;
+    {
+        std::ofstream out(dir / "set.p_g", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(head.data()),
+                  static_cast<std::streamsize>(head.size()));
+        out.seekp(static_cast<std::streamoff>(head.size() + Hole));
+        out.write(reinterpret_cast<const char*>(whole.data() + head.size()),
+                  static_cast<std::streamsize>(whole.size() - head.size()));
+    }
+    for (const auto photos : {HData::TPhotos::Later, HData::TPhotos::Kept}) {
+        SCOPED_TRACE(photos == HData::TPhotos::Later ? "later" : "kept");
+        LargestRequest = 0;
+        HData d;
+        std::string reason;
+        ASSERT_TRUE(d.LoadFromFile(dir / "set.p_g", HScrambleKey(), reason, photos)) << reason;
+        EXPECT_LT(LargestRequest.load(), std::size_t{1} << 20);
+        EXPECT_EQ(d.Thumbnail->Data(), thumb);
+        EXPECT_EQ(d.PhotoCount(), 2);
+    }
 }
 
 TEST(HostileSetFiles, UnscramblingNeedsNoSecondBuffer) {

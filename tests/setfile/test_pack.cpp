@@ -139,7 +139,6 @@ protected:
         WriteText("pattern.txt", Drawing({{4, 2}, {5, 2}, {2, 7}, {3, 7}}));
         WriteText("counts.txt", "2 ; first level\n4\n");
     }
-    void TearDown() override { ReleaseKeptGraphics(); }
 
     void WriteText(const std::string& name, const std::string& text) {
         WriteFile(Dir / name, TBytes(text.begin(), text.end()));
@@ -172,10 +171,10 @@ TEST_F(PackToolTest, BuildsASetTheGameLoadsAsWritten) {
     ASSERT_EQ(d.FigureCounts.Count(), 2);
     EXPECT_EQ(d.FigureCounts.Items(0), 2);
     EXPECT_EQ(d.FigureCounts.Items(1), 4);
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Thumbnail)->Data(), Fixture("grey.jpg"));
+    EXPECT_EQ(d.Thumbnail->Data(), Fixture("grey.jpg"));
     ASSERT_EQ(d.Photos.Count(), 2);
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Photos.Items(0))->Data(), Fixture("baseline.jpg"));
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Photos.Items(1))->Data(), Fixture("progressive.jpg"));
+    EXPECT_EQ(d.Photos.Items(0)->Data(), Fixture("baseline.jpg"));
+    EXPECT_EQ(d.Photos.Items(1)->Data(), Fixture("progressive.jpg"));
 
     const TRun info = Pack("info '" + (Dir / "set.p_g") + "'", NoKeys);
     EXPECT_EQ(info.Status, 0);
@@ -243,6 +242,74 @@ TEST_F(PackToolTest, RefusesBadInputWithOneLineAndLeavesNothing) {
         EXPECT_EQ(FilesInDir(), before) << "a file was left behind";
         SetUp();
     }
+}
+
+// Every input is read only when it is a regular file, and never past its limit: a FIFO, a
+// device or a folder is refused at once, a sparse file of gigabytes before it is read.
+TEST_F(PackToolTest, RefusesInputsThatAreNoPlainFileOrOverTheirLimitUnread) {
+    ASSERT_EQ(::mkfifo((Dir / "fifo").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", Dir / "zero.jpg");
+    std::filesystem::create_directory(Dir / "folder.jpg");
+    for (const char* name : {"huge.txt", "huge.jpg"}) {
+        WriteFile(Dir / name, {});
+        std::filesystem::resize_file(Dir / name, std::uintmax_t{3} << 30);
+    }
+    const std::string pattern = "--pattern '" + (Dir / "pattern.txt") + "'";
+    const std::string counts = "--counts '" + (Dir / "counts.txt") + "'";
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string args = BuildArgs();
+        return args.replace(args.find(from), from.size(), to);
+    };
+    struct Case {
+        std::string arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {with(pattern, "--pattern '" + (Dir / "huge.txt") + "'"),
+         Dir / "huge.txt" + ": is larger than the limit of 1,048,576 bytes of a pattern"},
+        {with(counts, "--counts '" + (Dir / "fifo") + "'"),
+         Dir / "fifo" + ": is a FIFO, not a regular file"},
+        {with(counts, "--counts '" + (Dir / "huge.txt") + "'"),
+         Dir / "huge.txt" + ": is larger than the limit of 1,048,576 bytes of a figure counts"},
+        {BuildArgs("", "zero.jpg"), Dir / "zero.jpg" + ": is a device, not a regular file"},
+        {BuildArgs("--fit", "zero.jpg"), Dir / "zero.jpg" + ": is a device, not a regular file"},
+        {BuildArgs("", "folder.jpg"), Dir / "folder.jpg" + ": is a folder, not a regular file"},
+        {BuildArgs("", "huge.jpg"),
+         Dir / "huge.jpg" + ": is larger than the limit of 67,108,864 bytes of a picture"},
+        {BuildArgs("--fit", "huge.jpg"),
+         Dir / "huge.jpg" + ": the file is larger than the limit of 1,073,741,824 bytes"},
+        {BuildArgs("--fit", "fifo"), Dir / "fifo" + ": is a FIFO, not a regular file"},
+    };
+    const std::size_t before = FilesInDir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const TRun run = Pack(c.arguments, NoKeys);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Output.substr(0, 15 + c.error.size()), "tessarin-pack: " + c.error)
+            << run.Output;
+        EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 1) << run.Output;
+        EXPECT_EQ(FilesInDir(), before) << "a file was left behind";
+    }
+}
+
+// What trails a picture's end marker is never shown, so it stays out of the set.
+TEST_F(PackToolTest, StoresPicturesUpToTheirEndMarker) {
+    const TBytes trailing(3000, 0xAB);
+    TBytes thumb = Fixture("grey.jpg");
+    thumb.insert(thumb.end(), trailing.begin(), trailing.end());
+    WriteFile(Dir / "thumb.jpg", thumb);
+    TBytes photo = Fixture("baseline.jpg");
+    photo.insert(photo.end(), trailing.begin(), trailing.end());
+    WriteFile(Dir / "a.jpg", photo);
+    const TRun run = Pack(BuildArgs(), NoKeys);
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    HData d;
+    ASSERT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
+    EXPECT_EQ(d.Thumbnail->Data(), Fixture("grey.jpg"));
+    EXPECT_EQ(d.Photos.Items(0)->Data(), Fixture("baseline.jpg"));
+    EXPECT_EQ(std::filesystem::file_size(Dir / "set.p_g"),
+              5 + Fixture("grey.jpg").size() + (4 + 2 * 4) + (4 + 4 * 8) + 4 +
+                  (4 + Fixture("baseline.jpg").size()) + (4 + Fixture("progressive.jpg").size()));
 }
 
 // What the output may be is decided by what lies there, not by its name: the inputs by any
@@ -361,8 +428,8 @@ TEST_F(PackToolTest, TakesEverySamplingAndManyMarkers) {
     ASSERT_EQ(plain.Status, 0) << plain.Output;
     HData d;
     ASSERT_TRUE(d.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(d.Photos.Items(0))->Data(), ReadWholeFile(Dir / "a.jpg"));
-    EXPECT_FALSE(dynamic_cast<TJPEGImage*>(d.Photos.Items(1))->Damaged());
+    EXPECT_EQ(d.Photos.Items(0)->Data(), ReadWholeFile(Dir / "a.jpg"));
+    EXPECT_FALSE(d.Photos.Items(1)->Damaged());
 
     WriteFile(Dir / "b.jpg", SampledJPEG(600, 500, {{{3, 1}, {1, 1}, {1, 1}}}, false));
     const TRun fitted = Pack(BuildArgs("--fit"), NoKeys);
@@ -370,10 +437,10 @@ TEST_F(PackToolTest, TakesEverySamplingAndManyMarkers) {
     HData f;
     ASSERT_TRUE(f.LoadFromFile(Dir / "set.p_g", HScrambleKey()));
     // The 301 x 450 photo is stored as it is; the others are fitted.
-    EXPECT_EQ(dynamic_cast<TJPEGImage*>(f.Photos.Items(0))->Data(), ReadWholeFile(Dir / "a.jpg"));
+    EXPECT_EQ(f.Photos.Items(0)->Data(), ReadWholeFile(Dir / "a.jpg"));
     EXPECT_EQ(f.Photos.Items(1)->Width(), 301);
     EXPECT_EQ(f.Thumbnail->Width(), 143);
-    EXPECT_FALSE(dynamic_cast<TJPEGImage*>(f.Thumbnail)->Damaged());
+    EXPECT_FALSE(f.Thumbnail->Damaged());
 }
 
 // The game falls back to its built-in key on a malformed one; the set maker makes a set with
@@ -428,7 +495,7 @@ TEST_F(PackToolTest, FitFitsAnyPictureToTheSizesOfASet) {
     EXPECT_EQ(d.Thumbnail->Height(), 143);
     ASSERT_EQ(d.Photos.Count(), 3);
     for (std::int32_t i = 0; i < 3; ++i) {
-        const auto* photo = dynamic_cast<TJPEGImage*>(d.Photos.Items(i));
+        const auto* photo = d.Photos.Items(i).get();
         EXPECT_EQ(photo->Width(), 301);
         EXPECT_EQ(photo->Height(), 450);
         EXPECT_FALSE(photo->Damaged());
@@ -438,7 +505,7 @@ TEST_F(PackToolTest, FitFitsAnyPictureToTheSizesOfASet) {
     }
     // The turned photo was 450 x 301 with its red corner in the upper left; turned a quarter
     // to the right, the red corner is in the upper right.
-    const auto& turned = dynamic_cast<TJPEGImage*>(d.Photos.Items(2))->RGBPixels();
+    const auto& turned = d.Photos.Items(2)->RGBPixels();
     const std::size_t upperRight = (5 * 301 + 295) * 3;
     EXPECT_GT(turned[upperRight], 170);
     EXPECT_LT(turned[upperRight + 2], 90);

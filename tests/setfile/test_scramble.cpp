@@ -309,7 +309,6 @@ TEST(Keys, AMalformedKeyIsReportedOnceAndTheBuiltInOneUsed) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("TESSARIN_ALTERNATE_KEY"), std::string::npos) << said;
     }
-    ReleaseKeptGraphics();
 }
 
 TEST(Keys, AlternateKeyOnlyFromAWellFormedVariable) {

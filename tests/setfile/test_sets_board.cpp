@@ -11,8 +11,6 @@ namespace {
 
 class StoredPatternTest : public ::testing::Test {
 protected:
-    void TearDown() override { ReleaseKeptGraphics(); }
-
     HData Load(const TBytes& file) {
         WriteFile(Dir / "set.p_g", file);
         HData d;

@@ -47,25 +47,28 @@ public:
     using Exception::Exception;
 };
 
-std::string ReadText(const std::string& fileName) {
+// The whole input, refused with one line when it is not a regular file or larger than the
+// limit: checked before it is read, and the read stops there whatever the file's size says.
+TBytes ReadInput(const std::string& fileName, std::int64_t limit, const std::string& what) {
     try {
-        const TBytes bytes = ReadWholeFile(fileName);
-        return std::string(bytes.begin(), bytes.end());
+        return ReadWholeFile(fileName, limit);
+    } catch (const ENotRegularFile& e) {
+        PackError(fileName, 0, 0, e.Kind() + ", not a regular file");
+    } catch (const EFileTooLarge& e) {
+        PackError(fileName, 0, 0, e.Message() + " of " + what);
     } catch (const Exception&) {
         PackError(fileName, 0, 0, "cannot be read");
     }
 }
 
+std::string ReadText(const std::string& fileName, const std::string& what) {
+    const TBytes bytes = ReadInput(fileName, MaxTextFileBytes, what);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // The bytes of a JPEG that the game's picture class accepts and decodes cleanly.
 TBytes ReadJPEG(const std::string& fileName) {
-    TBytes bytes;
-    try {
-        bytes = ReadWholeFile(fileName);
-    } catch (const Exception&) {
-        PackError(fileName, 0, 0, "cannot be read");
-    }
-    if (bytes.size() > 0x7FFFFFFF)
-        PackError(fileName, 0, 0, "is too large for a set file");
+    const TBytes bytes = ReadInput(fileName, MaxPayloadBytes, "a picture in a set");
     TMemoryStream stream;
     stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
     stream.SetPosition(0);
@@ -177,9 +180,9 @@ int Build(int argc, char** argv) {
     inputs.insert(inputs.end(), options.Photos.begin(), options.Photos.end());
     // Before the work of reading and fitting; the writer checks again at the end.
     CheckOutputFile(out, inputs);
-    const HFigura pattern = ParsePatternText(ReadText(patternFile), patternFile);
+    const HFigura pattern = ParsePatternText(ReadText(patternFile, "a pattern"), patternFile);
     const std::vector<std::int32_t> counts =
-        ParseCountsText(ReadText(countsFile), countsFile, pattern.Count());
+        ParseCountsText(ReadText(countsFile, "a figure counts text"), countsFile, pattern.Count());
     if (counts.size() < options.Photos.size())
         PackError(countsFile, 0, 0,
                   std::to_string(counts.size()) + " figure counts for " +
@@ -196,9 +199,7 @@ int Build(int argc, char** argv) {
         out, MakeSetFile(selector, thumbnail, counts, pattern, photos, key),
         [&key](const std::string& written) {
             HData set;
-            const bool loads = set.LoadFromFile(written, key);
-            ReleaseKeptGraphics();
-            return loads;
+            return set.LoadFromFile(written, key);
         },
         inputs);
     return 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's input in the board's terms, and the board pixels a change of play repaints.
 
-#include "boardview/BoardInput.h"
+#include "boardview/QtBoardInput.h"
 #include "game/BoardGeometry.h"
 
 #include <QKeyEvent>
@@ -14,11 +14,11 @@ namespace BoardInput {
 std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
-        return mbLeft;
+        return TMouseButton::mbLeft;
     case Qt::RightButton:
-        return mbRight;
+        return TMouseButton::mbRight;
     case Qt::MiddleButton:
-        return mbMiddle;
+        return TMouseButton::mbMiddle;
     default:
         return std::nullopt;
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The course of a game without a window: every phase against every event, the progress through
-// a set's levels and photos, and what each phase lets the player use.
+// The phases of a game without a window: every phase against every event, and what each phase
+// lets the player use (the course through a set's levels and photos: test_game_course.cpp).
 
 #include "game/LevelFlow.h"
 
@@ -104,49 +104,6 @@ TEST(LevelFlow, WhatEachPhaseLetsThePlayerUse) {
             EXPECT_EQ(c.SampleCaptionHides, row.Phase == TPhase::Sample);
         }
     }
-}
-
-TEST(LevelFlow, ASetOfThreePhotosToFullVictoryAndBrowsing) {
-    TLevelFlow flow;
-    std::int32_t level = 5, photo = 4; // left over from an earlier choice of the set
-    EXPECT_TRUE(flow.ChooseSet(2, level, photo));
-    EXPECT_EQ(flow.CurrentSet, 2);
-    EXPECT_EQ(level, 0);
-    EXPECT_EQ(photo, 0);
-    struct Win {
-        bool Full;
-        std::int32_t Level;
-        bool Prev;
-    };
-    for (const Win w : {Win{false, 1, true}, Win{false, 2, true}, Win{true, 2, true}}) {
-        EXPECT_TRUE(flow.Handle(TFlowEvent::Dealt));
-        EXPECT_EQ(flow.WinLevel(level, photo, 3), w.Full);
-        EXPECT_EQ(flow.Phase(), TPhase::Won);
-        EXPECT_EQ(level, w.Level);
-        EXPECT_EQ(photo, w.Level);
-        EXPECT_FALSE(flow.Commands(false, false).NextPhoto);
-        EXPECT_EQ(flow.Commands(false, false).PrevPhoto, w.Prev);
-        EXPECT_TRUE(flow.Handle(TFlowEvent::Ask));
-    }
-    // Browsing stays within the photos earned.
-    flow.PrevPhoto(photo);
-    flow.PrevPhoto(photo);
-    EXPECT_EQ(photo, 0);
-    EXPECT_TRUE(flow.Commands(false, false).NextPhoto);
-    EXPECT_FALSE(flow.Commands(false, false).PrevPhoto);
-    flow.NextPhoto(photo, level);
-    flow.NextPhoto(photo, level);
-    EXPECT_EQ(photo, 2);
-    EXPECT_FALSE(flow.Commands(false, false).NextPhoto);
-    EXPECT_TRUE(flow.Commands(false, false).PrevPhoto);
-    // "Новая" takes the photo commands away; a single photo is a full victory at once.
-    EXPECT_TRUE(flow.Handle(TFlowEvent::New));
-    EXPECT_FALSE(flow.Commands(false, false).PrevPhoto);
-    EXPECT_TRUE(flow.ChooseSet(0, level, photo));
-    EXPECT_TRUE(flow.Handle(TFlowEvent::Dealt));
-    EXPECT_TRUE(flow.WinLevel(level, photo, 1));
-    EXPECT_EQ(level, 0);
-    EXPECT_FALSE(flow.Commands(false, false).PrevPhoto);
 }
 
 TEST(LevelFlow, TheSampleCaptionTurnsOnlyWithTheSample) {
