@@ -64,6 +64,31 @@ wait_window() { # TITLE_REGEX [SECONDS]: the window's id
   done
   return 1
 }
+# The question before a level: titled "Vurivovevo" in Russian, the game's name elsewhere, which
+# xdotool (matching without case) cannot tell from the game's "TESSARIN": the small window.
+question='^(Vurivovevo|Tessarin|Тессарин|Тессарін|ТЕССАРИН|ТЕССАРІН)$'
+wait_question() { # SECONDS: the question's id
+  local id X Y WIDTH HEIGHT SCREEN WINDOW
+  for _ in $(seq $(($1 * 5))); do
+    for id in $(xdotool search --onlyvisible --name "$question" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      ((WIDTH < 600)) && { echo "$id"; return 0; }
+    done
+    sleep 0.2
+  done
+  return 1
+}
+wait_game() { # SECONDS: the game's window's id
+  local id X Y WIDTH HEIGHT SCREEN WINDOW
+  for _ in $(seq $(($1 * 5))); do
+    for id in $(xdotool search --onlyvisible --name "$question" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      ((WIDTH == 718)) && { echo "$id"; return 0; }
+    done
+    sleep 0.2
+  done
+  return 1
+}
 # rgb of one pixel of a screenshot, and whether it is near a colour.
 pixel() { $convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
 near() { # "R G B" R G B
@@ -198,7 +223,7 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   # The game lists it after the shipped sets (the catalogue scrolled to its end) and plays it.
   w wine "$dir/tessarin.exe" >"$shot-game.log" 2>&1 &
   local game
-  game=$(wait_window '^(TESSARIN|ТЕССАРИН|ТЕССАРІН)$') || fail "$user: no game window: $(cat "$shot-game.log")"
+  game=$(wait_game 60) || fail "$user: no game window: $(cat "$shot-game.log")"
   sleep 2
   eval "$(xdotool getwindowgeometry --shell "$game")"
   local menu_bar=$((HEIGHT - 456)) found=""
@@ -216,7 +241,8 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   done
   ((fw >= 100 && fh >= 100)) || fail "$user: the game does not list '$set_name' (see $shot-catalogue.png)"
   xdotool mousemove --sync $((X + 413 + ${fx#+} + fw / 2)) $((Y + menu_bar + 2 + ${fy#+} + fh / 2)) click 1
-  wait_window '^Vurivovevo$' 30 >/dev/null || fail "$user: no question after a click on the set"
+  wait_question 30 >/dev/null ||
+    { import -window root "$shot-clicked.png"; fail "$user: no question after a click on the set (see $shot-clicked.png)"; }
   xdotool key Return
   sleep 1
   import -window root "$shot-played.png"
@@ -241,8 +267,8 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
     [[ $command == *tessarin.exe ]] || fail "$user: the open verb runs '$command'"
     w wine "$command" "$file" >"$shot-start.log" 2>&1 &
   fi
-  wait_window '^Vurivovevo$' 60 >/dev/null || fail "$user: the set file did not open in the game: $(cat "$shot-start.log")"
-  game=$(wait_window '^(TESSARIN|ТЕССАРИН|ТЕССАРІН)$')
+  wait_question 60 >/dev/null || fail "$user: the set file did not open in the game: $(cat "$shot-start.log")"
+  game=$(wait_game 10)
   sleep 1
   import -window root "$shot-opened.png"
   eval "$(xdotool getwindowgeometry --shell "$game")"
