@@ -29,10 +29,13 @@ TEST(FileNames, NamesOfEveryScriptAreWrittenReadAndListed) {
         return true;
     });
     EXPECT_EQ(checkedSize, 5);
-    TFileStream stream(name);
-    std::vector<std::uint8_t> back(bytes.size());
-    stream.ReadBuffer(back.data(), static_cast<std::int64_t>(back.size()));
-    EXPECT_EQ(back, bytes);
+    {
+        // Closed again before the file is replaced: Windows replaces no open file.
+        TFileStream stream(name);
+        std::vector<std::uint8_t> back(bytes.size());
+        stream.ReadBuffer(back.data(), static_cast<std::int64_t>(back.size()));
+        EXPECT_EQ(back, bytes);
+    }
 
     std::vector<std::string> listed;
     for (const auto& entry : std::filesystem::directory_iterator(FileName::Path(folder)))
