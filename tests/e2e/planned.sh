@@ -14,7 +14,7 @@ shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
 planner=$(cd "$(dirname "$0")" && pwd)/planner.py
 
-[[ -n ${TESSARIN_E2E_SCALE:-} ]] && export XVFB_SCREEN=1920x1200
+[[ -n ${TESSARIN_E2E_SCALE:-} ]] && xvfb_screen=1920x1200x24
 source "$(dirname "$0")/xvfb.sh"
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
