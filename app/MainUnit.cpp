@@ -9,6 +9,7 @@
 #include "boardview/Look.h"
 #include "desktop/MenuFocus.h"
 #include "desktop/Settings.h"
+#include "platform/HighContrast.h"
 
 #include <QAction>
 #include <QFrame>
@@ -65,7 +66,9 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool prog
     try {
         // What takes time but needs no widget runs beside the building of the window.
         ZoomChoice = Zoom::Remembered();
-        SetHighContrast(Settings::Value(QStringLiteral("highContrast")).toBool(HighContrast()));
+        // The player's choice, or else the system's (Windows' high-contrast setting).
+        SetHighContrast(Settings::Value(QStringLiteral("highContrast"))
+                            .toBool(HighContrastSetting::SystemAsks()));
         const double scale = OpeningScale(ZoomChoice);
         std::future<QImage> tiles = StartPaintingTiles(scale);
         AlternateKey = AlternateKeyFromEnvironment();
