@@ -8,8 +8,9 @@
 # the set maker builds a set named "Мой набор — ü 漢" from its command line; the workshop opens
 # it, fits the screen, saves it into the player folder and keeps its last size among the
 # player's choices; the game lists it, plays it and opens it as a double-click does;
-# `tessarin-pack.exe info` names it in a console; the uninstaller leaves no file but the player's own in %APPDATA%\Tessarin and no registry key
-# but Qt's QtProject (HKCU and HKLM exported before and after).
+# `tessarin-pack.exe info` names it in a console; the uninstaller leaves no file but the
+# player's own in %APPDATA%\Tessarin and no registry key but Qt's QtProject (HKCU and HKLM
+# exported before and after).
 #   players.sh SETUP.exe [PREVIOUS_SETUP.exe | -] [SHOT_DIR]
 set -euo pipefail
 setup=$(realpath "$1")
