@@ -305,6 +305,10 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
         <source>Проба: уровень %1 собран.</source>
         <translation>Zkouška: úroveň %1 složena.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Další příkazy</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>
@@ -461,6 +465,11 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Výřez je menší než 301 × 450: bude zvětšen %1.</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Přidejte fotografie libovolné velikosti: %1. Výřez 301 : 450 se volí zde.</translation>
     </message>
 </context>
 <context>

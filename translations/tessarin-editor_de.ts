@@ -303,6 +303,10 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>&amp;Число частей по умолчанию</source>
         <translation>Standard-&amp;Teilezahlen</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Weitere Befehle</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>
@@ -456,6 +460,11 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Der Ausschnitt ist kleiner als 301 × 450: er wird %1 vergrößert.</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Fügen Sie Fotos beliebiger Größe hinzu: %1. Der Ausschnitt 301 : 450 wird hier gewählt.</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,10 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
         <source>Проба: уровень %1 собран.</source>
         <translation>Prueba: nivel %1 armado.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Más órdenes</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>
@@ -456,6 +460,11 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>El encuadre es menor que 301 × 450: se ampliará %1.</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Añada fotos de cualquier tamaño: %1. El encuadre 301 : 450 se elige aquí.</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,10 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
         <source>Проба: уровень %1 собран.</source>
         <translation>Essai&#xa0;: niveau %1 assemblé.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Autres commandes</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>
@@ -456,6 +460,11 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Le cadrage est plus petit que 301 × 450&#xa0;: il sera agrandi %1.</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Ajoutez des photos de toute taille&#xa0;: %1. Le cadrage 301 : 450 se choisit ici.</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@
         <source>Проба: уровень %1 собран.</source>
         <translation>お試し: レベル %1 完成。</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>その他のコマンド</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>
@@ -451,6 +455,11 @@
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>切り抜きが 301 × 450 より小さいため、%1 に拡大されます。</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>任意のサイズの写真を追加してください：%1。301 : 450 の枠はここで選びます。</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
         <source>Проба: уровень %1 собран.</source>
         <translation>Próba: poziom %1 ułożony.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Więcej poleceń</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>
@@ -461,6 +465,11 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Kadr jest mniejszy niż 301 × 450: zostanie powiększony %1.</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Dodaj zdjęcia dowolnej wielkości: %1. Kadr 301 : 450 wybiera się tutaj.</translation>
     </message>
 </context>
 <context>

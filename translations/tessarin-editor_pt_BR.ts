@@ -303,6 +303,10 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
         <source>Проба: уровень %1 собран.</source>
         <translation>Teste: nível %1 montado.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Mais comandos</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>
@@ -456,6 +460,11 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>O enquadramento é menor que 301 × 450: será ampliado %1.</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Adicione fotos de qualquer tamanho: %1. O enquadramento 301 : 450 é escolhido aqui.</translation>
     </message>
 </context>
 <context>

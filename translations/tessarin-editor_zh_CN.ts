@@ -301,6 +301,10 @@
         <source>Проба: уровень %1 собран.</source>
         <translation>试玩：关卡 %1 已拼好。</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>更多命令</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>
@@ -451,6 +455,11 @@
     <message>
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>取景小于 301 × 450：将放大 %1。</translation>
+    </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>添加任意尺寸的照片：%1。301 : 450 的取景框在这里选择。</translation>
     </message>
 </context>
 <context>
