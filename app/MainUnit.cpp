@@ -58,8 +58,8 @@ TAboutForm* AboutForm = nullptr;
 
 TMainForm::TMainForm(QWidget* owner) : TMainForm(owner, nullptr) {}
 
-TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
-    : QMainWindow(owner), PendingSets(std::move(sets)) {
+TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool progressWhenShown)
+    : QMainWindow(owner), ProgressWhenShown(progressWhenShown), PendingSets(std::move(sets)) {
     // The globals refer to the window while it is being built, as the handlers expect.
     MainForm = this;
     try {

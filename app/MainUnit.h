@@ -46,7 +46,9 @@ public:
     explicit TMainForm(QWidget* owner = nullptr);
     // With the reading of the set files already under way (ReadCatalogueFiles), so that it
     // can start before the application object.
-    TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets);
+    // The progress file may be read on a thread of its own once the window is first painted,
+    // when remembering, so that a file of many sets costs the start nothing.
+    TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool progressWhenShown = false);
     ~TMainForm() override;
 
     // Designed components, in declaration order (MainUnit.cpp builds them and the menu).
@@ -219,6 +221,13 @@ private:
     void CreateProgressMenu();
     // Reads the progress and gives it to the course and the catalogue, when remembering.
     void StartRemembering();
+    // The progress read on its own thread, taken in once it is there, or at once when a
+    // command needs it.
+    void TakeProgress();
+    bool ProgressWhenShown = false;
+    std::unique_ptr<TProgressReading> PendingProgress;
+    QTimer* ProgressPoll = nullptr;
+    void StartReadingProgress();
     void RetranslateTexts();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
                          void (TMainForm::*handler)(QObject*));
