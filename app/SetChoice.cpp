@@ -8,7 +8,6 @@
 #include "platform/Exception.h"
 #include "platform/Hash.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <string>
@@ -30,8 +29,7 @@ void TMainForm::RefuseSet(const QString& file, const HSetFault& fault) {
 void TMainForm::OpenSetFile(const std::string& fileName) {
     // After every set of the folders.
     IntroBox->FinishLoading();
-    const QString file =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName();
+    const QString file = QFileInfo(QString::fromStdString(fileName)).fileName();
     HData set;
     HSetFault fault;
     if (set.LoadFromFile(fileName, AlternateKey, fault, HData::TPhotos::Later))
@@ -58,8 +56,7 @@ void TMainForm::IntroClick(QObject* sender) {
     try {
         set.LoadPhotos(AlternateKey);
     } catch (const Exception& e) {
-        const QString file =
-            QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+        const QString file = QFileInfo(QString::fromStdString(set.FileName())).fileName();
         const auto* fault = dynamic_cast<const ESetFault*>(&e);
         RefuseSet(file, fault ? fault->Fault()
                               : HSetFault{TSetFaultKind::Unreadable, TSetPart::File, 0, 0, 0,
@@ -67,8 +64,7 @@ void TMainForm::IntroClick(QObject* sender) {
     }
     IntroBox->hide();
     // The course takes the set's pattern for the sample and keeps its progress.
-    const QString name =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+    const QString name = QFileInfo(QString::fromStdString(set.FileName())).fileName();
     const TSetChoice choice = Course.ChooseSet(chosen, HashText(set.FileHash()), name.toStdString(),
                                                set.Pattern, set.FigureCounts, set.Photos.Count());
     CurrentSet = choice.Set;

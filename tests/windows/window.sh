@@ -11,7 +11,7 @@ shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool wine unzip import; do
+for tool in Xvfb xdotool wine unzip import xprop; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap --windows installs it)"; exit 1; }
 done
 convert=/usr/bin/convert
@@ -50,6 +50,12 @@ wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$'
   fail "no window titled ТЕССАРИН appeared: $(cat "$shots/game.log")"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [[ $WIDTH == 718 ]] || fail "the window is $WIDTH pixels wide, not 718"
+# A fixed frame: Wine's Motif hints, made from the window's style, offer neither resizing nor
+# maximising (functions 2 and 16, decorations 4 and 64), and still a title, the system menu and
+# minimising (decorations 8, 16 and 32).
+read -r _ functions decorations _ < <(xprop -id "$wid" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+(((functions & 0x12) == 0 && (decorations & 0x44) == 0 && (decorations & 0x38) == 0x38)) ||
+  fail "the window's frame is not fixed as designed (Motif hints $functions, $decorations)"
 menu=$((HEIGHT - 456))
 ((menu >= 14 && menu <= 40)) || fail "the window is $HEIGHT pixels high: a menu bar of $menu"
 bx=$((X + 5))
