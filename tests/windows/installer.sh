@@ -11,9 +11,8 @@ shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-fail() { echo "FAIL: $*"; exit 1; }
 
-source "$here/../e2e/xvfb.sh"
+source "$here/../e2e/screen.sh"
 game=""
 xvfb_before_exit() {
   [[ -n $game ]] && kill "$game" 2>/dev/null
@@ -45,10 +44,9 @@ grep -Eq 'DisplayName +REG_SZ +.{8}$' <<<"$apps" || fail "Apps shows no name: $a
 mkdir "$xvfb_runtime/elsewhere"
 cd "$xvfb_runtime/elsewhere"
 wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Тессарин.lnk' >"$shots/start.log" 2>&1 &
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^(TESSARIN|ТЕССАРИН)$' | head -1) ||
+wid=$(wait_window '^(TESSARIN|ТЕССАРИН)$' 60) ||
   fail "the Start-menu entry started no game window: $(cat "$shots/start.log")"
-sleep 1
-import -window root "$shots/installed.png"
+shot_until installed || fail "the game's window did not settle"
 title=$(xdotool getwindowname "$wid")
 [[ $title == TESSARIN ]] || fail "the game's title is '$title': not the display language's (en-US)"
 wineserver -k 2>/dev/null || true
@@ -56,7 +54,8 @@ wineserver -w 2>/dev/null || true
 
 wine "$dir/uninstall.exe" /S >"$shots/uninstall.log" 2>&1 || fail "the uninstaller failed"
 # It goes on from a copy of itself in the temporary folder.
-for _ in $(seq 100); do [[ -e $dir ]] || break; sleep 0.1; done
+removed() { [[ ! -e $dir ]]; }
+wait_for 10 removed || true
 wineserver -w
 [[ ! -e $dir ]] || fail "the uninstaller left $(cd "$dir" && find . | head -5)"
 [[ ! -e $menu/Тессарин.lnk ]] || fail "the uninstaller left the Start-menu entry"
