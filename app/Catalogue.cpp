@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of picture sets as a view: the files it lists, their loading, the thumbnails
 #include "app/Catalogue.h"
+#include "app/Records.h"
 #include "app/SetLoader.h"
 #include "desktop/PlayerSets.h"
+#include "platform/Hash.h"
 
 #include <QApplication>
 #include <QFile>
@@ -130,11 +132,15 @@ TImage* TCatalogue::Add(HData&& set, const QString& name, const QString& tip, QI
     thumbnail->setCursor(Qt::PointingHandCursor);
     // Only the thumbnails the player scrolls to are ever decoded.
     thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown, std::move(decoded));
+    // The progress adds to the tooltip; this stays its start.
+    thumbnail->setProperty("setTip", tip);
     thumbnail->setToolTip(tip);
     connect(thumbnail, &TImage::Clicked, this, [this, thumbnail] { emit Chosen(thumbnail); });
     thumbnail->show();
     FThumbnails.Add(thumbnail);
     FSets.AddMoved(std::move(set));
+    if (FProgress)
+        ShowProgressOf(k);
     return thumbnail;
 }
 
@@ -167,7 +173,37 @@ void TCatalogue::RetranslateTips() {
     // The shipped sets come first.
     const auto designed = static_cast<std::int32_t>(FDesignedLoaded);
     for (std::int32_t i = 0; i < designed && i < FThumbnails.Count(); ++i)
-        static_cast<QWidget*>(FThumbnails.Items(i))->setToolTip(DesignedSetTip(FSets.Items(i)));
+        FThumbnails.Items(i)->setProperty("setTip", DesignedSetTip(FSets.Items(i)));
+    for (std::int32_t i = 0; i < FThumbnails.Count(); ++i)
+        ShowProgressOf(i);
+}
+
+std::string TCatalogue::ProgressKey(const HData& set) {
+    return HashText(set.FileHash());
+}
+
+void TCatalogue::ShowProgress(const HProgress* progress) {
+    FProgress = progress;
+    for (std::int32_t i = 0; i < FThumbnails.Count(); ++i)
+        ShowProgressOf(i);
+}
+
+void TCatalogue::ShowProgressOf(std::int32_t index) {
+    auto* thumbnail = qobject_cast<TImage*>(FThumbnails.Items(index));
+    const HData& set = FSets.Items(index);
+    const HSetRecord* record = FProgress ? FProgress->Find(ProgressKey(set)) : nullptr;
+    const QString tip = thumbnail->property("setTip").toString();
+    if (!record || record->Empty()) {
+        thumbnail->SetMark({}, false);
+        thumbnail->setToolTip(tip);
+        return;
+    }
+    // The set as it is here: its levels are its photos.
+    HSetRecord shown = *record;
+    shown.Levels = set.PhotoCount();
+    thumbnail->SetMark(QStringLiteral("%1/%2").arg(shown.LevelsWon()).arg(shown.Levels),
+                       shown.FullVictories > 0);
+    thumbnail->setToolTip(tip + QLatin1Char('\n') + Records::Summary(shown));
 }
 
 bool TCatalogue::Key(int key) {

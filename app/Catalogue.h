@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Controls.h"
+#include "game/Progress.h"
 #include "model/HData.h"
 
 #include <QImage>
@@ -51,6 +52,12 @@ public:
     // The shipped sets' tooltips in the language now chosen.
     void RetranslateTips();
 
+    // The player's progress on the thumbnails: a mark of the levels won, and the best times
+    // in the tooltip. Null: none (not remembering). Shown again after every change of it.
+    void ShowProgress(const HProgress* progress);
+    // The key of a set's progress.
+    static std::string ProgressKey(const HData& set);
+
     // An arrow or Enter while the catalogue is shown: true when the catalogue took it.
     bool Key(int key);
     // The thumbnail with the keyboard's focus frame, or -1 before the keyboard moved it.
@@ -62,6 +69,7 @@ signals:
 private:
     void AddLoaded(std::size_t waitFor);
     void Frame(std::int32_t index);
+    void ShowProgressOf(std::int32_t index);
 
     POrderList<HData>& FSets;
     POrderList<QObject*>& FThumbnails;
@@ -71,4 +79,5 @@ private:
     std::size_t FNext = 0;
     std::size_t FDesignedLoaded = 0;
     std::int32_t FFocus = -1;
+    const HProgress* FProgress = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
@@ -52,10 +54,69 @@ void TImage::SetFramed(bool framed) {
     update();
 }
 
+void TImage::SetMark(const QString& text, bool fullVictory) {
+    if (FMark == text && FMarkFull == fullVictory)
+        return;
+    FMark = text;
+    FMarkFull = fullVictory;
+    update();
+}
+
+namespace {
+
+QFont MarkFont(const QWidget& widget) {
+    QFont font = widget.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    return font;
+}
+
+constexpr int MarkHeight = 16;
+constexpr int MarkStar = 12;
+
+} // namespace
+
+QRect TImage::MarkRect() const {
+    if (FMark.isEmpty())
+        return {};
+    const int width =
+        QFontMetrics(MarkFont(*this)).horizontalAdvance(FMark) + 8 + (FMarkFull ? MarkStar + 2 : 0);
+    return {this->width() - width - 3, height() - MarkHeight - 3, width, MarkHeight};
+}
+
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!Image().isNull())
         painter.drawImage(QPoint(0, 0), FImage);
+    if (!FMark.isEmpty()) {
+        // White on black in a white outline: seen on any photo, in any colours or none. Drawn,
+        // not scaled from pixels, so it stays sharp at any screen scale.
+        const QRect badge = MarkRect();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(badge).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        QRect text = badge.adjusted(4, 0, -4, 0);
+        if (FMarkFull) {
+            // A five-pointed star: the full victory, told apart by its shape.
+            const QPointF centre(text.left() + MarkStar / 2.0, badge.center().y() + 0.5);
+            QPolygonF star;
+            for (int i = 0; i < 10; ++i) {
+                const double radius = i % 2 ? MarkStar * 0.22 : MarkStar * 0.5;
+                const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+                star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+            }
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawPolygon(star);
+            text.setLeft(text.left() + MarkStar + 2);
+        }
+        painter.setPen(Qt::white);
+        painter.setFont(MarkFont(*this));
+        painter.drawText(text, Qt::AlignCenter, FMark);
+        painter.restore();
+    }
     if (!FFramed)
         return;
     // Amber between dark lines, seen on any photo.

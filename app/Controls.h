@@ -35,6 +35,14 @@ public:
     void SetFramed(bool framed);
     bool Framed() const { return FFramed; }
 
+    // The player's progress, drawn over the picture's lower right corner in black and white:
+    // the text ("3/5"), with a star before it after a full victory. Empty: no mark.
+    void SetMark(const QString& text, bool fullVictory);
+    const QString& Mark() const { return FMark; }
+    bool MarkFullVictory() const { return FMarkFull; }
+    // Where the mark lies, in the control's pixels (empty without one).
+    QRect MarkRect() const;
+
 signals:
     void Clicked();
 
@@ -49,6 +57,8 @@ private:
     mutable bool FDecodePending = false;
     bool FPressed = false;
     bool FFramed = false;
+    QString FMark;
+    bool FMarkFull = false;
 };
 
 // The content of a scroll box: always just large enough to hold its child controls, so the

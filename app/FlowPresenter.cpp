@@ -52,6 +52,8 @@ void TMainForm::LevelWon() {
     set.Level = win.Level;
     // Nothing held, selected or marked behind the message.
     LeavePlay();
+    // Kept at once, with the drag over: a game closed during the message loses nothing.
+    SaveProgress();
     UpdateCommands();
     ShowMessage(win.FullVictory() ? tr("Полная победа!") : tr("Ты победил!"), AreaPanel);
     set.PhotoIndex = Course.ShowWonPhoto().PhotoIndex;

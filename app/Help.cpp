@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -21,6 +22,25 @@ QString TMainForm::RulesPage() {
     const QFileInfo russian(QDir::current(), QStringLiteral("rules.htm"));
     return russian.isFile() ? russian.absoluteFilePath() : QString();
 }
+
+namespace {
+
+// The game's own rules window, closed by Esc as a dialog is.
+class TRulesViewer : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 void TMainForm::NRulesClick(QObject*) {
     // Opened by the desktop's viewer for the file itself; the name never goes through a shell.
@@ -38,7 +58,7 @@ void TMainForm::NRulesClick(QObject*) {
 
 void TMainForm::ShowRules(const QString& page) {
     if (!RulesViewer) {
-        RulesViewer = new QTextBrowser(this);
+        RulesViewer = new TRulesViewer(this);
         RulesViewer->setObjectName(QStringLiteral("RulesViewer"));
         RulesViewer->setWindowFlags(Qt::Window);
         RulesViewer->setWindowTitle(tr("Правила"));

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScrollArea>
 
 void TMainForm::CreatePlay() {
@@ -48,24 +49,33 @@ void TMainForm::UpdateCommands() {
     NHint->setEnabled(c.Hint);
     NNextPhoto->setEnabled(c.NextPhoto);
     NPrevPhoto->setEnabled(c.PrevPhoto);
+    NStartOver->setEnabled(c.StartOver);
 }
 
 void TMainForm::NUndoClick(QObject*) {
     if (Course.Phase() == TPhase::Playing)
-        AreaImage->Undo();
+        AreaImage->Show(InputUndo());
 }
 
 void TMainForm::NRedoClick(QObject*) {
     if (Course.Phase() == TPhase::Playing)
-        AreaImage->Redo();
+        AreaImage->Show(InputRedo());
 }
 
 void TMainForm::NHintClick(QObject*) {
     if (Course.Phase() == TPhase::Playing)
-        AreaImage->Hint();
+        AreaImage->Show(InputHint());
 }
 
 bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        const bool handled = QMainWindow::event(event);
+        // Back from a dialog, the rules viewer or another window: the keyboard is the
+        // board's or the catalogue's, never the menu bar's.
+        if (!focusWidget() || focusWidget() == MainMenu1)
+            KeyboardHome()->setFocus(Qt::ActiveWindowFocusReason);
+        return handled;
+    }
     // Keys nothing else took, before Tab moves the focus (nothing here takes it): the board's
     // during play, the catalogue's while it is shown.
     if (event->type() == QEvent::KeyPress) {

@@ -58,6 +58,9 @@ void TMainForm::RetranslateTexts() {
     NLose->setText(tr("Автосборка"));
     NUndo->setText(tr("Отменить ход"));
     NRedo->setText(tr("Вернуть ход"));
+    NStartOver->setText(tr("Начать набор заново"));
+    NRecords->setText(tr("Рекорды"));
+    NRemember->setText(tr("Запоминать успехи"));
     NExit->setText(tr("Выход"));
     NView->setTitle(tr("Вид"));
     NHint->setText(tr("Подсказка"));

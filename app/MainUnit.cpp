@@ -7,6 +7,7 @@
 #include "app/SetLoader.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
+#include "desktop/MenuFocus.h"
 
 #include <QAction>
 #include <QFrame>
@@ -54,12 +55,14 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
             PendingSets = TCatalogue::ReadFiles(AlternateKey);
         CreateDesignedForm();
         CreateMenu();
+        MenuFocus::ReturnAfterMenus(MainMenu1, [this] { return KeyboardHome(); });
         CreatePlay();
         QImage strip = tiles.get();
         if (strip.devicePixelRatio() != AreaImage->CanvasRatio())
             strip = ChipTiles::Paint(AreaImage->CanvasRatio());
         AreaImage->SetTiles(strip);
         // The About box is made when first asked for (NAboutClick).
+        StartRemembering();
         LoadCatalogue();
         NNewGameClick(this);
     } catch (...) {
@@ -91,7 +94,12 @@ void TMainForm::CreateDesignedForm() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(WideClientWidth, ClientHeight);
+    // The keyboard's home, for the board and the catalogue alike: its keys come up to the
+    // window's own handling (event). With no widget holding the keyboard, the menu bar would
+    // keep it once lent (Alt, a menu closed by Esc) and take Esc and Enter for itself.
+    client->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(client);
+    client->setFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     FishkaImage = new TImage(client);
@@ -135,6 +143,15 @@ void TMainForm::CreateDesignedForm() {
     connect(IntroBox, &TCatalogue::Chosen, this, &TMainForm::IntroClick);
 }
 
+QWidget* TMainForm::KeyboardHome() const {
+    return centralWidget();
+}
+
+bool TMainForm::focusNextPrevChild(bool) {
+    // Tab and Shift+Tab choose pieces; nothing else in the window takes the keyboard.
+    return false;
+}
+
 QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
                                 void (TMainForm::*handler)(QObject*)) {
     QList<QKeySequence> keys;
@@ -175,6 +192,7 @@ void TMainForm::CreateMenu() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
         &TMainForm::NRedoClick);
     NRedo->setEnabled(false);
+    CreateProgressMenu();
     NExit = AddMenuItem(N1, "NExit", tr("Выход"), 0, &TMainForm::NExitClick);
 
     NView = MainMenu1->addMenu(tr("Вид"));

@@ -4,6 +4,7 @@
 
 #include "app/Catalogue.h"
 #include "boardview/PlayBoard.h"
+#include "desktop/ProgressFile.h"
 #include "game/GameBoard.h"
 #include "game/GameCourse.h"
 #include "model/HData.h"
@@ -76,6 +77,11 @@ public:
     QAction* NHint = nullptr;
     // Added to "Вид": "Язык", the shipped languages each in its own name (LanguageMenu.cpp).
     QMenu* NLanguage = nullptr;
+    // Added to "Игра" after "Вернуть ход" (Progress.cpp): "Начать набор заново", "Рекорды" and
+    // the checkable "Запоминать успехи".
+    QAction* NStartOver = nullptr;
+    QAction* NRecords = nullptr;
+    QAction* NRemember = nullptr;
 
     // Game state of the window besides the board's (the board's is TGameBoard's, game/).
     POrderList<HData> Sets{100};
@@ -120,6 +126,20 @@ public:
     void NRedoClick(QObject* sender);
     void NHintClick(QObject* sender);
 
+    // The player's progress across runs (Progress.cpp): kept by the course while remembering,
+    // written after each won level and each change, shown on the thumbnails.
+    HProgress Progress;
+    TProgressFile ProgressFile;
+    void NStartOverClick(QObject* sender);
+    void NRecordsClick(QObject* sender);
+    void NRememberClick(QObject* sender);
+    // Writes the progress (merged with the file) and shows it on the thumbnails again.
+    void SaveProgress();
+    // A question in a two-button box titled with the game's name: true for `yes`. A test may
+    // set QuestionHook to answer instead of a person.
+    bool Ask(const QString& text, const QString& yes, const QString& no);
+    std::function<bool(const QString& text)> QuestionHook;
+
     // Photo panel (PhotoPanel.cpp).
     void NOffOnPhotoClick(QObject* sender);
     void NNextPhotoClick(QObject* sender);
@@ -157,8 +177,13 @@ public:
     static constexpr int NarrowClientWidth = 409;
     static constexpr int ClientHeight = 456;
 
+    // The widget that holds the keyboard for the board and the catalogue, whichever is shown;
+    // it has it again after every menu, dialog and window switch.
+    QWidget* KeyboardHome() const;
+
 protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -169,6 +194,9 @@ private:
     void CreateDesignedForm();
     void CreateMenu();
     void CreateLanguageMenu();
+    void CreateProgressMenu();
+    // Reads the progress and gives it to the course and the catalogue, when remembering.
+    void StartRemembering();
     void RetranslateTexts();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
                          void (TMainForm::*handler)(QObject*));

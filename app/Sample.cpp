@@ -10,7 +10,7 @@ void TMainForm::NSampleClick(QObject*) {
     if (Course.Phase() == TPhase::Playing) {
         // A figure held from the keyboard is dropped the same way as one held by the mouse.
         if (HeldByKeys())
-            AreaImage->Key(TBoardKey::PickOrDrop);
+            AreaImage->Show(InputKey(TBoardKey::PickOrDrop));
         AreaImageMouseUp(nullptr, TMouseButton::mbLeft, 0, 0);
         AreaImage->EndRefusedMark();
         AreaImage->EndHintMark();

@@ -5,6 +5,7 @@
 #include "app/SetLoader.h"
 #include "desktop/BusyCursor.h"
 #include "platform/Exception.h"
+#include "platform/Hash.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,8 +60,10 @@ void TMainForm::IntroClick(QObject* sender) {
     }
     IntroBox->hide();
     // The course takes the set's pattern for the sample and keeps its progress.
-    const TSetChoice choice =
-        Course.ChooseSet(chosen, set.Pattern, set.FigureCounts, set.Photos.Count());
+    const QString name =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+    const TSetChoice choice = Course.ChooseSet(chosen, HashText(set.FileHash()), name.toStdString(),
+                                               set.Pattern, set.FigureCounts, set.Photos.Count());
     CurrentSet = choice.Set;
     set.PhotoIndex = choice.PhotoIndex;
     set.Level = choice.Level;

@@ -49,10 +49,6 @@ TPlayBoard::TPlayBoard(TGameBoard& board, QWidget* parent)
     connect(FHintTimer, &QTimer::timeout, this, &TPlayBoard::EndHintMark);
 }
 
-QSize TPlayBoard::sizeHint() const {
-    return {BoardPixelWidth, BoardPixelHeight};
-}
-
 int TPlayBoard::CanvasRatioFor(qreal screenRatio) {
     // A fractional screen gets the next whole ratio, scaled down smoothly when shown.
     return std::max(1, static_cast<int>(std::ceil(screenRatio - 0.01)));
@@ -181,29 +177,13 @@ void TPlayBoard::Wheel(QPoint pixel, int delta) {
     Show(FBoard.InputWheel(BoardInput::CellOf(pixel), delta));
 }
 
-void TPlayBoard::Key(TBoardKey key) {
-    Show(FBoard.InputKey(key));
-}
-
 bool TPlayBoard::Key(const QKeyEvent& event) {
     const std::optional<TBoardKey> key = BoardInput::KeyOf(event.key(), event.modifiers());
     if (!key)
         return false;
     if (BoardInput::KeyOf(event))
-        Key(*key);
+        Show(FBoard.InputKey(*key));
     return true;
-}
-
-void TPlayBoard::Undo() {
-    Show(FBoard.InputUndo());
-}
-
-void TPlayBoard::Redo() {
-    Show(FBoard.InputRedo());
-}
-
-void TPlayBoard::Hint() {
-    Show(FBoard.InputHint());
 }
 
 void TPlayBoard::EndRefusedMark() {

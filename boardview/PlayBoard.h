@@ -39,29 +39,26 @@ public:
     void PaintFigure(const HFigura& figure);
     std::function<void(const HFigura& figure)> FigureDrawer;
 
-    // The canvas in device pixels of the ratio it was last drawn at, and the tiles it is drawn
-    // with (the plain strip may be given beforehand, painted on another thread).
+    // The canvas in device pixels of the ratio it was last drawn at, and the plain tiles it is
+    // drawn with, which may be given beforehand (painted on another thread). The mark timers
+    // are its children "RefusedTimer" and "HintTimer".
     QImage& Canvas() { return FCanvas; }
     const QImage& Canvas() const { return FCanvas; }
-    const BoardDrawing::TPlayTiles& Tiles() const { return FTiles; }
     void SetTiles(const QImage& plain);
     // The device pixel ratio the board is painted at on its screen, and on a screen of the
     // given ratio: whole ratios keep every line on device pixels.
     int CanvasRatio() const { return CanvasRatioFor(devicePixelRatioF()); }
     static int CanvasRatioFor(qreal screenRatio);
 
-    // Steps of play: each hands the input to the board's rules and shows what it changed.
+    // Steps of play: each hands the input to the board's rules and shows what it changed
+    // (other steps are shown with Show).
     void Press(TMouseButton button, QPoint pixel);
     void Move(QPoint pixel);
     void Release(TMouseButton button);
     void Wheel(QPoint pixel, int delta);
-    void Key(TBoardKey key);
     // A key pressed: true when it is one of the board's keys, which it takes (Enter held down
     // would pick and drop by turns: only its first press counts).
     bool Key(const QKeyEvent& event);
-    void Undo();
-    void Redo();
-    void Hint();
     // The marks' time is up; their timers call these, a test may call them instead of waiting.
     void EndRefusedMark();
     void EndHintMark();
@@ -70,11 +67,6 @@ public:
     // What a step changed, shown: the pixels it touched repainted while the board shows its
     // figures, the marks' timers, and the signals.
     void Show(const TBoardChange& change);
-
-    QTimer* RefusedTimer() const { return FRefusedTimer; }
-    QTimer* HintTimer() const { return FHintTimer; }
-
-    QSize sizeHint() const override;
 
 signals:
     void Pressed(TMouseButton button, QPoint pixel);

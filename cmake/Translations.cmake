@@ -15,7 +15,7 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 set(TESSARIN_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/translations)
 # The languages both programs ship besides Russian, their source language: each complete for
 # the game, the workshop and the rules page (the tests check).
-set(TESSARIN_LANGUAGES en de uk)
+set(TESSARIN_LANGUAGES en de uk fr es it pt_BR pl cs nl tr zh_CN ja)
 # The code that every windowed program shares, which may have texts of its own.
 set(TESSARIN_SHARED_TEXT_DIR ${PROJECT_SOURCE_DIR}/desktop)
 

@@ -96,19 +96,17 @@ void Say(const QString& text) {
     std::fflush(stderr);
 }
 
-QString PutAside(const QString& fileName, const QString& why, const char* what) {
+QString PutAside(const QString& fileName, const QString& why, const QString& after) {
     const QString aside = AsideNameFor(fileName);
     std::error_code error;
     fs::rename(PathOf(fileName), PathOf(aside), error);
     if (error) {
-        Say(QStringLiteral("%1 %2, and cannot be put aside (%3): the game goes on without the "
-                           "%4 and leaves the file as it is")
-                .arg(QDir::toNativeSeparators(fileName), why, Reason(error), QLatin1String(what)));
+        Say(QStringLiteral("%1 %2, and cannot be put aside (%3): %4, and the file stays as it is")
+                .arg(QDir::toNativeSeparators(fileName), why, Reason(error), after));
         return {};
     }
-    Say(QStringLiteral("%1 %2: kept aside as %3, the game goes on without the %4")
-            .arg(QDir::toNativeSeparators(fileName), why, QFileInfo(aside).fileName(),
-                 QLatin1String(what)));
+    Say(QStringLiteral("%1 %2: kept aside as %3, %4")
+            .arg(QDir::toNativeSeparators(fileName), why, QFileInfo(aside).fileName(), after));
     return aside;
 }
 
@@ -150,7 +148,8 @@ TRead Read(const QString& fileName, int version, const char* what) {
         return result;
     }
     result.State = TState::Aside;
-    result.AsideName = PutAside(fileName, why, what);
+    result.AsideName =
+        PutAside(fileName, why, QStringLiteral("the game goes on without the %1").arg(what));
     return result;
 }
 

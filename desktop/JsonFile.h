@@ -38,9 +38,10 @@ struct TRead {
 // not a whole one from 0 up.
 TRead Read(const QString& fileName, int version, const char* what);
 
-// Renames a file aside under a dated name beside it, and says so; for a file whose contents
-// the reader finds damaged further in. Returns the new name, or empty when it failed.
-QString PutAside(const QString& fileName, const QString& why, const char* what);
+// Renames a file aside under a dated name beside it, and says so in one line: the file, why,
+// its new name, then `after` (what the game does now). For a file whose contents the reader
+// finds damaged further in, too. Returns the new name, or empty when it failed.
+QString PutAside(const QString& fileName, const QString& why, const QString& after);
 
 // Writes the object with its "version" through the atomic file, making the folder (0700) first.
 // Raises Exception with the system's reason when it cannot.

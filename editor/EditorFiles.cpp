@@ -4,6 +4,7 @@
 #include "editor/EditorForm.h"
 
 #include "desktop/BusyCursor.h"
+#include "desktop/FileNames.h"
 #include "desktop/PlayerSets.h"
 #include "editor/FormPieces.h"
 #include "editor/PhotosTab.h"
@@ -73,7 +74,7 @@ bool TEditorForm::MayDiscard() {
         return true;
     const QString name = FDocument->FileName().isEmpty()
                              ? tr("Новый набор")
-                             : QFileInfo(FDocument->FileName()).fileName();
+                             : FileNames::Shown(QFileInfo(FDocument->FileName()).fileName());
     switch (Ask(tr("Сохранить изменения в наборе «%1»?").arg(name),
                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
     case QMessageBox::Save:
@@ -178,18 +179,19 @@ bool TEditorForm::SaveSetTo(const QString& fileName) {
     }
     const bool inPlayerFolder =
         QFileInfo(fileName).absolutePath() == QFileInfo(PlayerSets::Folder()).absoluteFilePath();
-    statusBar()->showMessage(inPlayerFolder
-                                 ? tr("Сохранено: %1 — игра покажет этот набор в каталоге")
-                                       .arg(QFileInfo(fileName).fileName())
-                                 : tr("Сохранено: %1").arg(QDir::toNativeSeparators(fileName)),
-                             8000);
+    statusBar()->showMessage(
+        inPlayerFolder
+            ? tr("Сохранено: %1 — игра покажет этот набор в каталоге")
+                  .arg(FileNames::Shown(QFileInfo(fileName).fileName()))
+            : tr("Сохранено: %1").arg(FileNames::Shown(QDir::toNativeSeparators(fileName))),
+        8000);
     return true;
 }
 
 void TEditorForm::UpdateTitle() {
     const QString name = FDocument->FileName().isEmpty()
                              ? tr("Новый набор")
-                             : QFileInfo(FDocument->FileName()).fileName();
+                             : FileNames::Shown(QFileInfo(FDocument->FileName()).fileName());
     setWindowTitle(tr("%1[*] — Мастерская наборов").arg(name));
     setWindowModified(FDocument->Modified());
     {
@@ -233,22 +235,26 @@ void TEditorForm::AddPhotoFiles(const QStringList& fileNames) {
     if (!FPictures.Read(fileNames, tr("Фотографии читаются…"), PictureReadHook, read))
         return;
     QStringList refused;
-    int added = -1;
-    // The photos added at once are one step.
-    FDocument->BeginEdit(tr("добавление фотографий"));
-    for (const TPictureRead& picture : read) {
-        if (picture.Refusal)
+    std::vector<TSetDocument::TNewPhoto> photos;
+    for (TPictureRead& picture : read) {
+        if (picture.Refusal) {
             refused << tr("«%1»: %2")
                            .arg(QFileInfo(picture.FileName).fileName(),
                                 RefusalText(*picture.Refusal));
-        else
-            added = FDocument->AddPhoto(QFileInfo(picture.FileName).fileName(), picture.Source,
-                                        picture.Preview, picture.FileName);
+            continue;
+        }
+        TSetDocument::TNewPhoto& photo = photos.emplace_back();
+        photo.Name = QFileInfo(picture.FileName).fileName();
+        photo.Source = std::move(picture.Source);
+        photo.Preview = std::move(picture.Preview);
+        photo.Path = picture.FileName;
     }
-    FDocument->EndEdit();
-    if (added >= 0) {
-        FPhotos->SelectPhoto(added);
+    // The photos added at once are one step, and the list is drawn once for them all.
+    const int count = static_cast<int>(photos.size());
+    const int first = FDocument->AddPhotos(std::move(photos));
+    if (first >= 0) {
         FTabs->setCurrentWidget(FPhotos);
+        FPhotos->SelectPhoto(first + count - 1);
     }
     if (!refused.isEmpty())
         Tell(tr("Не добавлены:\n%1").arg(refused.join(QLatin1Char('\n'))));

@@ -2,6 +2,7 @@
 // The set workshop's window: its construction, its status bar and its message boxes
 #include "editor/EditorForm.h"
 
+#include "desktop/MenuFocus.h"
 #include "editor/EditorBoard.h"
 #include "editor/EditorLook.h"
 #include "editor/FormPieces.h"
@@ -10,11 +11,14 @@
 #include "editor/PhotosTab.h"
 #include "editor/SetDocument.h"
 #include "editor/ThumbnailTab.h"
+#include "editor/TrialBoard.h"
 #include "editor/TrialTab.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -44,6 +48,12 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     FTabs->addTab(FTrial, tr("Про&ба"));
     layout->addWidget(FTabs, 1);
     setCentralWidget(central);
+    // After a menu the keyboard goes back: to the trial's board while the trial is shown.
+    MenuFocus::ReturnAfterMenus(menuBar(), [this]() -> QWidget* {
+        if (FTabs->currentWidget() == FTrial)
+            return FTrial->Board();
+        return FTabs;
+    });
 
     FStatusCells = new QLabel;
     FStatusPhotos = new QLabel;

@@ -22,6 +22,11 @@ QString RefusalText(const PhotoFit::EPhotoError& e) {
     case PhotoFit::TRefusal::TooLarge:
         return TFormPieces::tr("картинка слишком велика (больше %n мегапикселей)", nullptr,
                                int(PhotoFit::MaxSourcePixels / 1'000'000));
+    case PhotoFit::TRefusal::NotAFile:
+        return TFormPieces::tr("это не обычный файл (канал, устройство, сокет или папка)");
+    case PhotoFit::TRefusal::FileTooLarge:
+        return TFormPieces::tr("файл слишком велик (больше %1 ГиБ)")
+            .arg(PhotoFit::MaxSourceFileBytes >> 30);
     }
     return {};
 }

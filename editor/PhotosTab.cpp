@@ -13,7 +13,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QEvent>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTimer>
+
 #include <algorithm>
+
+namespace {
+
+constexpr QSize IconSize(40, 60);
+// Whether a line's icon is drawn yet.
+constexpr int IconMadeRole = Qt::UserRole + 1;
+
+} // namespace
 
 TPhotosTab::TPhotosTab(TSetDocument* document, const QList<QAction*>& commands, QWidget* parent)
     : QWidget(parent), FDocument(document), FList(new QListWidget), FCrop(new TCropView),
@@ -21,8 +34,17 @@ TPhotosTab::TPhotosTab(TSetDocument* document, const QList<QAction*>& commands, 
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     FList->setObjectName(QStringLiteral("PhotoList"));
-    FList->setIconSize(QSize(40, 60));
+    FList->setIconSize(IconSize);
     FList->setFixedWidth(190);
+    FList->setUniformItemSizes(true);
+    QPixmap blank(IconSize);
+    blank.fill(Qt::transparent);
+    FBlank = QIcon(blank);
+    // Icons are drawn as their lines come into view: adding hundreds of photos costs only
+    // those that show.
+    FList->viewport()->installEventFilter(this);
+    connect(FList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TPhotosTab::MakeIconsInView);
     left->addWidget(FList, 1);
     auto* buttons = new QHBoxLayout;
     for (QAction* a : commands) {
@@ -108,17 +130,47 @@ void TPhotosTab::Refresh() {
         const QSignalBlocker block(FList);
         FList->clear();
         for (int i = 0; i < FDocument->State().PhotoCount(); ++i) {
-            const TSetDocument::TPhoto& photo = FDocument->State().Photo(i);
-            auto* item = new QListWidgetItem(
-                QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(40, 60))),
-                QString());
+            auto* item = new QListWidgetItem(FBlank, QString());
+            item->setData(IconMadeRole, false);
             FList->addItem(item);
             DescribeItem(i);
         }
         FList->setCurrentRow(std::min(std::max(keep, 0), FDocument->State().PhotoCount() - 1));
     }
     ShowCurrent();
+    MakeIconsInView();
     emit CurrentChanged();
+}
+
+void TPhotosTab::MakeIcon(int index) {
+    QListWidgetItem* item = FList->item(index);
+    if (item == nullptr)
+        return;
+    const TSetDocument::TPhoto& photo = FDocument->State().Photo(index);
+    item->setIcon(QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, IconSize)));
+    item->setData(IconMadeRole, true);
+    ++FIconsMade;
+}
+
+void TPhotosTab::MakeIconsInView() {
+    const QRect view = FList->viewport()->rect();
+    if (FList->count() == 0 || view.isEmpty() || !FList->isVisible())
+        return;
+    const QModelIndex top = FList->indexAt(view.topLeft());
+    for (int row = top.isValid() ? top.row() : 0; row < FList->count(); ++row) {
+        QListWidgetItem* item = FList->item(row);
+        if (FList->visualItemRect(item).top() > view.bottom())
+            break;
+        if (!item->data(IconMadeRole).toBool())
+            MakeIcon(row);
+    }
+}
+
+bool TPhotosTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FList->viewport() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        QTimer::singleShot(0, this, &TPhotosTab::MakeIconsInView);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPhotosTab::ShowCurrent() {
@@ -154,9 +206,7 @@ void TPhotosTab::ShowCurrent() {
     FInfo->setText(info);
     FResult->setPixmap(
         FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, PhotoFit::PhotoSize / 3));
-    if (QListWidgetItem* item = FList->item(index))
-        item->setIcon(
-            QIcon(FramedPreview(photo.Preview, photo.Source.Size, photo.Frame, QSize(40, 60))));
+    MakeIcon(index); // its frame may have changed
     DescribeItem(index);
 }
 

@@ -2,6 +2,7 @@
 // The workshop's photos tab: the set's photos in order, and the crop frame of the one chosen
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QWidget>
 
@@ -29,6 +30,8 @@ public:
 
     QListWidget* List() const { return FList; }
     TCropView* Crop() const { return FCrop; }
+    // How many list icons have been drawn so far: only those scrolled into view are.
+    int IconsMade() const { return FIconsMade; }
 
 signals:
     // Another photo is chosen, or none.
@@ -40,10 +43,19 @@ private:
     void ShowCurrent();
     // The list's line for a photo: its number, name and any enlargement.
     void DescribeItem(int index);
+    // The icon of the photo's line, its frame drawn small.
+    void MakeIcon(int index);
+    // The icons of the lines in view that have none yet.
+    void MakeIconsInView();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TSetDocument* FDocument;
     QListWidget* FList;
     TCropView* FCrop;
     QLabel* FInfo;
     QLabel* FResult;
+    // What a line shows until its icon is drawn: a blank of the icon's size, so that no line
+    // changes its height when the icon comes.
+    QIcon FBlank;
+    int FIconsMade = 0;
 };

@@ -9,12 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <string>
-#include <thread>
 #include <vector>
 
 // One picture read: its source and preview, or why it was refused.
@@ -26,21 +23,25 @@ struct TPictureRead {
 };
 
 // Reads files in turn on a worker thread. Progress and Finished arrive on the object's
-// thread. A cancelled reader stops before its next file; destroying it waits for the file
-// being read.
+// thread. A cancelled reader stops before its next file. Destroying it waits a moment for the
+// file being read, and no longer: a read the system holds up (a stalled network folder) is
+// abandoned, and its thread ends on its own, holding only what it shares with no one.
 class TPictureReader : public QObject {
     Q_OBJECT
 
 public:
     using TRead = std::function<PhotoFit::TSource(const QString& fileName, QImage* preview)>;
 
+    // How long destroying a reader waits for the file being read.
+    static constexpr int AbandonAfterMs = 500;
+
     // An empty read function reads with PhotoFit::ReadSourceFile.
     TPictureReader(QStringList fileNames, TRead read, QObject* parent = nullptr);
     ~TPictureReader() override;
 
     void Start();
-    void Cancel() { FCancelled = true; }
-    bool Done() const { return FDone; }
+    void Cancel();
+    bool Done() const;
     // The pictures read, in the order of the files; only once Done.
     std::vector<TPictureRead> TakeResults();
 
@@ -49,13 +50,8 @@ signals:
     void Finished();
 
 private:
-    void Run();
-
-    const QStringList FFileNames;
-    const TRead FRead;
-    std::atomic<bool> FCancelled{false};
-    std::atomic<bool> FDone{false};
-    std::mutex FLock;
-    std::vector<TPictureRead> FResults;
-    std::thread FThread;
+    // What the thread works on: shared, so that it outlives a reader that abandons it.
+    struct TState;
+    std::shared_ptr<TState> FState;
+    bool FStarted = false;
 };

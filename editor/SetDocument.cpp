@@ -56,21 +56,34 @@ bool TSetDocument::ShiftPattern(int dx, int dy) {
 
 int TSetDocument::AddPhoto(const QString& name, const PhotoFit::TSource& source,
                            const QImage& preview, const QString& path) {
-    const TEdit edit(this, tr("добавление фотографий"));
     TPhoto photo;
-    photo.Id = FNextId++;
     photo.Name = name;
     photo.Source = source;
     photo.Preview = preview;
     photo.Path = path;
-    photo.Frame = PhotoFit::LargestFrame(source.Size, PhotoFit::PhotoSize);
-    FState.FPhotos.push_back(std::move(photo));
-    FState.FLevels.push_back({});
+    std::vector<TNewPhoto> photos;
+    photos.push_back(std::move(photo));
+    return AddPhotos(std::move(photos));
+}
+
+int TSetDocument::AddPhotos(std::vector<TNewPhoto> photos) {
+    if (photos.empty())
+        return -1;
+    const TEdit edit(this, tr("добавление фотографий"));
+    const int first = FState.PhotoCount();
+    FState.FPhotos.reserve(FState.FPhotos.size() + photos.size());
+    for (TNewPhoto& photo : photos) {
+        photo.Id = FNextId++;
+        photo.Frame = PhotoFit::LargestFrame(photo.Source.Size, PhotoFit::PhotoSize);
+        FState.FPhotos.push_back(std::move(photo));
+        FState.FLevels.push_back({});
+    }
+    // Once for all of them: whoever shows the photos rebuilds once, not once a photo.
     emit PhotosChanged();
     emit CountsChanged();
-    if (!FState.FThumbnailOwn && FState.FPhotos.size() == 1)
+    if (!FState.FThumbnailOwn && first == 0)
         emit ThumbnailChanged();
-    return FState.PhotoCount() - 1;
+    return first;
 }
 
 void TSetDocument::RemovePhoto(int index) {

@@ -33,6 +33,11 @@ public:
     // one. Returns the new photo's index.
     int AddPhoto(const QString& name, const PhotoFit::TSource& source, const QImage& preview,
                  const QString& path = {});
+    // A photo to add: Id and Frame are given by the document.
+    using TNewPhoto = TPhoto;
+    // Adds the photos at the end as one step, telling of the change once, whatever their
+    // number. Returns the index of the first, or -1 for none.
+    int AddPhotos(std::vector<TNewPhoto> photos);
     void RemovePhoto(int index);
     void MovePhoto(int from, int to);
     void SetPhotoFrame(int index, QRect frame);

@@ -2,6 +2,7 @@
 // A set being made, written to its set file and read back from one
 #include "editor/SetDocumentFiles.h"
 
+#include "desktop/FileNames.h"
 #include "platform/JPEGImage.h"
 #include "setfile/SetWriter.h"
 
@@ -50,9 +51,9 @@ QString TSetDocumentFiles::Write(const TSetState& set, const QString& fileName,
     // The pictures' own files are never replaced by the set.
     std::vector<std::string> inputs;
     for (const TSetPhoto* picture : PicturesWithFiles(set))
-        inputs.push_back(QFile::encodeName(picture->Path).toStdString());
+        inputs.push_back(FileNames::Encode(picture->Path).toStdString());
     try {
-        const std::string target = QFile::encodeName(fileName).toStdString();
+        const std::string target = FileNames::Encode(fileName).toStdString();
         // Refused before the photos are fitted, which may take a while.
         CheckOutputFile(target, inputs);
         const std::vector<std::uint8_t> bytes = Bytes(set, key);
@@ -64,12 +65,12 @@ QString TSetDocumentFiles::Write(const TSetState& set, const QString& fileName,
             },
             inputs);
     } catch (const EOutputRefused& e) {
-        const QString name = QFileInfo(fileName).fileName();
+        const QString name = FileNames::Shown(QFileInfo(fileName).fileName());
         switch (e.Reason()) {
         case TOutputRefusal::IsInput:
             return tr("Набор не сохранён: «%1» — файл картинки этого набора, его нельзя "
                       "заменить набором. Выберите другое имя.")
-                .arg(QFileInfo(QFile::decodeName(e.Input().c_str())).fileName());
+                .arg(FileNames::Shown(QFileInfo(FileNames::Decode(e.Input().c_str())).fileName()));
         case TOutputRefusal::Folder:
             return tr("Набор не сохранён: «%1» — это папка.").arg(name);
         case TOutputRefusal::NotRegular:
@@ -103,16 +104,16 @@ QString TSetDocumentFiles::Read(const QString& fileName, const HScrambleKey& alt
                                 TSetState& set) {
     HData loaded;
     std::string reason;
-    if (!loaded.LoadFromFile(QFile::encodeName(fileName).toStdString(), alternateKey, reason)) {
+    if (!loaded.LoadFromFile(FileNames::Encode(fileName).toStdString(), alternateKey, reason)) {
         QFile file(fileName);
         char selector = 0;
         if (file.open(QIODevice::ReadOnly) && file.getChar(&selector) && selector != 0 &&
             !alternateKey.HasKey())
             return tr("Набор «%1» зашифрован запасным ключом, а он не задан "
                       "(TESSARIN_ALTERNATE_KEY).")
-                .arg(QFileInfo(fileName).fileName());
+                .arg(FileNames::Shown(QFileInfo(fileName).fileName()));
         return tr("Файл «%1» не читается как набор: %2")
-            .arg(QFileInfo(fileName).fileName(), QString::fromStdString(reason));
+            .arg(FileNames::Shown(QFileInfo(fileName).fileName()), QString::fromStdString(reason));
     }
     const QString name = QFileInfo(fileName).fileName();
     for (std::int32_t i = 0; i < loaded.Pattern.Count(); ++i) {

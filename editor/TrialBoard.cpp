@@ -4,8 +4,6 @@
 
 #include "game/GameBoard.h"
 
-#include <QTimer>
-
 TTrialBoard::TTrialBoard(TGameBoard& board, QWidget* parent)
     : TPlayBoard(board, parent), FTrial(board) {
     setFocusPolicy(Qt::StrongFocus);
@@ -29,8 +27,7 @@ const POrderList<HFigura>& TTrialBoard::Figures() const {
 }
 
 void TTrialBoard::Dealt() {
-    RefusedTimer()->stop();
-    HintTimer()->stop();
+    Show(TBoardChange()); // the marks went with the deal, and so do their timers
     FPlaying = FTrial.BoardFigures.Count() > 0;
     setEnabled(FPlaying);
     Draw(FTrial.BoardFigures);

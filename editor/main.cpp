@@ -2,6 +2,7 @@
 // tessarin-editor: the set workshop, where players make picture sets from their own photos.
 #include "boardview/Look.h"
 #include "desktop/CommandLine.h"
+#include "desktop/FileNames.h"
 #include "desktop/Language.h"
 #include "editor/EditorApplication.h"
 #include "editor/EditorForm.h"
@@ -53,7 +54,8 @@ int main(int argc, char* argv[]) {
 
     TEditorForm form;
     if (!options.positionalArguments().isEmpty())
-        form.OpenSetFile(options.positionalArguments().first());
+        // By the name's bytes as given: they need not be text.
+        form.OpenSetFile(FileNames::Argument(options.positionalArguments().first(), argc, argv));
     form.resize(form.sizeHint().expandedTo(QSize(1000, 660)));
     if (const QScreen* screen = form.screen()) {
         const QRect area = screen->availableGeometry();

@@ -5,10 +5,13 @@
 
 #include "game/GameBoard.h"
 #include "game/LevelFlow.h"
+#include "game/Progress.h"
 #include "model/HFigura.h"
 #include "model/POrderList.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 // The chosen set as the course keeps it: what it offers and how far the player got in this
 // choice of it. The window copies Level and PhotoIndex into the set's own fields where the
@@ -18,6 +21,8 @@ struct TSetProgress {
     std::int32_t Photos = 0;     // its photos: levels 0 to Photos - 1, the last one played again
     std::int32_t Level = 0;      // the level played, which is also the last photo earned
     std::int32_t PhotoIndex = 0; // the photo shown, 0 to Level
+    std::string Key;             // its progress kept across runs; empty: kept nowhere
+    std::string Name;            // its file's name, for the records
 };
 
 // A set chosen: the photo to show first (then the level starts).
@@ -89,6 +94,11 @@ public:
     TSetChoice ChooseSet(std::int32_t set, const HFigura& pattern,
                          const POrderList<std::int32_t>& figureCounts, std::int32_t photos,
                          std::int32_t level = 0);
+    // The same for a set whose progress is kept under `key` while remembering (Remember): it
+    // goes on at the level reached, with the last photo earned, and its wins are recorded.
+    TSetChoice ChooseSet(std::int32_t set, const std::string& key, const std::string& name,
+                         const HFigura& pattern, const POrderList<std::int32_t>& figureCounts,
+                         std::int32_t photos);
     // A level starts: the sample is the pattern again, and this is the question to ask.
     TLevelStart AskLevel();
     // After the question: the pattern is cut into the level's number of figures, turned and
@@ -107,6 +117,18 @@ public:
     TGiveUp GiveUp();
     // "Новая": the catalogue again, the sample empty; the set's progress stays for the record.
     void NewGame();
+    // "Начать набор заново": the chosen set's progress is dropped and it begins at its first
+    // level with its first photo (then the level starts). `now` is the time of the drop, in
+    // ms since 1970, kept so that no merge brings the progress back.
+    TPhotoShown StartOver(std::int64_t now);
+
+    // Where the progress is kept across runs; null (remembering off): nowhere, and the game
+    // goes as designed, every choice of a set at its first level.
+    void Remember(HProgress* progress) { FProgress = progress; }
+    HProgress* Remembered() const { return FProgress; }
+    // The clock that times a level from its deal to the winning drop: milliseconds of a
+    // steady clock (tests set their own).
+    std::function<std::int64_t()> Clock;
 
     // Browsing the photos earned, 0 to Level; beyond them nothing changes.
     TPhotoShown NextPhoto();
@@ -125,6 +147,8 @@ private:
     TSetProgress FChosen;
     HFigura FPattern{100};
     POrderList<std::int32_t> FFigureCounts{100};
+    HProgress* FProgress = nullptr;
+    std::int64_t FDealtAt = 0;
     bool FNextPhoto = false;
     bool FPrevPhoto = false;
 };

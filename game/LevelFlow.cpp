@@ -29,6 +29,8 @@ std::optional<TPhase> TLevelFlow::After(TPhase phase, TFlowEvent event) {
         return from({P::Playing}, P::Won);
     case E::GiveUp:
         return from({P::Playing, P::Sample}, P::Asking);
+    case E::StartOver: // also from a level that could not be dealt: the set is not stuck there
+        return from({P::Playing, P::Sample, P::NoLevel}, P::Asking);
     case E::SampleOn:
         return from({P::Playing}, P::Sample);
     case E::SampleOff:
@@ -61,6 +63,7 @@ TFlowCommands TLevelFlow::Commands(bool canUndo, bool canRedo) const {
     c.Board = playing;
     c.Sample = playing || FPhase == TPhase::Sample;
     c.GiveUp = c.Sample;
+    c.StartOver = c.Sample || FPhase == TPhase::NoLevel;
     c.Undo = playing && canUndo;
     c.Redo = playing && canRedo;
     c.Hint = playing;

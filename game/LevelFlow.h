@@ -22,8 +22,9 @@ enum class TFlowEvent {
     Dealt,     // it was dealt
     DealFailed,
     LevelWon,
-    GiveUp, // "Автосборка"
-    New,    // "Новая"
+    GiveUp,    // "Автосборка"
+    StartOver, // "Начать набор заново"
+    New,       // "Новая"
     SampleOn,
     SampleOff,
 };
@@ -33,6 +34,7 @@ struct TFlowCommands {
     bool Board = false;  // the board takes the mouse and the keys
     bool Sample = false; // "Показать образец" / "Спрятать образец"
     bool GiveUp = false;
+    bool StartOver = false; // "Начать набор заново": a set is chosen
     bool Undo = false;
     bool Redo = false;
     bool Hint = false;

@@ -3,6 +3,7 @@
 #include "model/HData.h"
 
 #include "platform/Exception.h"
+#include "platform/Hash.h"
 #include "platform/JPEGDecoder.h"
 #include "platform/JPEGImage.h"
 
@@ -323,6 +324,15 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
             bytes = Scratch.Reserve(payloadSize);
         }
         file.ReadBuffer(bytes, payloadSize);
+        // The set's key to the player's progress: what it is made of, taken while the bytes
+        // are at hand (a hole after the thumbnail, never read, is not part of it).
+        const std::uint8_t header[5] = {selector, static_cast<std::uint8_t>(thumbnailLength),
+                                        static_cast<std::uint8_t>(thumbnailLength >> 8),
+                                        static_cast<std::uint8_t>(thumbnailLength >> 16),
+                                        static_cast<std::uint8_t>(thumbnailLength >> 24)};
+        std::uint64_t hash = HashBytes(header, sizeof header, static_cast<std::uint64_t>(fileSize));
+        hash = HashBytes(thumbnailBytes.get(), static_cast<std::size_t>(thumbnailKept), hash);
+        hash = HashBytes(bytes, static_cast<std::size_t>(payloadSize), hash);
         Restore(bytes, payloadSize, selector, alternateKey);
         TPayload payload = ReadPayload(bytes, payloadSize, kept);
         if (!kept) {
@@ -342,6 +352,7 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         FFileName = fileName;
         FFileSize = fileSize;
         FModified = modified;
+        FHash = hash;
         FPlaces = std::move(payload.Places);
         reason.clear();
         return true;

@@ -137,6 +137,9 @@ public:
         return std::max(Photos.Count(), static_cast<std::int32_t>(FPlaces.size()));
     }
     const std::string& FileName() const { return FFileName; }
+    // A hash of the file's contents as read: the same for a renamed or copied set, another
+    // for a changed one. The player's progress is kept under it.
+    std::uint64_t FileHash() const { return FHash; }
     // Why the game cannot offer the set although it loads (no photo, or no level that can be
     // dealt), or empty when it can.
     std::string UnplayableReason() const;
@@ -157,6 +160,7 @@ private:
     // The file as it was read: what LoadPhotos expects to find again.
     std::int64_t FFileSize = 0;
     std::int64_t FModified = 0;
+    std::uint64_t FHash = 0;
     std::vector<HPhotoPlace> FPlaces;
 };
 

@@ -248,9 +248,9 @@ TSource ReadSourceFile(const std::string& fileName, QImage* preview) {
             return reinterpret_cast<std::uint8_t*>(bytes.data());
         });
     } catch (const ENotRegularFile& e) {
-        Refuse(TRefusal::Unreadable, e.Kind() + ", not a regular file");
+        Refuse(TRefusal::NotAFile, e.Kind() + ", not a regular file");
     } catch (const EFileTooLarge& e) {
-        Refuse(TRefusal::TooLarge, "the file " + e.Message() + " of a source picture");
+        Refuse(TRefusal::FileTooLarge, "the file " + e.Message() + " of a source picture");
     } catch (const std::bad_alloc&) {
         Refuse(TRefusal::TooLarge, "not enough memory for the file");
     } catch (const Exception&) {

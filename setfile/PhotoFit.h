@@ -28,7 +28,8 @@ inline constexpr qint64 MaxSourceFileBytes = qint64{1} << 30;
 inline constexpr int PreviewSide = 1200;
 
 // Why a source was refused; the callers word the message for their users.
-enum class TRefusal { Unreadable, Damaged, TooLarge };
+// NotAFile: a FIFO, device, socket or folder; FileTooLarge: over MaxSourceFileBytes.
+enum class TRefusal { Unreadable, Damaged, TooLarge, NotAFile, FileTooLarge };
 
 class EPhotoError : public Exception {
 public:

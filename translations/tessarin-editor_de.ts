@@ -250,10 +250,6 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
-        <source>добавление фотографий</source>
-        <translation>Fotos hinzufügen</translation>
-    </message>
-    <message>
         <source>Значок увеличен %1: картинка меньше 143 × 143</source>
         <translation>Vorschaubild %1 vergrößert: das Bild ist kleiner als 143 × 143</translation>
     </message>
@@ -337,6 +333,14 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <message>
         <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
         <translation>Wie im Spiel entsteht meist ein Teil mehr als verlangt: Der Schnitt macht so viele Gänge, wie Teile verlangt sind, und die übrigen Felder werden zu einem weiteren Teil oder mehreren.</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>das ist keine gewöhnliche Datei (eine Pipe, ein Gerät, ein Socket oder ein Ordner)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>die Datei ist zu groß (über %1 GiB)</translation>
     </message>
 </context>
 <context>

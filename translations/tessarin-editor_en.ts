@@ -250,10 +250,6 @@ after its own twelve, in the order of their file names. New sets are saved there
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <source>добавление фотографий</source>
-        <translation>adding photos</translation>
-    </message>
-    <message>
         <source>Значок увеличен %1: картинка меньше 143 × 143</source>
         <translation>Thumbnail enlarged %1: the picture is smaller than 143 × 143</translation>
     </message>
@@ -337,6 +333,14 @@ after its own twelve, in the order of their file names. New sets are saved there
     <message>
         <source>Как и в игре, частей обычно на одну больше заданного: разрез делает столько проходов, сколько задано частей, а оставшиеся клетки становятся ещё одной частью или несколькими.</source>
         <translation>As in the game, a level usually deals one piece more than requested: the cut makes one walk for each piece requested, and the cells left over become one more piece or more.</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство, сокет или папка)</source>
+        <translation>it is not a regular file (a pipe, a device, a socket or a folder)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (больше %1 ГиБ)</source>
+        <translation>the file is too large (over %1 GiB)</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,43 @@
         <source>Язык</source>
         <translation>Sprache</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Sammlung neu beginnen</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Bestleistungen</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Fortschritt merken</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Die Sammlung neu beginnen? Der Fortschritt in dieser Sammlung geht verloren.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Gewonnene Runden: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Gesamtsiege: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Runde %1: %2, Züge: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -154,6 +191,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Bestleistungen</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Gesamtsiege</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Sammlung vergessen</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Alle vergessen</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Den Fortschritt in allen Sammlungen vergessen?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Runde %1</translation>
     </message>
 </context>
 </TS>

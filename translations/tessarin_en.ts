@@ -147,6 +147,43 @@
         <source>Язык</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Start the set over</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Remember progress</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Start the set over? Your progress in this set will be lost.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Levels won: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Times completed: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Level %1: %2, moves: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -154,6 +191,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Forget the set</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Forget all</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Forget your progress in every set?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Level %1</translation>
     </message>
 </context>
 </TS>

@@ -149,6 +149,43 @@
         <source>Язык</source>
         <translation>Мова</translation>
     </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Почати набір заново</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Запам&apos;ятовувати успіхи</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Почати набір заново? Успіхи цього набору буде втрачено.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Заново</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Пройдено рівнів: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Повних перемог: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Рівень %1: %2, ходів: %3</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>
@@ -156,6 +193,57 @@
         <source>Vurivovevo</source>
         <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
         <translation>Тессарін</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Набір</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Пройдено</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Повних перемог</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Найкращий час</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Ходів</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Забути набір</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Забути все</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Забути успіхи всіх наборів?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Забути</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Рівень %1</translation>
     </message>
 </context>
 </TS>

@@ -143,14 +143,14 @@ class TestBoardRepaint : public QObject {
     TGameBoard Trial;
     std::unique_ptr<QWidget> TrialWindow;
     TTrialBoard* TrialBoard = nullptr;
+    const QImage TrialTiles = ChipTiles::Paint(1);
 
     TTarget Game() {
         return {Form.get(), Form->AreaImage, Form.get(), &Form->FishkaImage->Image(),
                 [this](const QKeyEvent& key) { Form->AreaImage->Key(key); }};
     }
     TTarget TrialTarget() {
-        return {TrialWindow.get(), TrialBoard, &Trial, &TrialBoard->Tiles().Plain,
-                [this](const QKeyEvent& key) {
+        return {TrialWindow.get(), TrialBoard, &Trial, &TrialTiles, [this](const QKeyEvent& key) {
                     QKeyEvent copy(key.type(), key.key(), key.modifiers());
                     QApplication::sendEvent(TrialBoard, &copy);
                 }};
@@ -228,13 +228,13 @@ class TestBoardRepaint : public QObject {
             break;
         }
         case TStep::Undo:
-            t.Board->Undo();
+            t.Board->Show(rules.InputUndo());
             break;
         case TStep::Redo:
-            t.Board->Redo();
+            t.Board->Show(rules.InputRedo());
             break;
         case TStep::Hint:
-            t.Board->Hint();
+            t.Board->Show(rules.InputHint());
             break;
         case TStep::EndMarks:
             t.Board->EndRefusedMark();

@@ -429,6 +429,12 @@ private slots:
         QCOMPARE(viewer(), browser);
         QVERIFY(browser->isVisible());
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Собери узор.")));
+
+        // Esc closes it, as it closes a dialog.
+        browser->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QVERIFY(!browser->isVisible());
         QDir::setCurrent(previous);
     }
 

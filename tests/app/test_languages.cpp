@@ -35,7 +35,9 @@
 namespace {
 
 const QString Catalogue = QStringLiteral("tessarin");
-const QStringList Translated = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("uk")};
+// Every shipped language but the source one.
+const QStringList Translated = {"en", "de", "uk", "fr", "es",    "it", "pt_BR",
+                                "pl", "cs", "nl", "tr", "zh_CN", "ja"};
 
 // Source text -> translation, as the language's .ts file has them.
 QHash<QString, QString> ReadCatalogue(const QString& language) {
@@ -67,7 +69,9 @@ bool HasCyrillic(const QString& text) {
 // translation differs from it.
 bool LeftInRussian(const QString& text, const QString& language,
                    const QHash<QString, QString>& catalogue) {
-    if (language == QLatin1String("en") || language == QLatin1String("de"))
+    if (language == Language::Source())
+        return false;
+    if (language != QLatin1String("uk"))
         return HasCyrillic(text);
     return catalogue.contains(text) && catalogue.value(text) != text;
 }
@@ -217,11 +221,15 @@ private slots:
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "ru";
         QTest::newRow("C before English") << QStringList{"C", "en"} << "ru";
         QTest::newRow("nothing") << QStringList{} << "ru";
-        QTest::newRow("not shipped") << QStringList{"fr-FR", "fr"} << "en";
-        QTest::newRow("not shipped, then shipped") << QStringList{"fr-FR", "fr", "de"} << "de";
-        QTest::newRow("not shipped, then C") << QStringList{"fr", "C"} << "en";
-        QTest::newRow("Windows zh-Hans-CN") << QStringList{"zh-Hans-CN", "zh-CN"} << "en";
-        QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-FR", "en", "en-US"} << "en";
+        QTest::newRow("not shipped") << QStringList{"ko-KR", "ko"} << "en";
+        QTest::newRow("not shipped, then shipped") << QStringList{"ko-KR", "ko", "de"} << "de";
+        QTest::newRow("not shipped, then C") << QStringList{"ko", "C"} << "en";
+        QTest::newRow("Windows zh-Hans-CN") << QStringList{"zh-Hans-CN", "zh-CN"} << "zh_CN";
+        QTest::newRow("Windows zh-Hant-TW") << QStringList{"zh-Hant-TW", "zh-TW"} << "en";
+        QTest::newRow("pt_PT") << QStringList{"pt-PT", "pt"} << "pt_BR";
+        QTest::newRow("ja_JP") << QStringList{"ja-JP", "ja"} << "ja";
+        QTest::newRow("LANGUAGE=ko:en") << QStringList{"ko", "ko-KR", "en", "en-US"} << "en";
+        QTest::newRow("LANGUAGE=zh_TW:zh_CN") << QStringList{"zh-TW", "zh-CN"} << "zh_CN";
         QTest::newRow("LANGUAGE=ru:en") << QStringList{"ru", "en"} << "ru";
     }
     void theLanguageFollowsTheSession() {
@@ -276,7 +284,7 @@ private slots:
     // An unshipped language asked for is as no option at all: the session's language.
     void anUnshippedOptionFallsBackToTheSession() {
         const QString session = Language::Install(Catalogue, {QStringLiteral("tessarin")});
-        for (const char* asked : {"fr", "xx", "C", "pt_BR"})
+        for (const char* asked : {"ko", "xx", "C", "zh_TW"})
             QCOMPARE(Language::Install(Catalogue,
                                        {QStringLiteral("tessarin"), QStringLiteral("--language"),
                                         QString::fromLatin1(asked)}),
@@ -299,7 +307,9 @@ private slots:
     void everyShippedLanguageIsBuiltIn() {
         QStringList shipped = Language::Shipped(Catalogue);
         shipped.sort();
-        QCOMPARE(shipped, (QStringList{"de", "en", "ru", "uk"}));
+        QStringList expected = Translated + QStringList{Language::Source()};
+        expected.sort();
+        QCOMPARE(shipped, expected);
     }
 
     void noTextIsLeftInRussianAndEveryTextFits_data() {
@@ -362,6 +372,17 @@ private slots:
         row("en", 2, "2 photos, 2 cells in the pattern");
         row("de", 1, "1 Foto, 1 Feld im Muster");
         row("de", 7, "7 Fotos, 7 Felder im Muster");
+        row("fr", 0, "0 photo, 0 case dans le motif");
+        row("fr", 2, "2 photos, 2 cases dans le motif");
+        row("pt_BR", 1, "1 foto, 1 casa no padrão");
+        row("pl", 1, "1 zdjęcie, 1 pole we wzorze");
+        row("pl", 3, "3 zdjęcia, 3 pola we wzorze");
+        row("pl", 5, "5 zdjęć, 5 pól we wzorze");
+        row("pl", 22, "22 zdjęcia, 22 pola we wzorze");
+        row("cs", 4, "4 fotografie, 4 pole ve vzoru");
+        row("cs", 5, "5 fotografií, 5 polí ve vzoru");
+        row("tr", 3, "3 fotoğraf, desende 3 kare");
+        row("ja", 2, "写真 2 枚, 模様 2 マス");
     }
     void countsTakeTheLanguagesPluralForms() {
         QFETCH(QString, language);
@@ -476,7 +497,10 @@ private slots:
         const QString russian = read(QStringLiteral("rules.htm"));
         const QString page = read(QStringLiteral("rules.%1.htm").arg(language));
         QVERIFY(!page.isEmpty());
-        QVERIFY(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        // An HTML language tag: "pt-BR" for the catalogue "pt_BR".
+        QVERIFY(
+            page.contains(QStringLiteral("<html lang=\"%1\">")
+                              .arg(QString(language).replace(QLatin1Char('_'), QLatin1Char('-')))));
         for (const char* tag : {"<h2>", "<tr>", "<li>", "<kbd>", "<a href=", "class=\"cmd\""})
             QVERIFY2(page.count(QLatin1String(tag)) == russian.count(QLatin1String(tag)), tag);
         QVERIFY(page.contains(QLatin1String("href=\"credits.html\"")));
@@ -497,7 +521,7 @@ private slots:
             ++russianCommands;
         QCOMPARE(russianCommands, 13);
         QCOMPARE(commands, russianCommands);
-        if (language == QLatin1String("en") || language == QLatin1String("de"))
+        if (language != QLatin1String("uk"))
             QVERIFY(!HasCyrillic(page));
     }
 

@@ -149,9 +149,7 @@ private slots:
             }
         }
         QVERIFY(Errors.isEmpty());
-        {
-            TSetLoader dropped(TCatalogue::Files(), HScrambleKey());
-        } // waited for, never taken
+        { TSetLoader dropped(TCatalogue::Files(), HScrambleKey()); } // waited for, never taken
     }
 
     void threePhotosPlayToFullVictoryAndDealTheLastLevelAgain() {

@@ -35,6 +35,11 @@ const MenuRow DesignedMenu[] = {
     {"N1", "NLose", "Автосборка", Qt::Key_F8, false},
     {"N1", "NUndo", "Отменить ход", (Qt::CTRL | Qt::Key_Z).toCombined(), false},
     {"N1", "NRedo", "Вернуть ход", (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined(), false},
+    // Saving nothing (the tests' TESSARIN_NO_SAVE=1): the remembering switch is off and cannot
+    // be turned on, and there are no records.
+    {"N1", "NStartOver", "Начать набор заново", 0, false},
+    {"N1", "NRecords", "Рекорды", 0, false},
+    {"N1", "NRemember", "Запоминать успехи", 0, false},
     {"N1", "NExit", "Выход", 0, true},
     {"NView", "NSample", "Показать образец", Qt::Key_F2, false},
     {"NView", "NHint", "Подсказка", Qt::Key_H, false},
@@ -215,9 +220,11 @@ private slots:
     }
 
     void onlyTheWindowTakesTheKeyboard() {
-        // Nothing inside the window may take the focus and with it the space bar.
+        // Nothing inside the window may take the focus and with it the space bar, but the
+        // keyboard's home, whose keys all come up to the window.
+        QCOMPARE(Form->focusWidget(), Form->KeyboardHome());
         for (QWidget* child : Form->findChildren<QWidget*>()) {
-            if (child->isWindow() || child == Form->MainMenu1)
+            if (child->isWindow() || child == Form->MainMenu1 || child == Form->KeyboardHome())
                 continue;
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
         }
@@ -227,7 +234,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("target");
-        for (const char* target : {"MainForm", "AreaImage", "IntroBox"}) {
+        for (const char* target : {"MainForm", "ClientArea", "AreaImage", "IntroBox"}) {
             const QString t = QLatin1String(target);
             QTest::addRow("F2 %s", target) << "NSample" << int(Qt::Key_F2) << t;
             QTest::addRow("F8 %s", target) << "NLose" << int(Qt::Key_F8) << t;

@@ -110,6 +110,9 @@ class TestPlayWindow : public QObject {
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Form.get(), Qt::Key(key), modifiers);
     }
+    QTimer* Timer(const char* name) const {
+        return Form->AreaImage->findChild<QTimer*>(QLatin1String(name));
+    }
     std::vector<HPos> A() const { return Cells(Form->BoardFigures.Items(0)); }
     std::vector<HPos> B() const { return Cells(Form->BoardFigures.Items(1)); }
 
@@ -226,9 +229,9 @@ private slots:
         StartLevel();
         Drag({2, 6}, {4, 9}); // A to (4..7, 9): (4, 9) and (5, 9) lie on B
         QVERIFY(Form->RefusedMarkShown());
-        QVERIFY(Form->AreaImage->RefusedTimer()->isActive());
-        QCOMPARE(Form->AreaImage->RefusedTimer()->interval(), 200);
-        QVERIFY(Form->AreaImage->RefusedTimer()->isSingleShot());
+        QVERIFY(Timer("RefusedTimer")->isActive());
+        QCOMPARE(Timer("RefusedTimer")->interval(), 200);
+        QVERIFY(Timer("RefusedTimer")->isSingleShot());
         QCOMPARE(A(), Cells(Fig({{2, 6}, {3, 6}, {4, 6}, {5, 6}}))); // back by the rules already
         QCOMPARE(PlayMarks::Refused(*Form), QRect(100, 225, 100, 25));
         QVERIFY(PlayMarks::All(*Form).contains(PlayMarks::Refused(*Form)));
@@ -258,7 +261,7 @@ private slots:
         // Input meanwhile is not lost: the press picks B at once and the moment ends.
         Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {2, 9});
         QVERIFY(!Form->RefusedMarkShown());
-        QVERIFY(!Form->AreaImage->RefusedTimer()->isActive());
+        QVERIFY(!Timer("RefusedTimer")->isActive());
         QVERIFY(Form->Holding());
         QCOMPARE(Form->HeldIndex(), 1);
         QCOMPARE(At({2, 9}), ChipTiles::Held.Face);
@@ -278,8 +281,8 @@ private slots:
         Lay({Fig({{3, 5}, {3, 6}, {3, 7}, {3, 8}}), Fig({{6, 5}, {6, 6}, {6, 7}, {6, 8}})});
         Key(Qt::Key_H);
         QVERIFY(Form->HintShown());
-        QVERIFY(Form->AreaImage->HintTimer()->isActive());
-        QCOMPARE(Form->AreaImage->HintTimer()->interval(), 1500);
+        QVERIFY(Timer("HintTimer")->isActive());
+        QCOMPARE(Timer("HintTimer")->interval(), 1500);
         // The pattern's own place; of two places as large, the first.
         QCOMPARE(PlayMarks::Hint(*Form), QRect(25, 25, 100, 25));
         QVERIFY(PlayMarks::All(*Form).contains(PlayMarks::Hint(*Form)));
@@ -410,8 +413,8 @@ private slots:
         QCOMPARE(Form->Selected, 0);
         Key(Qt::Key_F8);
         QCOMPARE(seen, QStringList{QStringLiteral("Повезет в другой раз!: ") + none});
-        QVERIFY(!Form->AreaImage->RefusedTimer()->isActive());
-        QVERIFY(!Form->AreaImage->HintTimer()->isActive());
+        QVERIFY(!Timer("RefusedTimer")->isActive());
+        QVERIFY(!Timer("HintTimer")->isActive());
 
         // Left by "Новая" with a figure held from the keyboard and a hint up.
         Key(Qt::Key_Tab);
@@ -421,7 +424,7 @@ private slots:
         QVERIFY(Form->HintShown());
         Form->NNewGame->trigger();
         QCOMPARE(state(), none);
-        QVERIFY(!Form->AreaImage->HintTimer()->isActive());
+        QVERIFY(!Timer("HintTimer")->isActive());
     }
 
     void marksPaintOnlyWithinTheirArea() {

@@ -117,8 +117,7 @@ private slots:
     }
 
     void everyShippedLanguageTranslatesTheWindow() {
-        QCOMPARE(Language::Shipped(QStringLiteral("tessarin-editor")),
-                 (QStringList{"ru", "de", "en", "uk"}));
+        QCOMPARE(Language::Shipped(QStringLiteral("tessarin-editor")).size(), 14);
         const struct {
             const char* Code;
             const char* File;
@@ -595,6 +594,42 @@ private slots:
         QTRY_VERIFY(Form->findChildren<TPictureReader*>().isEmpty());
         QVERIFY(!Form->Document()->State().ThumbnailOwnPicture());
         QVERIFY(Messages.isEmpty());
+    }
+
+    // Hundreds of photos added at once: one step, the list drawn once, and icons only for
+    // the lines in view; more come as the list scrolls.
+    void manyPhotosAreOneStepAndOnlyTheIconsInViewAreDrawn() {
+        QImage preview;
+        const PhotoFit::TSource source =
+            PhotoFit::ReadSource(JPEGOf(MarkedPicture(1600, 1200)), &preview);
+        Form->PictureReadHook = [&](const QString&, QImage* shown) {
+            *shown = preview;
+            return source;
+        };
+        for (int i = 0; i < 200; ++i)
+            Files << Dir.filePath(QStringLiteral("photo-%1.jpg").arg(i));
+        TPhotosTab* photos = Form->Photos();
+        const int before = photos->IconsMade();
+        const int steps = Form->Document()->UndoStack()->count();
+        Form->AAddPhotos->trigger();
+        QCOMPARE(Form->Document()->State().PhotoCount(), 200);
+        QCOMPARE(Form->Document()->UndoStack()->count(), steps + 1);
+        QCOMPARE(photos->CurrentPhoto(), 199); // the last added, scrolled into view
+        QCoreApplication::processEvents();
+        QListWidget* list = photos->List();
+        const int inView =
+            list->viewport()->height() / list->visualItemRect(list->item(0)).height() + 2;
+        const int made = photos->IconsMade() - before;
+        // The lines in view when the list is drawn, and those at its end, where it scrolls.
+        QVERIFY2(made > 0 && made <= 2 * inView + 1,
+                 qPrintable(QStringLiteral("%1 icons, %2 lines in view").arg(made).arg(inView)));
+        QVERIFY(!list->item(199)->icon().isNull());
+        list->scrollToTop();
+        QCoreApplication::processEvents();
+        QVERIFY2(photos->IconsMade() - before <= 3 * inView + 1,
+                 qPrintable(QString::number(photos->IconsMade() - before)));
+        QVERIFY(list->item(0)->data(Qt::UserRole + 1).toBool());
+        QVERIFY(!list->item(100)->data(Qt::UserRole + 1).toBool());
     }
 
     void trialIsPlayedWithTheGamesRulesAndWon() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's document and the photo fitting, without a window.
+#include "desktop/FileNames.h"
 #include "editor/PatternStroke.h"
 #include "editor/SetDocument.h"
 #include "platform/JPEGImage.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -374,6 +377,42 @@ TEST(Counts, ProblemsNameWhatStopsASave) {
     EXPECT_FALSE(d.State().FigureCountSet(1));
 }
 
+// Many photos at once are one step, told of once: whoever shows them rebuilds once.
+TEST(Photos, ManyAreAddedAsOneStepToldOfOnce) {
+    TSetDocument d;
+    QImage preview;
+    const PhotoFit::TSource source =
+        PhotoFit::ReadSource(JPEGOf(MarkedPicture(320, 480)), &preview);
+    int photosChanged = 0, countsChanged = 0, thumbnailChanged = 0;
+    QObject::connect(&d, &TSetDocument::PhotosChanged, [&] { ++photosChanged; });
+    QObject::connect(&d, &TSetDocument::CountsChanged, [&] { ++countsChanged; });
+    QObject::connect(&d, &TSetDocument::ThumbnailChanged, [&] { ++thumbnailChanged; });
+    for (const int batch : {200, 3}) {
+        std::vector<TSetDocument::TNewPhoto> photos(static_cast<std::size_t>(batch));
+        for (int i = 0; i < batch; ++i) {
+            photos[std::size_t(i)].Name = QString::number(i) + ".jpg";
+            photos[std::size_t(i)].Source = source;
+            photos[std::size_t(i)].Preview = preview;
+        }
+        const int before = d.State().PhotoCount();
+        photosChanged = countsChanged = 0;
+        EXPECT_EQ(d.AddPhotos(std::move(photos)), before);
+        EXPECT_EQ(photosChanged, 1);
+        EXPECT_EQ(countsChanged, 1);
+    }
+    EXPECT_EQ(thumbnailChanged, 1); // the first photo gave the thumbnail
+    EXPECT_EQ(d.State().PhotoCount(), 203);
+    EXPECT_EQ(d.State().LevelCount(), 203);
+    EXPECT_EQ(d.State().Photo(202).Name, "2.jpg");
+    EXPECT_EQ(d.State().Photo(202).Frame,
+              PhotoFit::LargestFrame(QSize(320, 480), PhotoFit::PhotoSize));
+    EXPECT_EQ(d.UndoStack()->count(), 2);
+    d.UndoStack()->undo();
+    EXPECT_EQ(d.State().PhotoCount(), 200);
+    EXPECT_EQ(d.AddPhotos({}), -1);
+    EXPECT_EQ(d.UndoStack()->count(), 2);
+}
+
 // ---- Files ----
 
 class Files : public ::testing::Test {
@@ -445,6 +484,61 @@ TEST_F(Files, SaveThenLoadGivesBackPatternCountsAndPictures) {
     EXPECT_EQ(ReadWholeFile(Path("again.p_g").toStdString()),
               ReadWholeFile(Path("mine.p_g").toStdString()));
     (void)savedThumbnail;
+}
+
+// File names are bytes: those that are not text go back to the very same bytes.
+TEST(FileNames, BytesThatAreNoTextSurviveTheWayThroughText) {
+    const QByteArray names[] = {
+        "plain.p_g",
+        "\xD0\xBD\xD0\xB0\xD0\xB1\xD0\xBE\xD1\x80.p_g", // набор
+        "\xFF\xFE.p_g",                                 // no UTF-8 at all
+        "a\xC3(.p_g",                                   // a sequence cut short
+        "\xED\xA0\x80.p_g",                             // an encoded surrogate
+        "\xC0\xAF.p_g",                                 // an overlong slash
+        "\xD0\xBD\xFF\xD0\xB0",                         // text around a byte
+    };
+    for (const QByteArray& bytes : names) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString name = FileNames::Decode(bytes);
+        EXPECT_EQ(FileNames::Encode(name), bytes);
+        const bool text = QString::fromUtf8(bytes).toUtf8() == bytes;
+        EXPECT_EQ(name == QString::fromUtf8(bytes), text);
+        EXPECT_EQ(FileNames::Shown(name).contains(QChar(0xFFFD)), !text);
+        // The argument Qt's parser made of the bytes leads back to them.
+        QByteArray arg = bytes;
+        char program[] = "tessarin-editor";
+        char* argv[] = {program, arg.data(), nullptr};
+        EXPECT_EQ(FileNames::Encode(FileNames::Argument(QFile::decodeName(bytes), 2, argv)), bytes);
+    }
+}
+
+// The workshop opens and saves a set under such a name, as the game plays it.
+TEST_F(Files, ASetWhoseNameIsNoTextOpensAndSavesUnderItsOwnName) {
+    HScrambleKey key;
+    key.SetKeyFromDigits(ContentKey());
+    HFigura pattern;
+    for (int x = 1; x <= 4; ++x)
+        pattern.Add(HPos(x, 4));
+    const QByteArray photo = JPEGOf(MarkedPicture(301, 450));
+    const TBytes bytes(photo.begin(), photo.end());
+    const QByteArray file = QFile::encodeName(Dir.path()) + "/\xFF\xFE-\xD0\xBD.p_g";
+    WriteFile(file.toStdString(), MakeSetFile(0, bytes, {2}, pattern, {bytes}, key));
+    TSetDocument d;
+    const QString name = FileNames::Decode(file);
+    ASSERT_EQ(d.Load(name, NoKey), QString());
+    EXPECT_EQ(d.State().PhotoCount(), 1);
+    d.SetFigureCount(0, 3);
+    ASSERT_EQ(d.Save(d.FileName(), NoKey), QString());
+    HData set;
+    ASSERT_TRUE(set.LoadFromFile(file.toStdString(), NoKey));
+    EXPECT_EQ(set.FigureCounts.Items(0), 3);
+    // Nothing beside it (Qt's own listing cannot show such a name).
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(Dir.path().toStdString()))
+        ++files;
+    EXPECT_EQ(files, 1u);
+    ::unlink(file.constData());
 }
 
 TEST_F(Files, SetsWithTooFewOrTooManyCountsOpenWithOneLevelPerPhoto) {

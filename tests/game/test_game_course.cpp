@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole course of a game without a window, as one table: choosing a set, its questions, wins,
 // full victory, giving up, "Новая", the photos and the sample, with the window's handlers played
-// by a driver in their order.
+// by a driver in their order. The table runs twice: as designed, remembering nothing, and with
+// the progress remembered (going on where the player stopped, starting over, best times).
 
 #include "game/GameCourse.h"
 #include "tests/game/BoardFixture.h"
@@ -35,10 +36,13 @@ const TTestSet OneCount{Bar(3, 3, 6), {1}, 3};
 struct TCourseDriver {
     explicit TCourseDriver(std::vector<TTestSet> sets) : Sets(std::move(sets)) {
         Game.SeedRandom(2002);
+        Course.Clock = [this] { return Now; };
     }
 
     TGameBoard Game;
     TGameCourse Course{Game};
+    HProgress Progress;
+    std::int64_t Now = 0;
     std::vector<TTestSet> Sets;
     std::int32_t CurrentSet = 0;
     std::vector<std::string> Log;
@@ -60,7 +64,9 @@ struct TCourseDriver {
         POrderList<std::int32_t> counts{100};
         for (const std::int32_t c : chosen.Counts)
             counts.Add(c);
-        const TSetChoice choice = Course.ChooseSet(k, chosen.Pattern, counts, chosen.Photos);
+        const std::string key = "set" + std::to_string(k);
+        const TSetChoice choice =
+            Course.ChooseSet(k, key, key + ".p_g", chosen.Pattern, counts, chosen.Photos);
         CurrentSet = choice.Set;
         Set().PhotoIndex = choice.PhotoIndex;
         Set().Level = choice.Level;
@@ -104,6 +110,14 @@ struct TCourseDriver {
         Course.NewGame();
     }
 
+    void NStartOverClick() {
+        Game.LeaveLevel();
+        Set().PhotoIndex = Course.StartOver(Now).PhotoIndex;
+        Set().Level = Course.Chosen().Level;
+        Say("photo " + std::to_string(Set().PhotoIndex));
+        StartLevel();
+    }
+
     void NNextPhotoClick() {
         Set().PhotoIndex = Course.NextPhoto().PhotoIndex;
         Say("photo " + std::to_string(Set().PhotoIndex));
@@ -140,7 +154,7 @@ struct TCourseDriver {
     }
 };
 
-enum class TAct { Choose0, Choose1, Win, Hold, Sample, GiveUp, New, Next, Prev };
+enum class TAct { Choose0, Choose1, Win, Hold, Sample, GiveUp, New, Next, Prev, StartOver };
 
 struct TStep {
     TAct Act;
@@ -149,12 +163,20 @@ struct TStep {
     std::int32_t Level, PhotoIndex;
     bool NextPhoto, PrevPhoto;
     bool CaptionHides = false;
+    // Remembering: what set 0's record holds after the step (levels reached, full victories,
+    // then each level's best as level:ms/moves); nothing to check when null.
+    const char* Kept = nullptr;
+    // A win: how long after the deal the winning drop comes.
+    std::int64_t Took = 1000;
 };
 
 struct TCourseCase {
     const char* Name;
     std::vector<TTestSet> Sets;
     std::vector<TStep> Steps;
+    // Remembering, where it goes otherwise than designed: these steps instead.
+    std::vector<TStep> Remembered = {};
+    bool RememberedOnly = false;
 };
 
 using P = TPhase;
@@ -207,6 +229,33 @@ const TCourseCase Courses[] = {
          {A::Choose0, {"photo 0", Begin, "deal 2"}, P::Playing, 0, 0, false, false},
          {A::New, {}, P::Catalogue, 0, 0, false, false},
          {A::Choose1, {"photo 0", Begin, "deal 3"}, P::Playing, 0, 0, false, false},
+     },
+     // Remembered, the same set goes on at the level reached, every photo earned browsable.
+     {
+         {A::Choose0, {"photo 0", Begin, "deal 2"}, P::Playing, 0, 0, false, false, false, "L0 V0"},
+         {A::Win,
+          {Won, "photo 1", Continue, "deal 3"},
+          P::Playing,
+          1,
+          1,
+          false,
+          true,
+          false,
+          "L1 V0 0:1000/0"},
+         {A::Hold, {}, P::Playing, 1, 1, false, true},
+         {A::New, {}, P::Catalogue, 1, 1, false, false},
+         {A::Choose0, {"photo 1", Continue, "deal 3"}, P::Playing, 1, 1, false, true},
+         {A::Prev, {"photo 0"}, P::Playing, 1, 0, true, false},
+         {A::New, {}, P::Catalogue, 1, 0, false, false},
+         {A::Choose1,
+          {"photo 0", Begin, "deal 3"},
+          P::Playing,
+          0,
+          0,
+          false,
+          false,
+          false,
+          "L1 V0 0:1000/0"},
      }},
     {"the sample: shown and hidden, and F2 during a drag that completes the pattern",
      {ThreePhotos},
@@ -229,6 +278,36 @@ const TCourseCase Courses[] = {
          {A::Sample, {"sample"}, P::Sample, 1, 1, false, true, true},
          {A::New, {}, P::Catalogue, 1, 1, false, false, true},
          {A::Choose0, {"photo 0", Begin, "deal 2"}, P::Playing, 0, 0, false, false, true},
+     },
+     // Remembered, the same, but chosen again the set goes on at the level reached.
+     {
+         {A::Choose0, {"photo 0", Begin, "deal 2"}, P::Playing, 0, 0, false, false},
+         {A::Sample, {"sample"}, P::Sample, 0, 0, false, false, true},
+         {A::Sample, {"figures"}, P::Playing, 0, 0, false, false},
+         {A::Hold, {}, P::Playing, 0, 0, false, false},
+         {A::Sample,
+          {Won, "photo 1", Continue, "deal 3", "sample"},
+          P::Sample,
+          1,
+          1,
+          false,
+          true,
+          true,
+          "L1 V0 0:0/0"},
+         {A::GiveUp, {Lost, Continue, "deal 3"}, P::Playing, 1, 1, false, true, true},
+         {A::Sample, {"sample"}, P::Sample, 1, 1, false, true, true},
+         // Started over from the sample: the caption stays, as after a give-up.
+         {A::StartOver,
+          {"photo 0", Begin, "deal 2"},
+          P::Playing,
+          0,
+          0,
+          false,
+          false,
+          true,
+          "L0 V0"},
+         {A::New, {}, P::Catalogue, 0, 0, false, false, true},
+         {A::Choose0, {"photo 0", Begin, "deal 2"}, P::Playing, 0, 0, false, false, true},
      }},
     {"a level without a figure count leaves nothing to play until \"Новая\"",
      {OneCount},
@@ -239,10 +318,140 @@ const TCourseCase Courses[] = {
          {A::Sample, {}, P::NoLevel, 1, 1, false, true},
          {A::New, {}, P::Catalogue, 1, 1, false, false},
          {A::Choose0, {"photo 0", Begin, "deal 1"}, P::Playing, 0, 0, false, false},
+     },
+     // Remembered, the level reached has no count either: starting over plays again.
+     {
+         {A::Choose0, {"photo 0", Begin, "deal 1"}, P::Playing, 0, 0, false, false},
+         {A::Win,
+          {Won, "photo 1", Continue, "error"},
+          P::NoLevel,
+          1,
+          1,
+          false,
+          true,
+          false,
+          "L1 V0 0:1000/0"},
+         // Chosen again, it is stuck at that level; starting over plays again.
+         {A::New, {}, P::Catalogue, 1, 1, false, false},
+         {A::Choose0, {"photo 1", Continue, "error"}, P::NoLevel, 1, 1, false, true},
+         {A::StartOver,
+          {"photo 0", Begin, "deal 1"},
+          P::Playing,
+          0,
+          0,
+          false,
+          false,
+          false,
+          "L0 V0"},
      }},
+    {"remembered: a full victory counted, the best time kept only when better, starting over",
+     {ThreePhotos},
+     {},
+     {
+         {A::Choose0, {"photo 0", Begin, "deal 2"}, P::Playing, 0, 0, false, false, false, "L0 V0"},
+         {A::Win,
+          {Won, "photo 1", Continue, "deal 3"},
+          P::Playing,
+          1,
+          1,
+          false,
+          true,
+          false,
+          "L1 V0 0:4000/0",
+          4000},
+         {A::Win,
+          {Won, "photo 2", Continue, "deal 4"},
+          P::Playing,
+          2,
+          2,
+          false,
+          true,
+          false,
+          "L2 V0 0:4000/0 1:6000/0",
+          6000},
+         {A::Win,
+          {Full, "photo 2", Continue, "deal 4"},
+          P::Playing,
+          2,
+          2,
+          false,
+          true,
+          false,
+          "L2 V1 0:4000/0 1:6000/0 2:5000/0",
+          5000},
+         // Slower: the best stays; faster: it is the new best.
+         {A::Win,
+          {Full, "photo 2", Continue, "deal 4"},
+          P::Playing,
+          2,
+          2,
+          false,
+          true,
+          false,
+          "L2 V2 0:4000/0 1:6000/0 2:5000/0",
+          7000},
+         {A::Win,
+          {Full, "photo 2", Continue, "deal 4"},
+          P::Playing,
+          2,
+          2,
+          false,
+          true,
+          false,
+          "L2 V3 0:4000/0 1:6000/0 2:3000/0",
+          3000},
+         // Given up or left, nothing is recorded; the set goes on at its last level.
+         {A::GiveUp,
+          {Lost, Continue, "deal 4"},
+          P::Playing,
+          2,
+          2,
+          false,
+          true,
+          false,
+          "L2 V3 0:4000/0 1:6000/0 2:3000/0"},
+         {A::New, {}, P::Catalogue, 2, 2, false, false},
+         {A::Choose0, {"photo 2", Continue, "deal 4"}, P::Playing, 2, 2, false, true},
+         // Started over: everything earned goes, the set begins again.
+         {A::StartOver,
+          {"photo 0", Begin, "deal 2"},
+          P::Playing,
+          0,
+          0,
+          false,
+          false,
+          false,
+          "L0 V0"},
+         {A::Win,
+          {Won, "photo 1", Continue, "deal 3"},
+          P::Playing,
+          1,
+          1,
+          false,
+          true,
+          false,
+          "L1 V0 0:9000/0",
+          9000},
+         {A::New, {}, P::Catalogue, 1, 1, false, false},
+         {A::Choose0, {"photo 1", Continue, "deal 3"}, P::Playing, 1, 1, false, true},
+     },
+     true},
 };
 
-void Play(TCourseDriver& d, TAct act) {
+// A record as the table writes it.
+std::string Describe(const HSetRecord* record) {
+    if (!record)
+        return "L0 V0";
+    std::string text =
+        "L" + std::to_string(record->Level) + " V" + std::to_string(record->FullVictories);
+    for (const HLevelBest& best : record->Best)
+        text += " " + std::to_string(best.Level) + ":" + std::to_string(best.Millis) + "/" +
+                std::to_string(best.Moves);
+    return text;
+}
+
+void Play(TCourseDriver& d, const TStep& step) {
+    const TAct act = step.Act;
     switch (act) {
     case A::Choose0:
     case A::Choose1:
@@ -250,7 +459,12 @@ void Play(TCourseDriver& d, TAct act) {
         break;
     case A::Win:
         d.HoldTheLastPiece();
+        d.Now += step.Took;
         d.Guarded([&] { d.AreaImageMouseUp(); });
+        break;
+    case A::StartOver:
+        if (d.Course.Commands().StartOver)
+            d.Guarded([&] { d.NStartOverClick(); });
         break;
     case A::Hold:
         d.HoldTheLastPiece();
@@ -279,45 +493,56 @@ void Play(TCourseDriver& d, TAct act) {
 } // namespace
 
 TEST(GameCourse, TheWholeCourseOfAGame) {
-    for (const TCourseCase& course : Courses) {
-        SCOPED_TRACE(course.Name);
-        TCourseDriver d(course.Sets);
-        EXPECT_EQ(d.Course.Phase(), TPhase::Catalogue);
-        int n = 0;
-        for (const TStep& step : course.Steps) {
-            SCOPED_TRACE("step " + std::to_string(n++));
-            d.Log.clear();
-            Play(d, step.Act);
-            EXPECT_EQ(d.Log, step.Shown);
-            EXPECT_EQ(d.Course.Phase(), step.Phase);
-            const TSetProgress& chosen = d.Course.Chosen();
-            EXPECT_EQ(chosen.Set, d.CurrentSet);
-            EXPECT_EQ(chosen.Level, step.Level);
-            EXPECT_EQ(chosen.PhotoIndex, step.PhotoIndex);
-            // The set's own fields say the same as the course.
-            EXPECT_EQ(d.Set().Level, step.Level);
-            EXPECT_EQ(d.Set().PhotoIndex, step.PhotoIndex);
-            const TFlowCommands c = d.Course.Commands();
-            EXPECT_EQ(c.NextPhoto, step.NextPhoto);
-            EXPECT_EQ(c.PrevPhoto, step.PrevPhoto);
-            EXPECT_EQ(c.SampleCaptionHides, step.CaptionHides);
-            // What each phase holds: the pattern as the sample while a set is played, a dealt
-            // board of at least the level's figures, and nothing left of a level not dealt.
-            const bool played = step.Phase == P::Playing || step.Phase == P::Sample;
-            EXPECT_EQ(d.Game.SampleFigures.Count(), played ? 1 : 0);
-            if (played) {
-                EXPECT_TRUE(d.Game.SampleFigures.Items(0).Equals(d.Set().Pattern));
-                EXPECT_GE(d.Game.BoardFigures.Count(),
-                          d.Set().Counts.at(static_cast<std::size_t>(step.Level)));
-            }
-            if (step.Phase == P::NoLevel) {
-                EXPECT_EQ(d.Game.BoardFigures.Count() + d.Game.SolvedFigures.Count(), 0);
-            }
-            if (step.Act != A::Hold) {
-                EXPECT_FALSE(d.Game.Holding());
+    for (const bool remembering : {false, true})
+        for (const TCourseCase& course : Courses) {
+            if (course.RememberedOnly && !remembering)
+                continue;
+            SCOPED_TRACE(std::string(course.Name) + (remembering ? ", remembering" : ""));
+            TCourseDriver d(course.Sets);
+            if (remembering)
+                d.Course.Remember(&d.Progress);
+            EXPECT_EQ(d.Course.Phase(), TPhase::Catalogue);
+            int n = 0;
+            const bool own = remembering && !course.Remembered.empty();
+            for (const TStep& step : own ? course.Remembered : course.Steps) {
+                SCOPED_TRACE("step " + std::to_string(n++));
+                d.Log.clear();
+                Play(d, step);
+                if (step.Kept && remembering) {
+                    EXPECT_EQ(Describe(d.Progress.Find("set0")), step.Kept);
+                }
+                // Remembering nothing, nothing is kept.
+                EXPECT_TRUE(remembering || d.Progress.Sets().empty());
+                EXPECT_EQ(d.Log, step.Shown);
+                EXPECT_EQ(d.Course.Phase(), step.Phase);
+                const TSetProgress& chosen = d.Course.Chosen();
+                EXPECT_EQ(chosen.Set, d.CurrentSet);
+                EXPECT_EQ(chosen.Level, step.Level);
+                EXPECT_EQ(chosen.PhotoIndex, step.PhotoIndex);
+                // The set's own fields say the same as the course.
+                EXPECT_EQ(d.Set().Level, step.Level);
+                EXPECT_EQ(d.Set().PhotoIndex, step.PhotoIndex);
+                const TFlowCommands c = d.Course.Commands();
+                EXPECT_EQ(c.NextPhoto, step.NextPhoto);
+                EXPECT_EQ(c.PrevPhoto, step.PrevPhoto);
+                EXPECT_EQ(c.SampleCaptionHides, step.CaptionHides);
+                // What each phase holds: the pattern as the sample while a set is played, a dealt
+                // board of at least the level's figures, and nothing left of a level not dealt.
+                const bool played = step.Phase == P::Playing || step.Phase == P::Sample;
+                EXPECT_EQ(d.Game.SampleFigures.Count(), played ? 1 : 0);
+                if (played) {
+                    EXPECT_TRUE(d.Game.SampleFigures.Items(0).Equals(d.Set().Pattern));
+                    EXPECT_GE(d.Game.BoardFigures.Count(),
+                              d.Set().Counts.at(static_cast<std::size_t>(step.Level)));
+                }
+                if (step.Phase == P::NoLevel) {
+                    EXPECT_EQ(d.Game.BoardFigures.Count() + d.Game.SolvedFigures.Count(), 0);
+                }
+                if (step.Act != A::Hold) {
+                    EXPECT_FALSE(d.Game.Holding());
+                }
             }
         }
-    }
 }
 
 TEST(GameCourse, ASetChosenAtALaterLevelShowsItsPhotoAndBrowsesBack) {

@@ -26,8 +26,11 @@ expected=(
   "$share/mime/packages/$id.xml" "$share/icons/hicolor/scalable/mimetypes/application-x-tessarin-set.svg"
   "$man/man1/tessarin-pack.1" "$man/man6/tessarin.6"
   "$data/CREDITS.md" "$data/credits.html" "$data/rules.htm"
-  "$data/rules.en.htm" "$data/rules.de.htm" "$data/rules.uk.htm"
 )
+# The rules page of every language the game ships.
+for language in en de uk fr es it pt_BR pl cs nl tr zh_CN ja; do
+  expected+=("$data/rules.$language.htm")
+done
 for size in 16 32 48 64 128 256; do
   expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png")
   expected+=("$share/icons/hicolor/${size}x$size/apps/$editor.png")

@@ -25,7 +25,7 @@ for page in "${pages[@]}"; do
       fail_later "$name for $system: $(cat "$work/log")"
       continue
     fi
-    grep -q "version $version\|$version\." "$out" || fail_later "$name for $system: no version $version"
+    grep -qE "(^|[^0-9.])${version//./\\.}([^0-9]|$)" "$out" || fail_later "$name for $system: no version $version"
     if [[ $system == Linux ]]; then
       want=('~/.local/share/tessarin/sets' '$XDG_DATA_HOME/tessarin/sets' '<code>tessarin-editor</code>')
       never=('%APPDATA%' 'tessarin-editor.exe')

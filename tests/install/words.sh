@@ -41,6 +41,8 @@ cases=$(cat <<'EOF'
 + assets/man/tessarin.6.in                   .B Hint
 + assets/man/tessarin.6.in                   notch of the wheel
 + assets/man/tessarin.6.in                   .SH SET FILES
++ assets/man/tessarin.6.in                   game's own window
+- assets/man/tessarin.6.in                   in the desktop's web browser
 + translations/tessarin_en.ts                <translation>Set complete!</translation>
 - translations/tessarin_en.ts                Full victory
 + translations/tessarin-editor_en.ts         <translation>Try &amp;out</translation>

@@ -463,3 +463,30 @@ TEST_F(LoadFromFileTest, UnplayableSetsSayWhy) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoadFromFileTest, TheFileHashFollowsTheContentsNotTheName) {
+    const TBytes file = SetFile(Thumb, GoodPayload().Bytes);
+    HData first, copy, later, changed, longer;
+    ASSERT_TRUE(Load(file, first));
+    // Another name, another folder, with or without photos kept: the same set.
+    std::filesystem::create_directories(Dir / "other");
+    WriteFile(Dir / "other/renamed.p_g", file);
+    std::string reason;
+    ASSERT_TRUE(copy.LoadFromFile(Dir / "other/renamed.p_g", HScrambleKey(), reason,
+                                  HData::TPhotos::Later));
+    EXPECT_EQ(copy.FileHash(), first.FileHash());
+    ASSERT_TRUE(Load(file, later));
+    EXPECT_EQ(later.FileHash(), first.FileHash());
+    // One byte of a photo changed, or a byte more at the end: another set.
+    TBytes edited = file;
+    edited[edited.size() - 3] ^= 0x01;
+    if (Load(edited, changed)) {
+        EXPECT_NE(changed.FileHash(), first.FileHash());
+    }
+    ASSERT_TRUE(Load(SetFile(Thumb, GoodPayload().Raw(TBytes(1, 0)).Bytes), longer));
+    EXPECT_NE(longer.FileHash(), first.FileHash());
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's progress in the window: remembering switched, a set started over, the records
+#include "app/Application.h"
+#include "app/MainUnit.h"
+#include "app/Records.h"
+#include "desktop/Settings.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+std::int64_t Now() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
+void TMainForm::CreateProgressMenu() {
+    NStartOver =
+        AddMenuItem(N1, "NStartOver", tr("Начать набор заново"), 0, &TMainForm::NStartOverClick);
+    NStartOver->setEnabled(false);
+    NRecords = AddMenuItem(N1, "NRecords", tr("Рекорды"), 0, &TMainForm::NRecordsClick);
+    NRemember =
+        AddMenuItem(N1, "NRemember", tr("Запоминать успехи"), 0, &TMainForm::NRememberClick);
+    NRemember->setCheckable(true);
+    // With --no-save nothing is read or written: the switch cannot be turned on either.
+    NRemember->setEnabled(Settings::SavingAllowed());
+    NRemember->setChecked(Settings::SavingAllowed() && Settings::Remembering());
+    NRecords->setEnabled(NRemember->isChecked());
+}
+
+void TMainForm::StartRemembering() {
+    const bool on = Settings::SavingAllowed() && Settings::Remembering();
+    if (on)
+        Progress.Merge(ProgressFile.Load());
+    Course.Remember(on ? &Progress : nullptr);
+    IntroBox->ShowProgress(on ? &Progress : nullptr);
+}
+
+void TMainForm::SaveProgress() {
+    if (!Course.Remembered())
+        return;
+    ProgressFile.Save(Progress);
+    IntroBox->ShowProgress(&Progress);
+}
+
+bool TMainForm::Ask(const QString& text, const QString& yes, const QString& no) {
+    if (QuestionHook)
+        return QuestionHook(text);
+    QMessageBox box(this);
+    box.setWindowTitle(TApplication::Title());
+    box.setText(text);
+    QPushButton* go = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* stay = box.addButton(no, QMessageBox::RejectRole);
+    // What drops progress is never the default.
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == go;
+}
+
+void TMainForm::NStartOverClick(QObject*) {
+    // The level is dealt anew, so a drag ends here, as for "Автосборка".
+    LeavePlay();
+    if (!Ask(tr("Начать набор заново? Успехи этого набора пропадут."), tr("Заново"), tr("Отмена")))
+        return;
+    HData& set = Sets.Items(CurrentSet);
+    set.PhotoIndex = Course.StartOver(Now()).PhotoIndex;
+    set.Level = Course.Chosen().Level;
+    SaveProgress();
+    ShowPhoto(set.Photos.Items(set.PhotoIndex));
+    UpdateCommands();
+    StartLevel();
+}
+
+void TMainForm::NRememberClick(QObject*) {
+    const bool on = NRemember->isChecked();
+    // Off, this switch is the one thing written; the progress in the file stays as it is.
+    Settings::SetRemembering(on);
+    NRecords->setEnabled(on);
+    if (on) {
+        StartRemembering();
+        return;
+    }
+    Course.Remember(nullptr);
+    IntroBox->ShowProgress(nullptr);
+}
+
+void TMainForm::NRecordsClick(QObject*) {
+    const auto levels = [this](const std::string& key) {
+        for (std::int32_t i = 0; i < Sets.Count(); ++i)
+            if (TCatalogue::ProgressKey(Sets.Items(i)) == key)
+                return Sets.Items(i).PhotoCount();
+        return 0;
+    };
+    const auto forget = [this](const std::string& key) {
+        if (key.empty())
+            Progress.ForgetAll(Now());
+        else
+            Progress.StartOver(key, Now());
+        SaveProgress();
+    };
+    const auto ask = [this](const QString& text, const QString& yes) {
+        return Ask(text, yes, tr("Отмена"));
+    };
+    TRecordsDialog dialog(this, Progress, levels, forget, ask);
+    dialog.exec();
+}

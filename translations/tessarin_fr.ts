@@ -1,0 +1,247 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="ru">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>О программе</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, as in the window&apos;s title.</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>© Команда Тессарина, 2002</source>
+        <translation>© L’équipe Tessarin, 2002</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Тессарин</source>
+        <extracomment>The game&apos;s name, the title of its error boxes.</extracomment>
+        <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток в узоре</source>
+        <translation>
+            <numerusform>%n case dans le motif</numerusform>
+            <numerusform>%n cases dans le motif</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Набор %1 не читается: %2</source>
+        <translation>La série %1 est illisible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Продолжим?</source>
+        <translation>On continue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Начнем игру?</source>
+        <translation>On commence&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Полная победа!</source>
+        <translation>Série terminée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ты победил!</source>
+        <translation>Vous avez gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Повезет в другой раз!</source>
+        <translation>Ce sera pour une autre fois&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>Спрятать образец</source>
+        <translation>Masquer le modèle</translation>
+    </message>
+    <message>
+        <source>Показать образец</source>
+        <translation>Afficher le modèle</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, in the script of the language (&quot;TESSARIN&quot; in Latin).</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Автосборка</source>
+        <translation>Résolution automatique</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Вернуть ход</source>
+        <translation>Rétablir le coup</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Спрятать фото</source>
+        <translation>Masquer la photo</translation>
+    </message>
+    <message>
+        <source>Показать фото</source>
+        <translation>Afficher la photo</translation>
+    </message>
+    <message>
+        <source>Следующее фото</source>
+        <translation>Photo suivante</translation>
+    </message>
+    <message>
+        <source>Предыдущее фото</source>
+        <translation>Photo précédente</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Recommencer la série</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Mémoriser la progression</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Recommencer la série&#xa0;? Votre progression dans cette série sera perdue.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Niveaux gagnés&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Séries terminées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Niveau %1&#xa0;: %2, coups&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Gagnés</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Terminées</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Oublier la série</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Tout oublier</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Oublier votre progression dans toutes les séries&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="ru">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>О программе</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, as in the window&apos;s title.</extracomment>
+        <translation>テッサリン</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>© Команда Тессарина, 2002</source>
+        <translation>© テッサリン チーム、2002</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Тессарин</source>
+        <extracomment>The game&apos;s name, the title of its error boxes.</extracomment>
+        <translation>テッサリン</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
+        <translation>
+            <numerusform>写真 %n 枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток в узоре</source>
+        <translation>
+            <numerusform>模様 %n マス</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Набор %1 не читается: %2</source>
+        <translation>セット %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Продолжим?</source>
+        <translation>続けますか？</translation>
+    </message>
+    <message>
+        <source>Начнем игру?</source>
+        <translation>ゲームを始めますか？</translation>
+    </message>
+    <message>
+        <source>Полная победа!</source>
+        <translation>セット完成！</translation>
+    </message>
+    <message>
+        <source>Ты победил!</source>
+        <translation>勝ちました！</translation>
+    </message>
+    <message>
+        <source>Повезет в другой раз!</source>
+        <translation>また次回！</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>Спрятать образец</source>
+        <translation>見本を隠す</translation>
+    </message>
+    <message>
+        <source>Показать образец</source>
+        <translation>見本を表示</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, in the script of the language (&quot;TESSARIN&quot; in Latin).</extracomment>
+        <translation>テッサリン</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Автосборка</source>
+        <translation>自動で完成</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>手を元に戻す</translation>
+    </message>
+    <message>
+        <source>Вернуть ход</source>
+        <translation>手をやり直す</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Спрятать фото</source>
+        <translation>写真を隠す</translation>
+    </message>
+    <message>
+        <source>Показать фото</source>
+        <translation>写真を表示</translation>
+    </message>
+    <message>
+        <source>Следующее фото</source>
+        <translation>次の写真</translation>
+    </message>
+    <message>
+        <source>Предыдущее фото</source>
+        <translation>前の写真</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>セットを最初から</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>進み具合を記録する</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>セットを最初からやり直しますか？ このセットの進み具合は失われます。</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>最初から</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>クリアしたレベル: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>完成した回数: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>レベル %1: %2、手数: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>テッサリン</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>完成回数</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>ベストタイム</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>セットを忘れる</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>すべて忘れる</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>すべてのセットの進み具合を忘れますか？</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>忘れる</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>レベル %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,247 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="ru">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>О программе</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, as in the window&apos;s title.</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>© Команда Тессарина, 2002</source>
+        <translation>© Het Tessarin-team, 2002</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Тессарин</source>
+        <extracomment>The game&apos;s name, the title of its error boxes.</extracomment>
+        <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto&apos;s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток в узоре</source>
+        <translation>
+            <numerusform>%n vak in het patroon</numerusform>
+            <numerusform>%n vakken in het patroon</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Набор %1 не читается: %2</source>
+        <translation>Set %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Продолжим?</source>
+        <translation>Gaan we verder?</translation>
+    </message>
+    <message>
+        <source>Начнем игру?</source>
+        <translation>Zullen we beginnen?</translation>
+    </message>
+    <message>
+        <source>Полная победа!</source>
+        <translation>Set voltooid!</translation>
+    </message>
+    <message>
+        <source>Ты победил!</source>
+        <translation>Gewonnen!</translation>
+    </message>
+    <message>
+        <source>Повезет в другой раз!</source>
+        <translation>Volgende keer beter!</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Spelregels</translation>
+    </message>
+    <message>
+        <source>Спрятать образец</source>
+        <translation>Voorbeeld verbergen</translation>
+    </message>
+    <message>
+        <source>Показать образец</source>
+        <translation>Voorbeeld tonen</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, in the script of the language (&quot;TESSARIN&quot; in Latin).</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Автосборка</source>
+        <translation>Automatisch oplossen</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Zet ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Вернуть ход</source>
+        <translation>Zet opnieuw doen</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Спрятать фото</source>
+        <translation>Foto verbergen</translation>
+    </message>
+    <message>
+        <source>Показать фото</source>
+        <translation>Foto tonen</translation>
+    </message>
+    <message>
+        <source>Следующее фото</source>
+        <translation>Volgende foto</translation>
+    </message>
+    <message>
+        <source>Предыдущее фото</source>
+        <translation>Vorige foto</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Set opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>Voortgang onthouden</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Set opnieuw beginnen? Uw voortgang in deze set gaat verloren.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Gewonnen niveaus: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Keren voltooid: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Niveau %1: %2, zetten: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Beste tijd</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Zetten</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Set vergeten</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Alles vergeten</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Uw voortgang in alle sets vergeten?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Vergeten</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="ru">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>О программе</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, as in the window&apos;s title.</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>© Команда Тессарина, 2002</source>
+        <translation>© Tessarin ekibi, 2002</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Тессарин</source>
+        <extracomment>The game&apos;s name, the title of its error boxes.</extracomment>
+        <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message numerus="yes">
+        <source>%n фотографий</source>
+        <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
+        <translation>
+            <numerusform>%n fotoğraf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток в узоре</source>
+        <translation>
+            <numerusform>desende %n kare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Набор %1 не читается: %2</source>
+        <translation>%1 koleksiyonu okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Продолжим?</source>
+        <translation>Devam edelim mi?</translation>
+    </message>
+    <message>
+        <source>Начнем игру?</source>
+        <translation>Başlayalım mı?</translation>
+    </message>
+    <message>
+        <source>Полная победа!</source>
+        <translation>Koleksiyon tamamlandı!</translation>
+    </message>
+    <message>
+        <source>Ты победил!</source>
+        <translation>Kazandınız!</translation>
+    </message>
+    <message>
+        <source>Повезет в другой раз!</source>
+        <translation>Bir dahaki sefere!</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Kurallar</translation>
+    </message>
+    <message>
+        <source>Спрятать образец</source>
+        <translation>Örneği gizle</translation>
+    </message>
+    <message>
+        <source>Показать образец</source>
+        <translation>Örneği göster</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>ТЕССАРИН</source>
+        <extracomment>The game&apos;s name in capitals, in the script of the language (&quot;TESSARIN&quot; in Latin).</extracomment>
+        <translation>TESSARIN</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Oyun</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Автосборка</source>
+        <translation>Otomatik çöz</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Hamleyi geri al</translation>
+    </message>
+    <message>
+        <source>Вернуть ход</source>
+        <translation>Hamleyi yinele</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Спрятать фото</source>
+        <translation>Fotoğrafı gizle</translation>
+    </message>
+    <message>
+        <source>Показать фото</source>
+        <translation>Fotoğrafı göster</translation>
+    </message>
+    <message>
+        <source>Следующее фото</source>
+        <translation>Sonraki fotoğraf</translation>
+    </message>
+    <message>
+        <source>Предыдущее фото</source>
+        <translation>Önceki fotoğraf</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Начать набор заново</source>
+        <translation>Koleksiyonu baştan başlat</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Rekorlar</translation>
+    </message>
+    <message>
+        <source>Запоминать успехи</source>
+        <translation>İlerlemeyi hatırla</translation>
+    </message>
+    <message>
+        <source>Начать набор заново? Успехи этого набора пропадут.</source>
+        <translation>Koleksiyon baştan başlatılsın mı? Bu koleksiyondaki ilerlemeniz kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>Baştan başlat</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Пройдено уровней: %1 из %2</source>
+        <translation>Kazanılan seviyeler: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Полных побед: %1</source>
+        <translation>Tamamlanma sayısı: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2, ходов: %3</source>
+        <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
+        <translation>Seviye %1: %2, hamle: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageDialog</name>
+    <message>
+        <source>Vurivovevo</source>
+        <extracomment>The title of every message box: the game&apos;s name in the language, as the desktop&apos;s menu names it (&quot;Tessarin&quot;). The Russian game keeps this caption of its own.</extracomment>
+        <translation>Tessarin</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Рекорды</source>
+        <translation>Rekorlar</translation>
+    </message>
+    <message>
+        <source>Набор</source>
+        <translation>Koleksiyon</translation>
+    </message>
+    <message>
+        <source>Пройдено</source>
+        <translation>Kazanılan</translation>
+    </message>
+    <message>
+        <source>Полных побед</source>
+        <translation>Tamamlanma</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>En iyi süre</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Hamle</translation>
+    </message>
+    <message>
+        <source>Забыть набор</source>
+        <translation>Koleksiyonu unut</translation>
+    </message>
+    <message>
+        <source>Забыть все</source>
+        <translation>Tümünü unut</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Забыть успехи всех наборов?</source>
+        <translation>Tüm koleksiyonlardaki ilerlemeniz unutulsun mu?</translation>
+    </message>
+    <message>
+        <source>Забыть</source>
+        <translation>Unut</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Seviye %1</translation>
+    </message>
+</context>
+</TS>
