@@ -15,7 +15,7 @@ namespace {
 QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, const QRect& bounds) {
     auto* label = new QLabel(text, form);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(bounds);
+    label->setGeometry(Scaled(bounds));
     return label;
 }
 
@@ -33,7 +33,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     setObjectName(QStringLiteral("AboutForm"));
     ApplyClassicLook(this);
     setWindowTitle(tr("О программе"));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(Scaled(ClientWidth), Scaled(ClientHeight));
     setModal(true);
     KeepFromMinimising(this);
 

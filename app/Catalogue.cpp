@@ -3,10 +3,12 @@
 #include "app/Catalogue.h"
 #include "app/Records.h"
 #include "app/SetLoader.h"
+#include "boardview/Look.h"
 #include "desktop/PlayerSets.h"
 #include "platform/Hash.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollArea>
@@ -103,8 +105,9 @@ void TCatalogue::AddLoaded(std::size_t waitFor) {
     }
     // A well-formed key that is not the one the sets were made with reads every set as
     // damaged; without a word, they would simply be missing.
-    if (first < designed && FNext >= designed && FDesignedLoaded == 0 &&
-        IsWellFormedKey(ContentKeyDigits()))
+    const bool wrongKey = first < designed && FNext >= designed && FDesignedLoaded == 0 &&
+                          IsWellFormedKey(ContentKeyDigits());
+    if (wrongKey)
         std::fprintf(stderr, "tessarin: none of the game's own sets loads with the key in "
                              "TESSARIN_CONTENT_KEY; is it the right one?\n");
     if (!loaded.empty())
@@ -112,6 +115,15 @@ void TCatalogue::AddLoaded(std::size_t waitFor) {
     if (FNext == FReading->Count()) {
         FReading.reset();
         FTimer->stop();
+        // Started from another folder than its data's (the launcher changes to it), the game
+        // finds nothing: say where it looked (a wrong key has had its word already).
+        if (FThumbnails.Count() == 0 && !wrongKey)
+            std::fprintf(stderr,
+                         "tessarin: no picture set loads: looked for %d.p_g to %d.p_g in the "
+                         "working folder %s and for *.p_g in the player set folder %s\n",
+                         FirstSet, LastSet,
+                         qPrintable(QDir::toNativeSeparators(QDir::currentPath())),
+                         qPrintable(QDir::toNativeSeparators(PlayerSets::Folder())));
         // For measuring the memory of the whole catalogue (bench/startup.sh): with
         // TESSARIN_QUIT_WHEN_LOADED=1 the game quits once every set is in and painted.
         if (qEnvironmentVariable("TESSARIN_QUIT_WHEN_LOADED") == QLatin1String("1"))
@@ -127,8 +139,7 @@ TImage* TCatalogue::Add(HData&& set, const QString& name, const QString& tip, QI
     const std::int32_t k = FThumbnails.Count();
     auto* thumbnail = new TImage(widget());
     thumbnail->setObjectName(name);
-    thumbnail->setGeometry((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
-                           ThumbnailSize, ThumbnailSize);
+    Place(thumbnail, k);
     thumbnail->setCursor(Qt::PointingHandCursor);
     // Only the thumbnails the player scrolls to are ever decoded.
     thumbnail->SetPicture(set.Thumbnail, TImage::TDecode::WhenShown, std::move(decoded));
@@ -151,8 +162,20 @@ void TCatalogue::Fit() {
     const int columns = (count + 2) / 3;
     const QSize visible = viewport()->size();
     shelf->FitChildren();
-    shelf->resize(std::max(visible.width(), columns * ThumbnailPitch + 5),
-                  std::max(visible.height(), std::min<int>(count, 3) * ThumbnailPitch + 5));
+    shelf->resize(std::max(visible.width(), Scaled(columns * ThumbnailPitch + 5)),
+                  std::max(visible.height(), Scaled(std::min<int>(count, 3) * ThumbnailPitch + 5)));
+}
+
+void TCatalogue::Place(TImage* thumbnail, std::int32_t k) {
+    thumbnail->setGeometry(Scaled(QRect((k / 3) * ThumbnailPitch + 5, (k % 3) * ThumbnailPitch + 5,
+                                        ThumbnailSize, ThumbnailSize)));
+    thumbnail->SetScale(LookScale());
+}
+
+void TCatalogue::Rescale() {
+    for (std::int32_t k = 0; k < FThumbnails.Count(); ++k)
+        Place(qobject_cast<TImage*>(FThumbnails.Items(k)), k);
+    Fit();
 }
 
 // The texts keep the window's translation context, where they were first written.

@@ -45,6 +45,8 @@ public:
     // One more thumbnail, last, for the set moved in; Fit makes room for those added.
     TImage* Add(HData&& set, const QString& name, const QString& tip, QImage decoded = {});
     void Fit();
+    // Every thumbnail placed and drawn anew at the zoom (Look.h: LookScale).
+    void Rescale();
 
     // A thumbnail's tooltip: a shipped set's photos and pattern size, a player's set's file.
     static QString DesignedSetTip(const HData& set);
@@ -69,6 +71,7 @@ signals:
 private:
     void AddLoaded(std::size_t waitFor);
     void Frame(std::int32_t index);
+    void Place(TImage* thumbnail, std::int32_t k);
     void ShowProgressOf(std::int32_t index);
 
     POrderList<HData>& FSets;

@@ -29,6 +29,15 @@ void TImage::SetPicture(std::shared_ptr<const TJPEGImage> picture, TDecode decod
     FImage = !decoded.isNull() ? std::move(decoded)
              : FDecodePending  ? QImage()
                                : ScreenImage(FPicture.get());
+    FScaled = QImage();
+    update();
+}
+
+void TImage::SetScale(double scale) {
+    if (scale == FScale)
+        return;
+    FScale = scale;
+    FScaled = QImage();
     update();
 }
 
@@ -36,6 +45,7 @@ void TImage::SetImage(const QImage& image) {
     FPicture.reset();
     FDecodePending = false;
     FImage = image;
+    FScaled = QImage();
     update();
 }
 
@@ -86,8 +96,20 @@ QRect TImage::MarkRect() const {
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!Image().isNull())
-        painter.drawImage(QPoint(0, 0), FImage);
+    if (!Image().isNull()) {
+        const qreal ratio = devicePixelRatioF() * FScale;
+        if (ratio == FImage.devicePixelRatio()) {
+            painter.drawImage(QPoint(0, 0), FImage);
+        } else {
+            // From the picture's own pixels to the screen's, smoothly, once per size.
+            const QSize size = (QSizeF(FImage.deviceIndependentSize()) * ratio).toSize();
+            if (FScaled.size() != size) {
+                FScaled = FImage.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                FScaled.setDevicePixelRatio(devicePixelRatioF());
+            }
+            painter.drawImage(QPoint(0, 0), FScaled);
+        }
+    }
     if (!FMark.isEmpty()) {
         // White on black in a white outline: seen on any photo, in any colours or none. Drawn,
         // not scaled from pixels, so it stays sharp at any screen scale.
@@ -128,9 +150,10 @@ void TImage::paintEvent(QPaintEvent*) {
         painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
     };
     const QColor dark(60, 40, 0);
-    frame(0, 1, dark);
-    frame(1, 3, QColor(255, 190, 40));
-    frame(4, 1, dark);
+    const int line = std::max(1, static_cast<int>(std::lround(FScale)));
+    frame(0, line, dark);
+    frame(line, 3 * line, QColor(255, 190, 40));
+    frame(4 * line, line, dark);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

@@ -31,6 +31,10 @@ public:
     void SetImage(const QImage& image);
     const QImage& Image() const;
 
+    // The zoom: the picture is shown scaled smoothly from its own pixels (the control's size
+    // is its owner's to set).
+    void SetScale(double scale);
+
     // The keyboard's focus frame over the picture.
     void SetFramed(bool framed);
     bool Framed() const { return FFramed; }
@@ -55,6 +59,9 @@ private:
     std::shared_ptr<const TJPEGImage> FPicture;
     mutable QImage FImage;
     mutable bool FDecodePending = false;
+    // The picture at the zoom and the screen's ratio, made when first painted.
+    double FScale = 1.0;
+    mutable QImage FScaled;
     bool FPressed = false;
     bool FFramed = false;
     QString FMark;

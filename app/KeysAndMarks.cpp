@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QTimer>
 
 void TMainForm::CreatePlay() {
     // The mouse reaches the designed handlers; what they start may fail: shown here, not
@@ -68,6 +69,9 @@ void TMainForm::NHintClick(QObject*) {
 }
 
 bool TMainForm::event(QEvent* event) {
+    // Painted the first time: the progress is read now, beside the running game.
+    if (event->type() == QEvent::Paint && ProgressWhenShown)
+        QTimer::singleShot(0, this, [this] { StartReadingProgress(); });
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QMainWindow::event(event);
         // Back from a dialog, the rules viewer or another window: the keyboard is the

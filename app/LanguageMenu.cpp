@@ -68,6 +68,7 @@ void TMainForm::RetranslateTexts() {
     NNextPhoto->setText(tr("Следующее фото"));
     NPrevPhoto->setText(tr("Предыдущее фото"));
     NLanguage->setTitle(tr("Язык"));
+    RetranslateZoom();
     for (QAction* item : NLanguage->actions())
         item->setChecked(item->data().toString() == Language::Current());
     NHelp->setTitle(tr("Помощь"));

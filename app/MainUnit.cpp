@@ -8,6 +8,7 @@
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
 #include "desktop/MenuFocus.h"
+#include "desktop/Settings.h"
 
 #include <QAction>
 #include <QFrame>
@@ -24,16 +25,30 @@
 
 namespace {
 
-// The tile strip for the screen the window will most likely open on, drawn on another thread
-// while the window is built; the window checks the ratio once it knows its screen.
-std::future<QImage> StartPaintingTiles() {
+// The tile strip for the screen the window will most likely open on, at the zoom chosen,
+// drawn on another thread while the window is built; the window checks the size once it
+// knows its screen.
+std::future<QImage> StartPaintingTiles(double scale) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int ratio = TPlayBoard::CanvasRatioFor(screen ? screen->devicePixelRatio() : 1.0);
+    const int tile = TPlayBoard::TilePixelsFor(scale, ratio);
     try {
-        return std::async(std::launch::async, [ratio] { return ChipTiles::Paint(ratio); });
+        return std::async(std::launch::async, [tile] { return ChipTiles::PaintSized(tile); });
     } catch (const std::system_error&) { // no thread to be had
-        return std::async(std::launch::deferred, [ratio] { return ChipTiles::Paint(ratio); });
+        return std::async(std::launch::deferred, [tile] { return ChipTiles::PaintSized(tile); });
     }
+}
+
+// The zoom to open at: the one remembered, or the step that fits the primary screen.
+double OpeningScale(const Zoom::TChoice& choice) {
+    if (!choice.FitScreen)
+        return choice.Scale;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    // Room for a frame and the menu bar.
+    const QSize available = screen->availableGeometry().size() - QSize(16, 80);
+    return Zoom::ForScreen(QSize(TMainForm::WideClientWidth, TMainForm::ClientHeight), available);
 }
 
 } // namespace
@@ -43,13 +58,16 @@ TAboutForm* AboutForm = nullptr;
 
 TMainForm::TMainForm(QWidget* owner) : TMainForm(owner, nullptr) {}
 
-TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
-    : QMainWindow(owner), PendingSets(std::move(sets)) {
+TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool progressWhenShown)
+    : QMainWindow(owner), ProgressWhenShown(progressWhenShown), PendingSets(std::move(sets)) {
     // The globals refer to the window while it is being built, as the handlers expect.
     MainForm = this;
     try {
         // What takes time but needs no widget runs beside the building of the window.
-        std::future<QImage> tiles = StartPaintingTiles();
+        ZoomChoice = Zoom::Remembered();
+        SetHighContrast(Settings::Value(QStringLiteral("highContrast")).toBool(HighContrast()));
+        const double scale = OpeningScale(ZoomChoice);
+        std::future<QImage> tiles = StartPaintingTiles(scale);
         AlternateKey = AlternateKeyFromEnvironment();
         if (!PendingSets)
             PendingSets = TCatalogue::ReadFiles(AlternateKey);
@@ -58,9 +76,11 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets)
         MenuFocus::ReturnAfterMenus(MainMenu1, [this] { return KeyboardHome(); });
         CreatePlay();
         QImage strip = tiles.get();
-        if (strip.devicePixelRatio() != AreaImage->CanvasRatio())
-            strip = ChipTiles::Paint(AreaImage->CanvasRatio());
+        AreaImage->SetScale(scale);
+        if (strip.height() != AreaImage->TilePixels())
+            strip = ChipTiles::PaintSized(AreaImage->TilePixels());
         AreaImage->SetTiles(strip);
+        ApplyScale(scale);
         // The About box is made when first asked for (NAboutClick).
         StartRemembering();
         LoadCatalogue();
@@ -218,4 +238,5 @@ void TMainForm::CreateMenu() {
     NRules = AddMenuItem(NHelp, "NRules", tr("Правила"), Qt::Key_F1, &TMainForm::NRulesClick);
     NAbout = AddMenuItem(NHelp, "NAbout", tr("О программе"), 0, &TMainForm::NAboutClick);
     CreateLanguageMenu();
+    CreateZoomMenu();
 }

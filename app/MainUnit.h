@@ -5,6 +5,7 @@
 #include "app/Catalogue.h"
 #include "boardview/PlayBoard.h"
 #include "desktop/ProgressFile.h"
+#include "desktop/Zoom.h"
 #include "game/GameBoard.h"
 #include "game/GameCourse.h"
 #include "model/HData.h"
@@ -45,7 +46,9 @@ public:
     explicit TMainForm(QWidget* owner = nullptr);
     // With the reading of the set files already under way (ReadCatalogueFiles), so that it
     // can start before the application object.
-    TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets);
+    // The progress file may be read on a thread of its own once the window is first painted,
+    // when remembering, so that a file of many sets costs the start nothing.
+    TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool progressWhenShown = false);
     ~TMainForm() override;
 
     // Designed components, in declaration order (MainUnit.cpp builds them and the menu).
@@ -77,6 +80,13 @@ public:
     QAction* NHint = nullptr;
     // Added to "Вид": "Язык", the shipped languages each in its own name (LanguageMenu.cpp).
     QMenu* NLanguage = nullptr;
+    // Added to "Вид" (Zoom.cpp): "Масштаб", its steps and the keys Ctrl+Plus, Ctrl+Minus and
+    // Ctrl+0, and "Контрастный вид".
+    QMenu* NZoom = nullptr;
+    QAction* NZoomIn = nullptr;
+    QAction* NZoomOut = nullptr;
+    QAction* NZoomScreen = nullptr;
+    QAction* NContrast = nullptr;
     // Added to "Игра" after "Вернуть ход" (Progress.cpp): "Начать набор заново", "Рекорды" and
     // the checkable "Запоминать успехи".
     QAction* NStartOver = nullptr;
@@ -146,6 +156,17 @@ public:
     void NPrevPhotoClick(QObject* sender);
     void ShowPhoto(const HPicture& photo);
 
+    // The zoom (Zoom.cpp): every control, font, picture and dialog at the scale, the window
+    // fixed at its size and centred again; the choice is remembered.
+    void NZoomInClick(QObject* sender);
+    void NZoomOutClick(QObject* sender);
+    void NZoomStepClick(QObject* sender);
+    void NContrastClick(QObject* sender);
+    void ChooseZoom(const Zoom::TChoice& choice);
+    void ApplyScale(double scale);
+    // The largest step at which the window fits its screen.
+    double ScreenScale() const;
+
     // The language (LanguageMenu.cpp): a choice in the menu applies at once to every text of
     // the game's windows, and LanguageChosen (set by the program, to remember it) hears it.
     void ChooseLanguage(const QString& code);
@@ -194,9 +215,19 @@ private:
     void CreateDesignedForm();
     void CreateMenu();
     void CreateLanguageMenu();
+    void CreateZoomMenu();
+    void RetranslateZoom();
+    Zoom::TChoice ZoomChoice;
     void CreateProgressMenu();
     // Reads the progress and gives it to the course and the catalogue, when remembering.
     void StartRemembering();
+    // The progress read on its own thread, taken in once it is there, or at once when a
+    // command needs it.
+    void TakeProgress();
+    bool ProgressWhenShown = false;
+    std::unique_ptr<TProgressReading> PendingProgress;
+    QTimer* ProgressPoll = nullptr;
+    void StartReadingProgress();
     void RetranslateTexts();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
                          void (TMainForm::*handler)(QObject*));

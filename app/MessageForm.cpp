@@ -57,13 +57,13 @@ TMessageDialog::TMessageDialog(QWidget* owner)
     //: The title of every message box: the game's name in the language, as the desktop's menu
     //: names it ("Tessarin"). The Russian game keeps this caption of its own.
     setWindowTitle(tr("Vurivovevo"));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(Scaled(ClientWidth), Scaled(ClientHeight));
     setModal(true);
     KeepFromMinimising(this);
 
     MessageBtn = new QPushButton(QStringLiteral("MessageBtn"), this);
     MessageBtn->setObjectName(QStringLiteral("MessageBtn"));
-    MessageBtn->setGeometry(ButtonLeft, 16, ButtonWidth, 25);
+    MessageBtn->setGeometry(Scaled(QRect(ButtonLeft, 16, ButtonWidth, 25)));
     MessageBtn->setDefault(true);
     MessageBtn->setFocus();
     connect(MessageBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -75,8 +75,9 @@ void TMessageDialog::SetMessage(const QString& text) {
         MessageBtn->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, MessageBtn);
     const int wanted = std::max(MessageBtn->sizeHint().width(),
                                 MessageBtn->fontMetrics().horizontalAdvance(text) + 2 * margin);
-    if (wanted <= ButtonWidth)
+    const int designed = MessageBtn->width();
+    if (wanted <= designed)
         return;
     MessageBtn->resize(wanted, MessageBtn->height());
-    setFixedSize(ClientWidth + wanted - ButtonWidth, ClientHeight);
+    setFixedSize(Scaled(ClientWidth) + wanted - designed, Scaled(ClientHeight));
 }

@@ -2,13 +2,14 @@
 // The photo panel: showing or hiding it and browsing the photos earned so far
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "boardview/Look.h"
 
 #include <QAction>
 
 void TMainForm::NOffOnPhotoClick(QObject*) {
     // Only the width changes: the window keeps its left edge and its height.
     PhotoPanelShown = !PhotoPanelShown;
-    centralWidget()->setFixedWidth(PhotoPanelShown ? WideClientWidth : NarrowClientWidth);
+    centralWidget()->setFixedWidth(Scaled(PhotoPanelShown ? WideClientWidth : NarrowClientWidth));
     NOffOnPhoto->setText(PhotoPanelShown ? tr("Спрятать фото") : tr("Показать фото"));
 }
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -35,13 +36,47 @@ void TMainForm::CreateProgressMenu() {
 
 void TMainForm::StartRemembering() {
     const bool on = Settings::SavingAllowed() && Settings::Remembering();
-    if (on)
+    if (!on)
+        ProgressWhenShown = false;
+    else if (!ProgressWhenShown)
         Progress.Merge(ProgressFile.Load());
     Course.Remember(on ? &Progress : nullptr);
     IntroBox->ShowProgress(on ? &Progress : nullptr);
 }
 
+void TMainForm::StartReadingProgress() {
+    if (!ProgressWhenShown)
+        return;
+    ProgressWhenShown = false;
+    PendingProgress = std::make_unique<TProgressReading>();
+    // Taken in from the event loop once read.
+    ProgressPoll = new QTimer(this);
+    ProgressPoll->setInterval(5);
+    connect(ProgressPoll, &QTimer::timeout, this, [this] {
+        if (PendingProgress && PendingProgress->Ready())
+            TakeProgress();
+    });
+    ProgressPoll->start();
+}
+
+void TMainForm::TakeProgress() {
+    // Needed before the window was painted: read here and now.
+    if (ProgressWhenShown) {
+        ProgressWhenShown = false;
+        Progress.Merge(ProgressFile.Load());
+    }
+    if (PendingProgress) {
+        Progress.Merge(PendingProgress->Take(ProgressFile));
+        PendingProgress.reset();
+        delete ProgressPoll;
+        ProgressPoll = nullptr;
+    }
+    if (Course.Remembered())
+        IntroBox->ShowProgress(&Progress);
+}
+
 void TMainForm::SaveProgress() {
+    TakeProgress();
     if (!Course.Remembered())
         return;
     ProgressFile.Save(Progress);
@@ -64,6 +99,7 @@ bool TMainForm::Ask(const QString& text, const QString& yes, const QString& no) 
 }
 
 void TMainForm::NStartOverClick(QObject*) {
+    TakeProgress();
     // The level is dealt anew, so a drag ends here, as for "Автосборка".
     LeavePlay();
     if (!Ask(tr("Начать набор заново? Успехи этого набора пропадут."), tr("Заново"), tr("Отмена")))
@@ -78,6 +114,7 @@ void TMainForm::NStartOverClick(QObject*) {
 }
 
 void TMainForm::NRememberClick(QObject*) {
+    TakeProgress();
     const bool on = NRemember->isChecked();
     // Off, this switch is the one thing written; the progress in the file stays as it is.
     Settings::SetRemembering(on);
@@ -91,6 +128,7 @@ void TMainForm::NRememberClick(QObject*) {
 }
 
 void TMainForm::NRecordsClick(QObject*) {
+    TakeProgress();
     const auto levels = [this](const std::string& key) {
         for (std::int32_t i = 0; i < Sets.Count(); ++i)
             if (TCatalogue::ProgressKey(Sets.Items(i)) == key)

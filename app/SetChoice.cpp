@@ -45,6 +45,8 @@ void TMainForm::OpenSetFile(const std::string& fileName) {
 }
 
 void TMainForm::IntroClick(QObject* sender) {
+    // The set may go on where the player stopped: the progress must be in.
+    TakeProgress();
     const std::int32_t chosen = Thumbnails.IndexOf(sender);
     HData& set = Sets.Items(chosen);
     // The photos are read now, before anything changes: a file that is no longer what the

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     ApplyClassicFont(); // the face for the language's script
     std::unique_ptr<TMainForm> form;
     try {
-        form = std::make_unique<TMainForm>(nullptr, std::move(sets));
+        form = std::make_unique<TMainForm>(nullptr, std::move(sets), true);
         form->LanguageChosen = [language](const QString& code) {
             Settings::SetValue(language, code);
         };

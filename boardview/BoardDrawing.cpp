@@ -15,52 +15,90 @@ namespace BoardDrawing {
 
 namespace {
 
-QRect WholeBoard(const QImage& canvas) {
-    const QSizeF size = canvas.deviceIndependentSize();
-    return {0, 0, int(size.width()), int(size.height())};
+// The canvas always holds the whole board: its device pixels per cell follow from its width
+// (25 at 100%, 30 at 120%, 50 on a screen of ratio 2...).
+int TileOf(const QImage& canvas) {
+    return canvas.width() / BoardColumns;
 }
+
+// Board pixels to device pixels: cell edges fall on whole device pixels at every size.
+int ToDevice(qint64 boardPixel, int tile) {
+    return int(boardPixel * tile / CellPixels);
+}
+int ToDeviceUp(qint64 boardPixel, int tile) {
+    return int((boardPixel * tile + CellPixels - 1) / CellPixels);
+}
+
+// The device pixels an area of the board touches, outward; empty off the board.
+QRect DeviceArea(const QImage& canvas, const QRect& area) {
+    const QRect part = area & BoardArea;
+    const int tile = TileOf(canvas);
+    if (part.isEmpty() || tile <= 0)
+        return {};
+    return QRect(QPoint(ToDevice(part.left(), tile), ToDevice(part.top(), tile)),
+                 QPoint(ToDeviceUp(part.right() + 1, tile) - 1,
+                        ToDeviceUp(part.bottom() + 1, tile) - 1)) &
+           canvas.rect();
+}
+
+// Line widths scale with the board, a device pixel at the least.
+int Thickness(int boardPixels, int tile) {
+    return std::max(1, (boardPixels * tile + CellPixels / 2) / CellPixels);
+}
+
+// A painter in device pixels, whatever ratio the canvas carries.
+struct TDevicePainter {
+    QImage View;
+    QPainter Painter;
+    explicit TDevicePainter(QImage& canvas)
+        : View(canvas.bits(), canvas.width(), canvas.height(), canvas.bytesPerLine(),
+               canvas.format()),
+          Painter(&View) {}
+};
 
 } // namespace
 
 void PaintGrid(QImage& canvas) {
-    PaintGrid(canvas, WholeBoard(canvas));
+    PaintGrid(canvas, BoardArea);
 }
 
 void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure) {
-    PaintFigure(canvas, tiles, figure, WholeBoard(canvas));
+    PaintFigure(canvas, tiles, figure, BoardArea);
 }
 
 void PaintGrid(QImage& canvas, const QRect& area) {
-    const QRect board = WholeBoard(canvas);
-    const QRect part = area & board;
+    const QRect part = DeviceArea(canvas, area);
     if (part.isEmpty())
         return;
-    QPainter painter(&canvas);
+    const int tile = TileOf(canvas);
+    const bool strong = HighContrast();
+    const int width = Thickness(strong ? 2 : 1, tile);
+    TDevicePainter device(canvas);
+    QPainter& painter = device.Painter;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(part, ClBtnFace);
+    const QColor line = strong ? GridStrong : ClBtnShadow;
     for (int i = 1; i < BoardColumns; ++i) {
-        const QRect line = QRect(CellPixels * i, 0, 1, board.height()) & part;
-        if (!line.isEmpty())
-            painter.fillRect(line, ClBtnShadow);
+        const QRect r = QRect(tile * i, 0, width, canvas.height()) & part;
+        if (!r.isEmpty())
+            painter.fillRect(r, line);
     }
     for (int i = 1; i < BoardRows; ++i) {
-        const QRect line = QRect(0, CellPixels * i, board.width(), 1) & part;
-        if (!line.isEmpty())
-            painter.fillRect(line, ClBtnShadow);
+        const QRect r = QRect(0, tile * i, canvas.width(), width) & part;
+        if (!r.isEmpty())
+            painter.fillRect(r, line);
     }
 }
 
 void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure, const QRect& area) {
     const int tile = tiles.height(); // device pixels per cell
-    const QRect part = area & WholeBoard(canvas);
-    if (part.isEmpty() || tile <= 0)
+    const QRect part = DeviceArea(canvas, area);
+    if (part.isEmpty() || tile <= 0 || tile != TileOf(canvas))
         return;
-    // The area in device pixels: a whole ratio, so board pixels map onto whole device pixels.
-    const qint64 ratio = tile / CellPixels;
-    const qint64 areaLeft = qint64(part.left()) * ratio;
-    const qint64 areaTop = qint64(part.top()) * ratio;
-    const qint64 areaRight = std::min<qint64>(qint64(part.right() + 1) * ratio, canvas.width());
-    const qint64 areaBottom = std::min<qint64>(qint64(part.bottom() + 1) * ratio, canvas.height());
+    const qint64 areaLeft = part.left();
+    const qint64 areaTop = part.top();
+    const qint64 areaRight = part.right() + 1;
+    const qint64 areaBottom = part.bottom() + 1;
     for (std::int32_t i = 0; i < figure.Count(); ++i) {
         const HPos& cell = figure.Items(i);
         const qint64 left = qint64(cell.X) * tile;
@@ -79,6 +117,8 @@ void PaintFigure(QImage& canvas, const QImage& tiles, const HFigura& figure, con
             std::memcpy(to + x0, from + source, bytes);
         }
     }
+    if (HighContrast())
+        PaintEdges(canvas, figure, area);
 }
 
 QRect FigureRect(const HFigura& figure) {
@@ -103,42 +143,112 @@ QRect FigureRect(const HFigura& figure) {
 
 void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tint,
                const QRect& area) {
-    QPainter painter(&canvas);
-    painter.setClipRect(area);
+    const QRect part = DeviceArea(canvas, area);
+    if (part.isEmpty())
+        return;
+    const int tile = TileOf(canvas);
+    TDevicePainter device(canvas);
+    device.Painter.setClipRect(part);
     for (const HPos& c : cells)
         if (!HFigura::CellOutOfBoard(c))
-            painter.fillRect(QRect(c.X * CellPixels, c.Y * CellPixels, CellPixels, CellPixels),
-                             tint);
+            device.Painter.fillRect(QRect(c.X * tile, c.Y * tile, tile, tile), tint);
 }
 
-void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
-                  const QRect& area) {
+namespace {
+
+// Bands of the given depth (board pixels) inside the cells along every side that borders a
+// cell outside them, in device pixels within the area.
+void PaintBands(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
+                int depthInBoardPixels, const QRect& area) {
+    const QRect part = DeviceArea(canvas, area);
+    if (part.isEmpty())
+        return;
     auto in = [&](const HPos& c) {
         return std::find(cells.begin(), cells.end(), c) != cells.end();
     };
-    constexpr int w = HintOutlineWidth;
-    QPainter painter(&canvas);
-    painter.setClipRect(area);
+    const int tile = TileOf(canvas);
+    const int depth = Thickness(depthInBoardPixels, tile);
+    TDevicePainter device(canvas);
+    QPainter& painter = device.Painter;
+    painter.setClipRect(part);
+    for (const HPos& c : cells) {
+        if (HFigura::CellOutOfBoard(c))
+            continue;
+        const int x = c.X * tile;
+        const int y = c.Y * tile;
+        if (!in(c + HPos(0, -1)))
+            painter.fillRect(QRect(x, y, tile, depth), colour);
+        if (!in(c + HPos(0, 1)))
+            painter.fillRect(QRect(x, y + tile - depth, tile, depth), colour);
+        if (!in(c + HPos(-1, 0)))
+            painter.fillRect(QRect(x, y, depth, tile), colour);
+        if (!in(c + HPos(1, 0)))
+            painter.fillRect(QRect(x + tile - depth, y, depth, tile), colour);
+    }
+}
+
+} // namespace
+
+void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
+                  const QRect& area) {
     // The light lines first, then the bands over them, so that at a corner the band is whole.
-    for (const bool band : {false, true}) {
-        const int depth = band ? w : w + 1;
-        const QColor& paint = band ? colour : HintOutlineInner;
-        for (const HPos& c : cells) {
-            if (HFigura::CellOutOfBoard(c))
-                continue;
-            const int x = c.X * CellPixels;
-            const int y = c.Y * CellPixels;
-            // Inside the place, along every side that borders a cell outside it.
-            if (!in(c + HPos(0, -1)))
-                painter.fillRect(QRect(x, y, CellPixels, depth), paint);
-            if (!in(c + HPos(0, 1)))
-                painter.fillRect(QRect(x, y + CellPixels - depth, CellPixels, depth), paint);
-            if (!in(c + HPos(-1, 0)))
-                painter.fillRect(QRect(x, y, depth, CellPixels), paint);
-            if (!in(c + HPos(1, 0)))
-                painter.fillRect(QRect(x + CellPixels - depth, y, depth, CellPixels), paint);
+    PaintBands(canvas, cells, HintOutlineInner, HintOutlineWidth + 1, area);
+    PaintBands(canvas, cells, colour, HintOutlineWidth, area);
+}
+
+void PaintEdges(QImage& canvas, const HFigura& figure, const QRect& area) {
+    std::vector<HPos> cells;
+    for (std::int32_t i = 0; i < figure.Count(); ++i)
+        cells.push_back(figure.Items(i));
+    PaintBands(canvas, cells, FigureEdge, 1, area);
+}
+
+std::vector<HPos> HeldOverlap(const TGameBoard& board) {
+    std::vector<HPos> cells;
+    if (!board.Holding())
+        return cells;
+    const HFigura& held = board.HeldFigure();
+    for (std::int32_t k = 0; k < held.Count(); ++k) {
+        const HPos& c = held.Items(k);
+        for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i)
+            if (board.BoardFigures.ItemPtr(i) != board.DraggedFigure &&
+                board.BoardFigures.Items(i).Contains(c)) {
+                cells.push_back(c);
+                break;
+            }
+    }
+    return cells;
+}
+
+void PaintHeld(QImage& canvas, const TGameBoard& board, const QRect& area) {
+    if (!board.Holding())
+        return;
+    const QRect part = DeviceArea(canvas, area);
+    if (part.isEmpty())
+        return;
+    // The hatch by whole device pixels, counted from the board's corner: a part of the board
+    // drawn again gets the very pixels of the whole. Pitch and line grow with the cells.
+    const int tile = TileOf(canvas);
+    const int pitch = Thickness(HeldHatchPitch, tile);
+    const int line = Thickness(1, tile);
+    const QRgb hatch = HeldHatch.rgb();
+    for (const HPos& c : HeldOverlap(board)) {
+        if (HFigura::CellOutOfBoard(c))
+            continue;
+        const QRect cell = QRect(c.X * tile, c.Y * tile, tile, tile) & part;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if ((x + y) % pitch < line)
+                    row[x] = hatch;
         }
     }
+    // Inside the figure, along every side that borders a cell not of it.
+    const HFigura& held = board.HeldFigure();
+    std::vector<HPos> cells;
+    for (std::int32_t k = 0; k < held.Count(); ++k)
+        cells.push_back(held.Items(k));
+    PaintBands(canvas, cells, HeldOutline, HeldOutlineWidth, area);
 }
 
 namespace {
@@ -168,6 +278,7 @@ void PaintPlayWith(QImage& canvas, const TGameBoard& board, const TPlayTiles& ti
             paint(board.BoardFigures.Items(i), strip);
         }
     }
+    PaintHeld(canvas, board, area);
     if (board.RefusedMarkShown())
         PaintTint(canvas, refused.Cells, RefusedTint, area);
     if (board.HintShown())

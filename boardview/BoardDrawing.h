@@ -14,8 +14,9 @@
 class HFigura;
 class TGameBoard;
 
-// The board drawing on a canvas of any whole device pixel ratio; the geometry is in board
-// pixels (cells of 25), so a high-density canvas gets the same picture, only sharper.
+// The board drawing on a canvas of 16 x 18 cells of any whole number of device pixels (25 at
+// 100%, 30 at 120%, 50 at 200% or on a screen of ratio 2); the geometry is in board pixels
+// (cells of 25), so a larger canvas gets the same picture, only sharper.
 namespace BoardDrawing {
 
 // Clears the canvas to the button face colour and draws the grid: 15 vertical and 17
@@ -51,6 +52,25 @@ void PaintTint(QImage& canvas, const std::vector<HPos>& cells, const QColor& tin
 void PaintOutline(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
                   const QRect& area = BoardArea);
 
+// The high-contrast look (Look.h: HighContrast): a grid twice as strong and darker, and a dark
+// line along every figure's outer edge, which PaintFigure draws then.
+inline const QColor GridStrong(40, 40, 40);
+inline const QColor FigureEdge(0, 0, 0);
+void PaintEdges(QImage& canvas, const HFigura& figure, const QRect& area = BoardArea);
+
+// The held figure seen where it lies, over every figure (it passes under those later in the
+// list): its outline along its outer edges, and a hatch over each of its cells that another
+// figure covers too, where a drop would be refused. Dark lines, seen without telling colours.
+inline const QColor HeldOutline(24, 24, 24);
+constexpr int HeldOutlineWidth = 2;
+inline const QColor HeldHatch(24, 24, 24);
+// Every this many board pixels a diagonal line of the hatch, from lower left to upper right.
+constexpr int HeldHatchPitch = 5;
+// Both within `area` only, every pixel as the whole drawing gives it; nothing with no figure held.
+void PaintHeld(QImage& canvas, const TGameBoard& board, const QRect& area = BoardArea);
+// The cells of the held figure that another figure covers too, on the board or off it.
+std::vector<HPos> HeldOverlap(const TGameBoard& board);
+
 // The strips of a board in play: the plain tiles, the held figure's and the selection's (also
 // the hinted piece's), all of the canvas's device pixel ratio.
 struct TPlayTiles {
@@ -60,7 +80,7 @@ struct TPlayTiles {
 };
 
 // A board in play within an area: the grid, each figure in its look (a refused figure where
-// it was dropped), then the marks over them.
+// it was dropped), the held figure's outline and overlap, then the marks over them.
 void PaintPlay(QImage& canvas, const TGameBoard& board, const TPlayTiles& tiles,
                const QRect& area = BoardArea);
 // The same over the whole board, each figure painted by paintFigure with the strip of its

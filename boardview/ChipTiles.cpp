@@ -110,8 +110,13 @@ Rgb Sample(const TChipColours& colours, double u, double v, int mask) {
 } // namespace
 
 QImage Paint(int devicePixelRatio, const TChipColours& colours) {
-    const int ratio = std::max(1, devicePixelRatio);
-    const int tile = TileSize * ratio;
+    return PaintSized(TileSize * std::max(1, devicePixelRatio), colours);
+}
+
+QImage PaintSized(int tilePixels, const TChipColours& colours) {
+    const int tile = std::max(1, tilePixels);
+    // Device pixels per board pixel: each device pixel samples the design at its centre.
+    const double ratio = double(tile) / TileSize;
     QImage strip(tile * TileCount, tile, QImage::Format_RGB32);
     for (int t = 0; t < TileCount; ++t) {
         for (int y = 0; y < tile; ++y) {

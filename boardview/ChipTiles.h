@@ -45,5 +45,8 @@ inline const TChipColours Selected{QColor(255, 224, 150), QColor(255, 242, 212),
 // The strip drawn for a screen of the given whole device pixel ratio: the same tiles in the
 // same logical geometry, with every band as sharp as the screen allows.
 QImage Paint(int devicePixelRatio = 1, const TChipColours& colours = Blue);
+// The same with tiles of any whole number of device pixels a side (a zoomed board: 30 at
+// 120%); its device pixel ratio is that size over 25.
+QImage PaintSized(int tilePixels, const TChipColours& colours = Blue);
 
 } // namespace ChipTiles

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cmath>
+
 QPalette ClassicPalette() {
     QPalette palette(ClBtnFace);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -28,6 +30,41 @@ QPalette ClassicPalette() {
         palette.setColor(group, QPalette::Text, text);
     }
     return palette;
+}
+
+namespace {
+
+double FScale = 1.0;
+bool FHighContrast = false;
+
+} // namespace
+
+double LookScale() {
+    return FScale;
+}
+
+void SetLookScale(double scale) {
+    FScale = scale > 0 ? scale : 1.0;
+}
+
+int Scaled(int designed) {
+    return static_cast<int>(std::lround(designed * FScale));
+}
+
+QRect Scaled(const QRect& designed) {
+    // By the edges, so that neighbours stay neighbours.
+    const int left = Scaled(designed.left());
+    const int top = Scaled(designed.top());
+    return QRect(left, top, Scaled(designed.left() + designed.width()) - left,
+                 Scaled(designed.top() + designed.height()) - top);
+}
+
+bool HighContrast() {
+    return FHighContrast;
+}
+
+void SetHighContrast(bool on) {
+    FHighContrast = on;
 }
 
 namespace {
@@ -60,11 +97,11 @@ QFont ClassicFont() {
     // The look's own font where the system has it ("MS Sans Serif" on Windows).
     QFont font(QStringLiteral(TESSARIN_CLASSIC_FONT));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(Scaled(11));
     if (!ScriptFamily(QLocale().language()).isEmpty()) {
         // Its characters need a pixel more than Latin or Cyrillic to stay legible.
         font = ScriptFont(font);
-        font.setPixelSize(12);
+        font.setPixelSize(Scaled(12));
     }
     return font;
 }
@@ -74,6 +111,11 @@ void ApplyClassicLook(QWidget* form) {
     form->setFont(ClassicFont());
     form->setAutoFillBackground(true);
     form->setProperty(ClassicLookProperty, true);
+}
+
+void FollowClassicFont(QWidget* widget) {
+    widget->setFont(ClassicFont());
+    widget->setProperty(ClassicLookProperty, true);
 }
 
 void ApplyClassicFont() {

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 
 class QWidget;
 
@@ -18,8 +19,20 @@ inline const QColor Cl3DDkShadow(64, 64, 64);
 inline const QColor ClRed(255, 0, 0);
 
 QPalette ClassicPalette();
+
+// The zoom every form and the board are drawn at: 1 is the designed size. Forms read it when
+// they are built or scaled; the font follows it through ApplyClassicFont.
+double LookScale();
+void SetLookScale(double scale);
+// Designed pixels at the zoom, rounded; a rectangle by its edges.
+int Scaled(int designed);
+QRect Scaled(const QRect& designed);
+// The high-contrast look: a strong grid and figure edges on the board.
+bool HighContrast();
+void SetHighContrast(bool on);
+
 // A small sans-serif face with Cyrillic glyphs, 11 pixels high; in Chinese and Japanese the
-// system's face for that script, 12 pixels high (see ScriptFont).
+// system's face for that script, 12 pixels high (see ScriptFont); both times the zoom.
 QFont ClassicFont();
 // The font for the default locale's script: base itself, or for Chinese and Japanese the
 // script's own face first (named outright, so that no fallback search runs and Japanese
@@ -31,3 +44,6 @@ void ApplyClassicFont();
 QIcon GameIcon();
 // Gives a form its designed colour and font.
 void ApplyClassicLook(QWidget* form);
+// A widget that takes the classic font and keeps it through changes of language and zoom
+// (a popup menu, which does not inherit its window's font).
+void FollowClassicFont(QWidget* widget);

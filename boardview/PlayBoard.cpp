@@ -23,9 +23,10 @@ namespace {
 // Beyond this many pieces the region is painted as its bounding box.
 constexpr int MaxPiecesOfAnUpdate = 8;
 
-// The board pixel under the pointer; fractions only arise on scaled screens.
-QPoint PixelOf(const QPointF& p) {
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+// The board pixel under the pointer at the zoom; fractions arise on scaled screens too.
+QPoint PixelOf(const QPointF& p, double scale) {
+    return {static_cast<int>(std::floor(p.x() / scale)),
+            static_cast<int>(std::floor(p.y() / scale))};
 }
 
 QTimer* MarkTimer(QObject* parent, const char* name, int ms) {
@@ -54,32 +55,54 @@ int TPlayBoard::CanvasRatioFor(qreal screenRatio) {
     return std::max(1, static_cast<int>(std::ceil(screenRatio - 0.01)));
 }
 
+int TPlayBoard::TilePixelsFor(double scale, int canvasRatio) {
+    return std::max(1, static_cast<int>(std::lround(CellPixels * scale * canvasRatio)));
+}
+
+void TPlayBoard::SetScale(double scale) {
+    if (scale <= 0 || scale == FScale)
+        return;
+    FScale = scale;
+    setFixedSize(static_cast<int>(std::lround(BoardPixelWidth * scale)),
+                 static_cast<int>(std::lround(BoardPixelHeight * scale)));
+    Redraw();
+    update();
+}
+
+QRect TPlayBoard::ToWidget(const QRect& board) const {
+    if (board.isEmpty())
+        return {};
+    const auto down = [this](int v) { return static_cast<int>(std::floor(v * FScale)); };
+    const auto up = [this](int v) { return static_cast<int>(std::ceil(v * FScale)); };
+    return QRect(QPoint(down(board.left()), down(board.top())),
+                 QPoint(up(board.right() + 1) - 1, up(board.bottom() + 1) - 1));
+}
+
 void TPlayBoard::SetTiles(const QImage& plain) {
     FTiles.Plain = plain;
     emit TilesPainted(FTiles.Plain);
 }
 
-void TPlayBoard::Prepare(int ratio) {
-    const QSize size = QSize(BoardPixelWidth, BoardPixelHeight) * ratio;
-    if (FCanvas.size() != size || FCanvas.devicePixelRatio() != ratio) {
+void TPlayBoard::Prepare(int tile) {
+    const QSize size(BoardColumns * tile, BoardRows * tile);
+    if (FCanvas.size() != size) {
         FCanvas = QImage(size, QImage::Format_RGB32);
-        FCanvas.setDevicePixelRatio(ratio);
+        FCanvas.setDevicePixelRatio(double(tile) / CellPixels);
     }
-    if (FTiles.Plain.isNull() || FTiles.Plain.devicePixelRatio() != ratio) {
-        FTiles.Plain = ChipTiles::Paint(ratio);
+    if (FTiles.Plain.isNull() || FTiles.Plain.height() != tile) {
+        FTiles.Plain = ChipTiles::PaintSized(tile);
         emit TilesPainted(FTiles.Plain);
     }
-    if (FTiles.Held.isNull() || FTiles.Held.devicePixelRatio() != ratio) {
-        FTiles.Held = ChipTiles::Paint(ratio, ChipTiles::Held);
-        FTiles.Selected = ChipTiles::Paint(ratio, ChipTiles::Selected);
+    if (FTiles.Held.isNull() || FTiles.Held.height() != tile) {
+        FTiles.Held = ChipTiles::PaintSized(tile, ChipTiles::Held);
+        FTiles.Selected = ChipTiles::PaintSized(tile, ChipTiles::Selected);
     }
 }
 
 bool TPlayBoard::Ready() const {
-    const int ratio = CanvasRatio();
-    return !FCanvas.isNull() && FCanvas.devicePixelRatio() == ratio &&
-           FCanvas.size() == QSize(BoardPixelWidth, BoardPixelHeight) * ratio &&
-           FTiles.Plain.devicePixelRatio() == ratio && FTiles.Held.devicePixelRatio() == ratio;
+    const int tile = TilePixels();
+    return !FCanvas.isNull() && FCanvas.size() == QSize(BoardColumns * tile, BoardRows * tile) &&
+           FTiles.Plain.height() == tile && FTiles.Held.height() == tile;
 }
 
 bool TPlayBoard::ShowsPlay() const {
@@ -92,9 +115,14 @@ void TPlayBoard::Draw(const POrderList<HFigura>& figures) {
     update();
 }
 
+void TPlayBoard::DrawAgain() {
+    Redraw();
+    update();
+}
+
 void TPlayBoard::Redraw() {
-    // One screen lookup per drawing: the figures are painted at the ratio found here.
-    Prepare(CanvasRatio());
+    // One screen lookup per drawing: the figures are painted at the size found here.
+    Prepare(TilePixels());
     FDirty = QRegion();
     const auto paint = [this](const HFigura& figure) {
         if (FigureDrawer)
@@ -134,12 +162,15 @@ void TPlayBoard::Repaint() {
         return;
     if (dirty.rectCount() > MaxPiecesOfAnUpdate) {
         BoardDrawing::PaintPlay(FCanvas, FBoard, FTiles, dirty.boundingRect());
-        update(dirty.boundingRect());
+        update(ToWidget(dirty.boundingRect()));
         return;
     }
-    for (const QRect& piece : dirty)
+    QRegion shown;
+    for (const QRect& piece : dirty) {
         BoardDrawing::PaintPlay(FCanvas, FBoard, FTiles, piece);
-    update(dirty);
+        shown += ToWidget(piece);
+    }
+    update(shown);
 }
 
 void TPlayBoard::Show(const TBoardChange& change) {
@@ -211,30 +242,31 @@ void TPlayBoard::paintEvent(QPaintEvent* event) {
     if (!Ready())
         Redraw();
     QPainter painter(this);
-    if (FCanvas.devicePixelRatio() != devicePixelRatioF()) {
+    const int ratio = CanvasRatio();
+    if (ratio != devicePixelRatioF() || FCanvas.size() != size() * ratio) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), FCanvas);
         return;
     }
-    // Only what was asked for: a drag step repaints a few cells, not the whole board.
-    const qreal ratio = FCanvas.devicePixelRatio();
+    // Only what was asked for: a drag step repaints a few cells, not the whole board. The
+    // canvas has the widget's size in device pixels, so each piece is copied as it is.
     for (const QRect& piece : event->region())
-        painter.drawImage(piece.topLeft(), FCanvas,
+        painter.drawImage(QRectF(piece), FCanvas,
                           QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
 }
 
 void TPlayBoard::mousePressEvent(QMouseEvent* event) {
     if (const auto button = BoardInput::ButtonOf(event->button()))
-        emit Pressed(*button, PixelOf(event->position()));
+        emit Pressed(*button, PixelOf(event->position(), FScale));
 }
 
 void TPlayBoard::mouseMoveEvent(QMouseEvent* event) {
-    emit Moved(PixelOf(event->position()));
+    emit Moved(PixelOf(event->position(), FScale));
 }
 
 void TPlayBoard::mouseReleaseEvent(QMouseEvent* event) {
     if (const auto button = BoardInput::ButtonOf(event->button()))
-        emit Released(*button, PixelOf(event->position()));
+        emit Released(*button, PixelOf(event->position(), FScale));
 }
 
 void TPlayBoard::wheelEvent(QWheelEvent* event) {
@@ -244,7 +276,7 @@ void TPlayBoard::wheelEvent(QWheelEvent* event) {
         delta = -delta;
     event->accept();
     if (delta != 0)
-        emit Wheeled(PixelOf(event->position()), delta);
+        emit Wheeled(PixelOf(event->position(), FScale), delta);
 }
 
 namespace PlayMarks {

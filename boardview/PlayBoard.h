@@ -38,6 +38,8 @@ public:
     void Draw(const POrderList<HFigura>& figures);
     void PaintFigure(const HFigura& figure);
     std::function<void(const HFigura& figure)> FigureDrawer;
+    // The list last drawn, drawn again whole (the look changed).
+    void DrawAgain();
 
     // The canvas in device pixels of the ratio it was last drawn at, and the plain tiles it is
     // drawn with, which may be given beforehand (painted on another thread). The mark timers
@@ -49,6 +51,16 @@ public:
     // given ratio: whole ratios keep every line on device pixels.
     int CanvasRatio() const { return CanvasRatioFor(devicePixelRatioF()); }
     static int CanvasRatioFor(qreal screenRatio);
+    // The zoom: the widget is 400 x 450 times it, a cell 25 times it (whole pixels at every
+    // step), and the canvas and tiles are drawn at that size, never enlarged. The mouse is
+    // reported in board pixels whatever the zoom, so a cell is found as at 100%.
+    void SetScale(double scale);
+    double Scale() const { return FScale; }
+    // Device pixels a cell takes on the canvas: 25 times the zoom times the canvas ratio.
+    int TilePixels() const { return TilePixelsFor(FScale, CanvasRatio()); }
+    static int TilePixelsFor(double scale, int canvasRatio);
+    // Board pixels to the widget's own, outward.
+    QRect ToWidget(const QRect& board) const;
 
     // Steps of play: each hands the input to the board's rules and shows what it changed
     // (other steps are shown with Show).
@@ -89,8 +101,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // The canvas and the tiles at the ratio, made anew when it changed.
-    void Prepare(int ratio);
+    // The canvas and the tiles at the size of a cell, made anew when it changed.
+    void Prepare(int tile);
     bool Ready() const;
     void Redraw();
     void Repaint();
@@ -103,6 +115,7 @@ private:
     const POrderList<HFigura>* FShown = nullptr;
     const QImage* FStrip = nullptr; // the strip PaintFigure paints with
     QRegion FDirty;
+    double FScale = 1.0;
     QTimer* FRefusedTimer;
     QTimer* FHintTimer;
 };

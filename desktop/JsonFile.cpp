@@ -8,7 +8,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Stream.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -87,12 +86,9 @@ QString UserFolder(const char* variable, const char* fallback) {
 }
 
 void Say(const QString& text) {
-    const QString program = QCoreApplication::instance()
-                                ? QFileInfo(QCoreApplication::applicationFilePath()).baseName()
-                                : QStringLiteral("tessarin");
+    // The files are the game's, whichever of its programs reads them, and on whichever thread.
     Console::AttachToParent();
-    std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(),
-                 text.toLocal8Bit().constData());
+    std::fprintf(stderr, "tessarin: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
@@ -153,7 +149,8 @@ TRead Read(const QString& fileName, int version, const char* what) {
     return result;
 }
 
-void Write(const QString& fileName, QJsonObject object, int version) {
+void Write(const QString& fileName, QJsonObject object, int version,
+           QJsonDocument::JsonFormat format) {
     object.insert(QLatin1String("version"), version);
     const QString folder = QFileInfo(fileName).absolutePath();
     std::error_code error;
@@ -167,7 +164,7 @@ void Write(const QString& fileName, QJsonObject object, int version) {
                                 .arg(QDir::toNativeSeparators(folder), Reason(error))
                                 .toStdString());
     }
-    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    const QByteArray text = QJsonDocument(object).toJson(format);
     WriteFileAtomically(fileName.toStdString(),
                         std::vector<std::uint8_t>(text.begin(), text.end()));
 }

@@ -2,6 +2,7 @@
 // The player's own JSON files: where they live, read with care, written whole
 #pragma once
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -45,9 +46,10 @@ QString PutAside(const QString& fileName, const QString& why, const QString& aft
 
 // Writes the object with its "version" through the atomic file, making the folder (0700) first.
 // Raises Exception with the system's reason when it cannot.
-void Write(const QString& fileName, QJsonObject object, int version);
+void Write(const QString& fileName, QJsonObject object, int version,
+           QJsonDocument::JsonFormat format = QJsonDocument::Indented);
 
-// One line on standard error, with the program's name before it.
+// One line on standard error, with the game's name before it; from any thread.
 void Say(const QString& text);
 
 } // namespace JsonFile

@@ -7,11 +7,15 @@
 #include "platform/Exception.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -173,7 +177,8 @@ bool TProgressFile::Save(HProgress& progress) {
     }
     progress.Merge(stored);
     try {
-        JsonFile::Write(File(), ToJson(progress), Version);
+        // Compact: a player of thousands of sets has it written after every win.
+        JsonFile::Write(File(), ToJson(progress), Version, QJsonDocument::Compact);
         return true;
     } catch (const Exception& error) {
         if (!FFailed)
@@ -182,4 +187,32 @@ bool TProgressFile::Save(HProgress& progress) {
         FFailed = true;
     }
     return false;
+}
+
+TProgressReading::TProgressReading() {
+    const auto read = [] {
+        std::pair<TProgressFile, HProgress> result;
+        result.second = result.first.Load();
+        return result;
+    };
+    try {
+        FResult = std::async(std::launch::async, read);
+    } catch (const std::system_error&) { // no thread to be had: read when taken
+        FResult = std::async(std::launch::deferred, read);
+    }
+}
+
+TProgressReading::~TProgressReading() {
+    if (FResult.valid())
+        FResult.wait();
+}
+
+bool TProgressReading::Ready() const {
+    return FResult.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+HProgress TProgressReading::Take(TProgressFile& file) {
+    std::pair<TProgressFile, HProgress> result = FResult.get();
+    file = result.first;
+    return std::move(result.second);
 }

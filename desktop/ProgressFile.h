@@ -7,6 +7,9 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <future>
+#include <utility>
+
 // The progress file: $XDG_STATE_HOME/tessarin/progress.json (by default
 // ~/.local/state/tessarin/progress.json; on Windows %APPDATA%\Tessarin\progress.json).
 //
@@ -40,4 +43,23 @@ private:
 
     bool FBlocked = false;
     bool FFailed = false;
+};
+
+// The progress file read on another thread, started before the window is built (with
+// Settings' decisions made): the game's start does not wait for a file of many sets.
+class TProgressReading {
+public:
+    TProgressReading();
+    // Waits for the thread.
+    ~TProgressReading();
+    TProgressReading(const TProgressReading&) = delete;
+    TProgressReading& operator=(const TProgressReading&) = delete;
+
+    bool Ready() const;
+    // Waits for it; the file takes the reader's state (a damaged file it could not put
+    // aside). Once only.
+    HProgress Take(TProgressFile& file);
+
+private:
+    std::future<std::pair<TProgressFile, HProgress>> FResult;
 };

@@ -186,6 +186,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Úroveň %1: %2, tahů: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Větší</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Menší</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Podle obrazovky</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Vysoký kontrast</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

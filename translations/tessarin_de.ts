@@ -184,6 +184,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Runde %1: %2, Züge: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>An den Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

@@ -184,6 +184,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Level %1: %2, moves: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Fit the screen</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>High contrast</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

@@ -184,6 +184,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Nivel %1: %2, jugadas: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Más grande</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Más pequeño</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Alto contraste</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

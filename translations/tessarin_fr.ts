@@ -184,6 +184,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Niveau %1&#xa0;: %2, coups&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Adapter à l’écran</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Contraste élevé</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

@@ -184,6 +184,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Livello %1: %2, mosse: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Più grande</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Più piccolo</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Adatta allo schermo</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Contrasto elevato</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

@@ -182,6 +182,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>レベル %1: %2、手数: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>拡大率</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>大きく</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>小さく</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>ハイコントラスト</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

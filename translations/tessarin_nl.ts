@@ -184,6 +184,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Niveau %1: %2, zetten: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Groter</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Passend op het scherm</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Hoog contrast</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

@@ -186,6 +186,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Poziom %1: %2, ruchy: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Większe</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Mniejsze</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Dopasuj do ekranu</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Wysoki kontrast</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

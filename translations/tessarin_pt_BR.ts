@@ -184,6 +184,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Nível %1: %2, jogadas: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Ajustar à tela</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Alto contraste</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

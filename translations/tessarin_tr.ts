@@ -182,6 +182,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Seviye %1: %2, hamle: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Ekrana sığdır</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Yüksek karşıtlık</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

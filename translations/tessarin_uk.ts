@@ -186,6 +186,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>Рівень %1: %2, ходів: %3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Більше</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Менше</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>За розміром екрана</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>Контрастний вигляд</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

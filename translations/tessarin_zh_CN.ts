@@ -182,6 +182,26 @@
         <extracomment>A level&apos;s best time (minutes:seconds) and the moves of that win; levels count from 1.</extracomment>
         <translation>关卡 %1：%2，步数：%3</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>适应屏幕</translation>
+    </message>
+    <message>
+        <source>Контрастный вид</source>
+        <translation>高对比度</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

@@ -8,6 +8,7 @@
 #include "app/Controls.h"
 #include "boardview/BoardDrawing.h"
 #include "boardview/ChipTiles.h"
+#include "desktop/Zoom.h"
 #include "editor/TrialBoard.h"
 #include "tests/support/Patterns.h"
 
@@ -24,9 +25,8 @@ namespace {
 
 // The whole board drawn afresh from the figures, every one from the same strip.
 QImage FullDrawing(const POrderList<HFigura>& figures, const QImage& tiles) {
-    const int ratio = int(tiles.devicePixelRatio());
-    QImage canvas(BoardPixelWidth * ratio, BoardPixelHeight * ratio, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(ratio);
+    const int tile = tiles.height();
+    QImage canvas(BoardColumns * tile, BoardRows * tile, QImage::Format_RGB32);
     BoardDrawing::PaintGrid(canvas);
     for (std::int32_t i = 0; i < figures.Count(); ++i)
         BoardDrawing::PaintFigure(canvas, tiles, figures.Items(i));
@@ -35,13 +35,13 @@ QImage FullDrawing(const POrderList<HFigura>& figures, const QImage& tiles) {
 
 // The whole board drawn afresh from the figures, as the board in play is drawn: the held
 // figure in its highlight, the one selected from the keyboard in the lighter one; with a mark
-// shown, the board in play painted whole in one go.
+// shown, the board in play painted whole in one go. The held figure's outline and overlap
+// hatch go over all of them.
 QImage FullDrawing(const TGameBoard& board, const QImage& tiles) {
-    const int ratio = int(tiles.devicePixelRatio());
-    const QImage held = ChipTiles::Paint(ratio, ChipTiles::Held);
-    const QImage selected = ChipTiles::Paint(ratio, ChipTiles::Selected);
-    QImage canvas(BoardPixelWidth * ratio, BoardPixelHeight * ratio, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(ratio);
+    const int tile = tiles.height();
+    const QImage held = ChipTiles::PaintSized(tile, ChipTiles::Held);
+    const QImage selected = ChipTiles::PaintSized(tile, ChipTiles::Selected);
+    QImage canvas(BoardColumns * tile, BoardRows * tile, QImage::Format_RGB32);
     if (board.RefusedMarkShown() || board.HintShown()) {
         BoardDrawing::PaintPlay(canvas, board, {tiles, held, selected});
         return canvas;
@@ -56,6 +56,7 @@ QImage FullDrawing(const TGameBoard& board, const QImage& tiles) {
                                                         : tiles,
                                   figures.Items(i));
     }
+    BoardDrawing::PaintHeld(canvas, board);
     return canvas;
 }
 
@@ -130,6 +131,7 @@ struct TTarget {
     TGameBoard* Rules = nullptr;
     const QImage* Tiles = nullptr;
     std::function<void(const QKeyEvent&)> Key;
+    double Scale = 1.0; // the zoom: board pixels to the widget's
 };
 
 } // namespace
@@ -143,17 +145,26 @@ class TestBoardRepaint : public QObject {
     TGameBoard Trial;
     std::unique_ptr<QWidget> TrialWindow;
     TTrialBoard* TrialBoard = nullptr;
-    const QImage TrialTiles = ChipTiles::Paint(1);
+    QImage TrialTiles;
 
     TTarget Game() {
-        return {Form.get(), Form->AreaImage, Form.get(), &Form->FishkaImage->Image(),
-                [this](const QKeyEvent& key) { Form->AreaImage->Key(key); }};
+        return {Form.get(),
+                Form->AreaImage,
+                Form.get(),
+                &Form->FishkaImage->Image(),
+                [this](const QKeyEvent& key) { Form->AreaImage->Key(key); },
+                Form->AreaImage->Scale()};
     }
     TTarget TrialTarget() {
-        return {TrialWindow.get(), TrialBoard, &Trial, &TrialTiles, [this](const QKeyEvent& key) {
+        return {TrialWindow.get(),
+                TrialBoard,
+                &Trial,
+                &TrialTiles,
+                [this](const QKeyEvent& key) {
                     QKeyEvent copy(key.type(), key.key(), key.modifiers());
                     QApplication::sendEvent(TrialBoard, &copy);
-                }};
+                },
+                TrialBoard->Scale()};
     }
 
     // The board as its window has it on the screen: the backing store's pixels under it.
@@ -176,10 +187,11 @@ class TestBoardRepaint : public QObject {
 
     static QPoint PixelOf(const HPos& cell) { return {cell.X * 25 + 12, cell.Y * 25 + 12}; }
 
+    // At a board pixel, wherever the zoom puts it on the widget.
     static void Mouse(const TTarget& t, QEvent::Type type, Qt::MouseButton button, QPoint p) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
-        QMouseEvent event(type, QPointF(p), t.Board->mapToGlobal(QPointF(p)), button, held,
-                          Qt::NoModifier);
+        const QPointF at = QPointF(p) * t.Scale;
+        QMouseEvent event(type, at, t.Board->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(t.Board, &event);
     }
 
@@ -211,11 +223,10 @@ class TestBoardRepaint : public QObject {
         }
         case TStep::Wheel:
         case TStep::Nudge: {
-            const QPoint p = PixelOf(rules.DragAnchor);
+            const QPointF p = QPointF(PixelOf(rules.DragAnchor)) * t.Scale;
             const int delta = (step == TStep::Wheel ? 120 : 60) * (below(2) ? 1 : -1);
-            QWheelEvent event(QPointF(p), t.Board->mapToGlobal(QPointF(p)), QPoint(),
-                              QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                              false);
+            QWheelEvent event(p, t.Board->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(t.Board, &event);
             break;
         }
@@ -253,6 +264,8 @@ class TestBoardRepaint : public QObject {
         for (const TStepCase& c : Steps)
             total += c.Weight;
         const int count = int(std::size(Steps));
+        int overlaps = 0,
+            offBoard = 0; // steps that end with the held figure on another, off the board
         for (int n = 0; n < count + 500; ++n) {
             const TStepCase* step = &Steps[n % count];
             if (n >= count) {
@@ -266,7 +279,16 @@ class TestBoardRepaint : public QObject {
             Take(t, step->Step, below);
             const QString fault = BoardFault(t, step->Name, n);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            if (t.Rules->Holding()) {
+                overlaps += !BoardDrawing::HeldOverlap(*t.Rules).empty();
+                offBoard += t.Rules->HeldFigure().IsOutOfBoard();
+            }
         }
+        // The run saw the held figure's marks come and go, over others and at the edge.
+        QVERIFY2(
+            overlaps >= 10 && offBoard >= 10,
+            qPrintable(
+                QStringLiteral("%1 over others, %2 off the board").arg(overlaps).arg(offBoard)));
         // And a full drawing finds nothing to change.
         const QImage partial = Plain(t.Board->Canvas());
         t.Board->Draw(t.Rules->BoardFigures);
@@ -290,30 +312,41 @@ private slots:
     void cleanup() {
         Form.reset();
         TrialWindow.reset();
+        Zoom::Remember({}); // the next window opens at 100% again
     }
 
     void stepsOfPlayLeaveTheFullDrawing_data() {
         QTest::addColumn<bool>("trial");
-        QTest::newRow("game") << false;
-        QTest::newRow("trial") << true;
+        QTest::addColumn<double>("scale");
+        for (const double scale : Zoom::Steps()) {
+            const QByteArray at = QByteArray::number(std::lround(scale * 100)) + "%";
+            QTest::newRow("game " + at) << false << scale;
+            QTest::newRow("trial " + at) << true << scale;
+        }
     }
     // Picks, moves across and off the board, over other figures, turns by button and wheel,
     // drops that stand or go back, presses on empty cells and with other buttons, the keys,
     // undo, redo and the hint, and the marks' ends, in a long random run.
     void stepsOfPlayLeaveTheFullDrawing() {
         QFETCH(bool, trial);
+        QFETCH(double, scale);
         if (!trial) {
+            Form->ChooseZoom({scale, false});
+            QCoreApplication::processEvents();
+            QCOMPARE(Form->AreaImage->size(), QSize(400, 450) * scale);
             Play(Game(), 12345);
             return;
         }
         TrialWindow = std::make_unique<QWidget>();
         TrialBoard = new TTrialBoard(Trial, TrialWindow.get());
+        TrialBoard->SetScale(scale);
         TrialBoard->move(10, 10);
-        TrialWindow->resize(420, 470);
+        TrialWindow->resize(TrialBoard->size() + QSize(20, 20));
         TApplication::ShowCentred(TrialWindow.get());
         QVERIFY(QTest::qWaitForWindowExposed(TrialWindow.get()));
         Trial.SeedRandom(7);
         Trial.DealLevel(patterns::FullRectangle(), 40);
+        TrialTiles = ChipTiles::PaintSized(TrialBoard->TilePixels());
         TrialBoard->Dealt();
         TrialBoard->setFocus();
         QCoreApplication::processEvents();
@@ -347,14 +380,14 @@ private slots:
     // Painting an area over a spoiled canvas restores exactly the full drawing there, at any
     // whole device pixel ratio, and leaves the rest alone.
     void anAreaIsPaintedAsTheWholeDrawingPaintsIt_data() {
-        QTest::addColumn<int>("ratio");
-        QTest::newRow("1") << 1;
-        QTest::newRow("2") << 2;
-        QTest::newRow("3") << 3;
+        QTest::addColumn<int>("tile");
+        // Whole screen ratios, and the zoom's steps (120, 140, 160 and 240%).
+        for (const int tile : {25, 50, 75, 30, 35, 40, 60})
+            QTest::newRow(QByteArray::number(tile).constData()) << tile;
     }
     void anAreaIsPaintedAsTheWholeDrawingPaintsIt() {
-        QFETCH(int, ratio);
-        const QImage tiles = ChipTiles::Paint(ratio);
+        QFETCH(int, tile);
+        const QImage tiles = ChipTiles::PaintSized(tile);
         const QImage whole = FullDrawing(Form->BoardFigures, tiles);
         std::mt19937 random(99);
         const auto between = [&random](int a, int b) {
@@ -369,7 +402,12 @@ private slots:
             BoardDrawing::PaintGrid(canvas, area);
             for (std::int32_t i = 0; i < Form->BoardFigures.Count(); ++i)
                 BoardDrawing::PaintFigure(canvas, tiles, Form->BoardFigures.Items(i), area);
-            const QRect device(area.topLeft() * ratio, area.size() * ratio);
+            // Outward to whole device pixels.
+            const QRect board = area & QRect(0, 0, 400, 450);
+            const auto down = [tile](int v) { return v * tile / 25; };
+            const auto up = [tile](int v) { return (v * tile + 24) / 25; };
+            const QRect device(QPoint(down(board.left()), down(board.top())),
+                               QPoint(up(board.right() + 1) - 1, up(board.bottom() + 1) - 1));
             for (int y = 0; y < canvas.height(); ++y)
                 for (int x = 0; x < canvas.width(); ++x) {
                     const QRgb want =

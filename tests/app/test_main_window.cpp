@@ -49,6 +49,9 @@ const MenuRow DesignedMenu[] = {
     {"NView", "NPrevPhoto", "Предыдущее фото", Qt::Key_PageDown, false},
     {"NView", "N3", "", 0, true},
     {"NView", "NLanguageMenu", "Язык", 0, true},
+    {"NView", "N4", "", 0, true},
+    {"NView", "NZoomMenu", "Масштаб", 0, true},
+    {"NView", "NContrast", "Контрастный вид", 0, true},
     {"NHelp", "NRules", "Правила", Qt::Key_F1, true},
     {"NHelp", "NAbout", "О программе", 0, true},
 };
@@ -209,8 +212,9 @@ private slots:
             QAction* item = menu->actions().value(index[m]++);
             QVERIFY2(item, row.Item);
             QCOMPARE(item->objectName(), QLatin1String(row.Item));
-            QCOMPARE(item->isSeparator(),
-                     QByteArray(row.Item) == "N2" || QByteArray(row.Item) == "N3");
+            QCOMPARE(item->isSeparator(), QByteArray(row.Item) == "N2" ||
+                                              QByteArray(row.Item) == "N3" ||
+                                              QByteArray(row.Item) == "N4");
             QCOMPARE(item->text(), QString::fromUtf8(row.Caption));
             QCOMPARE(item->shortcut(), row.Key ? QKeySequence(row.Key) : QKeySequence());
             QCOMPARE(item->isEnabled(), row.Enabled);

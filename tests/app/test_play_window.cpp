@@ -198,13 +198,23 @@ private slots:
         for (const HPos& c : {HPos(2, 6), HPos(3, 6), HPos(10, 6), HPos(11, 6)})
             QCOMPARE(At(c), held);
         QCOMPARE(At({4, 9}), face);
-        // The same tile design: the bevels of the held strip are its own.
-        QCOMPARE(At({2, 6}, 1, 12), ChipTiles::Held.LightBand);
-        QCOMPARE(At({3, 6}, 12, 23), ChipTiles::Held.DarkBand);
-        // Crossing another figure, it is drawn where it always was in the order: below B.
+        // The same tile design: the bevels of the held strip are its own, inside its outline.
+        QCOMPARE(At({2, 6}, 2, 12), ChipTiles::Held.LightBand);
+        QCOMPARE(At({3, 6}, 12, 22), ChipTiles::Held.DarkBand);
+        QCOMPARE(At({2, 6}, 1, 12), BoardDrawing::HeldOutline);
+        QCOMPARE(At({3, 6}, 12, 23), BoardDrawing::HeldOutline);
+        QCOMPARE(At({2, 6}, 24, 12), held); // joined to (3, 6): no outline between
+        // Crossing another figure, it is drawn where it always was in the order: below B; its
+        // outline over B shows where it lies, and a hatch over the cells they share.
         Mouse(QEvent::MouseMove, Qt::NoButton, {3, 9});
         QCOMPARE(At({2, 9}), face);
         QCOMPARE(At({10, 9}), held);
+        QCOMPARE(At({2, 9}, 12, 1), BoardDrawing::HeldOutline);
+        // (87 + 238) is a multiple of the pitch: on a line of the hatch; the next pixel is not.
+        QCOMPARE(At({3, 9}, 12, 13), BoardDrawing::HeldHatch);
+        QCOMPARE(At({3, 9}, 13, 13), face);
+        QCOMPARE(At({10, 9}, 12, 13), held);                    // alone: no hatch
+        QCOMPARE(At({4, 9}, 12, 1), ChipTiles::Blue.LightBand); // B's own cells keep their look
         Mouse(QEvent::MouseMove, Qt::NoButton, {3, 6});
         Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {3, 6});
         QCOMPARE(At({10, 6}), face);
