@@ -39,35 +39,9 @@ env -u TESSARIN_CONTENT_KEY "$pack" build --out "$work/sets/1000.p_g" \
   >/dev/null || fail "the set maker could not make the test's set"
 xvfb_start || exit 1
 
-width_of() { xwininfo -id "$1" | awk '/^  Width:/ {print $2}'; }
 # The English boxes are titled with the game's name; xdotool matches names in any case, so the
 # game's window ("TESSARIN") is left out by its id.
-boxes() { xdotool search --onlyvisible --name '^Tessarin$' 2>/dev/null | grep -vx "$wid"; }
-first_box() { boxes | head -1 | grep .; }
-message_box() { wait_for 10 first_box; }
-# The next box may come up at once: wait for this one's window to go.
-not_a_box() { ! boxes | grep -qx "$1"; }
-box_gone() { wait_for 5 not_a_box "$1"; }
-# Answers the message box that must be up now; its name is the step's screenshot.
-answer() {
-  local dialog
-  dialog=$(message_box) || fail "no message box for '$1'"
-  shot_until "$1" || fail "the box for '$1' did not settle"
-  [[ $(width_of "$dialog") == 195 ]] || fail "the box for '$1' is $(width_of "$dialog") pixels wide"
-  xdotool windowfocus --sync "$dialog" || true
-  xdotool key Return
-  box_gone "$dialog" || fail "the box for '$1' did not close on Enter"
-  xdotool windowfocus --sync "$wid" || true
-}
-# Presses and releases the left button on the one figure of the board.
-piece_dealt() { [[ -n $(find_piece "$1") ]]; }
-put_down_the_figure() {
-  local cx cy
-  shot_until "$1" piece_dealt "$1" || true
-  read -r cx cy <<<"$(find_piece "$1")"
-  [[ -n $cx ]] || fail "no figure on the board in $1"
-  xdotool mousemove --sync $((bx + cx * 25 + 12)) $((by + cy * 25 + 12)) mousedown 1 mouseup 1
-}
+box_title='^Tessarin$'
 
 cd "$work/sets"
 env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=en_US.UTF-8 "$run/tessarin" >"$shots/game.log" 2>&1 &
@@ -97,10 +71,7 @@ xdotool mousemove --sync $((X + 60)) $((Y + menu / 2))
 after menu-view xdotool click 1 || fail "the menu View did not open"
 after menu-closed xdotool key Escape || fail "the menu View did not close"
 xdotool windowfocus --sync "$wid" || true
-xdotool mousemove --sync $((X + 20)) $((Y + menu / 2))
-after menu-game xdotool click 1 || fail "the menu Game did not open"
-xdotool key Up Return
-xvfb_wait_exit "$game"
+quit_through_menu menu-game
 status=$xvfb_status
 [[ -n $status ]] || fail "the game did not end after Game > Quit"
 game=""

@@ -26,6 +26,14 @@
 #   thumbnails_seen SHOT N        it shows at least N
 #   find_piece SHOT [wide]        "CX CY" of the first cell of a figure on the board, in
 #                                 reading order; wide: of one joined to its right neighbour
+#   put_down_the_figure SHOT      screenshots SHOT once a figure is dealt, then presses and
+#                                 releases the left button on its first cell
+#   answer NAME                   screenshots the message box that must be up now as NAME,
+#                                 checks its width and closes it with Enter; a box is a window
+#                                 whose name matches $box_title, other than the game's $wid
+#   quit_through_menu SHOT        "Игра", its last item: screenshots the open menu as SHOT
+#                                 and waits up to 5 s for $game to end ($xvfb_status, as
+#                                 xvfb_wait_exit leaves it)
 #   drag_and_turn SHOT            picks up a wide figure of the shot with a real press,
 #                                 drags it, turns it with the right button and drops it;
 #                                 screenshots dragging, turned, dropped; $piece is its cell
@@ -187,4 +195,36 @@ drag_and_turn() {
   after turned xdotool click 3 || true
   board_differs dragging turned || fail "the right button did not turn the figure"
   after dropped xdotool mouseup 1 || true
+}
+
+piece_dealt() { [[ -n $(find_piece "$1") ]]; }
+put_down_the_figure() {
+  local cx cy
+  shot_until "$1" piece_dealt "$1" || true
+  read -r cx cy <<<"$(find_piece "$1")"
+  [[ -n $cx ]] || fail "no figure on the board in $1"
+  xdotool mousemove --sync $((bx + cx * 25 + 12)) $((by + cy * 25 + 12)) mousedown 1 mouseup 1
+}
+
+boxes() { xdotool search --onlyvisible --name "$box_title" 2>/dev/null | grep -vx "$wid"; }
+first_box() { boxes | head -1 | grep .; }
+# The next box may come up at once: this one is gone once its window is.
+not_a_box() { ! boxes | grep -qx "$1"; }
+answer() {
+  local dialog width
+  dialog=$(wait_for 10 first_box) || fail "no message box for '$1'"
+  shot_until "$1" || fail "the box for '$1' did not settle"
+  width=$(xwininfo -id "$dialog" | awk '/^  Width:/ {print $2}')
+  [[ $width == 195 ]] || fail "the box for '$1' is $width pixels wide"
+  xdotool windowfocus --sync "$dialog" || true
+  xdotool key Return
+  wait_for 5 not_a_box "$dialog" || fail "the box for '$1' did not close on Enter"
+  xdotool windowfocus --sync "$wid" || true
+}
+
+quit_through_menu() {
+  xdotool mousemove --sync $((X + 20)) $((Y + menu / 2))
+  after "$1" xdotool click 1 || fail "the menu did not open"
+  xdotool key Up Return
+  xvfb_wait_exit "$game"
 }

@@ -80,10 +80,7 @@ xdotool key space
 wait_width "$wid" 718 || fail "Space did not widen the window again (width $(width_of "$wid"))"
 
 # "Игра" opens with a click; "Выход", its last item, ends the game.
-xdotool mousemove --sync $((X + 20)) $((Y + menu / 2))
-after menu xdotool click 1 || fail "the menu Игра did not open"
-xdotool key Up Return
-xvfb_wait_exit "$game"
+quit_through_menu menu
 status=$xvfb_status
 [[ -n $status ]] || fail "the game did not end after Игра > Выход"
 game=""
