@@ -12,14 +12,22 @@
 # quartiles and extremes. The peak RSS comes from /usr/bin/time, in a few rounds of its own,
 # the game's with every set read (TESSARIN_QUIT_WHEN_LOADED=1).
 # Under Xvfb when it is installed, otherwise offscreen.
-#   bench/startup.sh [BUILD_DIR] [ROUNDS] [COUNTS...]     (counts by default 100 1000 10000)
+#   bench/startup.sh [--language CODE] [BUILD_DIR] [ROUNDS] [COUNTS...]
+# (counts by default 100 1000 10000; 0 alone: the shipped sets only). --language plays the game
+# in that language (zh_CN: its own font for the Chinese script).
 set -euo pipefail
+game_args=()
+if [[ ${1:-} == --language ]]; then
+  game_args=(--language "$2")
+  shift 2
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 rounds=${2:-11}
 shift $(($# > 2 ? 2 : $#))
 counts=("$@")
 ((${#counts[@]})) || counts=(100 1000 10000)
+[[ ${counts[*]} == 0 ]] && counts=()
 game=$build/run/tessarin
 bare=$build/bench/bare_window
 launch=$build/bench/timed_start
@@ -58,7 +66,9 @@ data_for() { [[ $1 == 0 ]] && echo "$empty_data" || echo "$xvfb_runtime/sets-$1"
 # Microseconds from the start of the program to its first painted frame.
 time_to_paint() {
   local data=$1 program=$2 out started painted
-  out=$(XDG_DATA_HOME=$data TESSARIN_QUIT_WHEN_SHOWN=1 "$launch" "$program" 2>/dev/null)
+  local args=()
+  [[ $program == "$game" ]] && args=("${game_args[@]}")
+  out=$(XDG_DATA_HOME=$data TESSARIN_QUIT_WHEN_SHOWN=1 "$launch" "$program" "${args[@]}" 2>/dev/null)
   started=$(awk '$1 == "started" {print $2}' <<<"$out")
   painted=$(awk '$1 == "painted-monotonic" {print $2}' <<<"$out")
   [[ -n $started && -n $painted ]] || { echo "FAIL: $program did not report its first frame" >&2; exit 1; }
@@ -69,7 +79,9 @@ time_to_paint() {
 peak_rss() {
   local data=$1 program=$2 quit=TESSARIN_QUIT_WHEN_SHOWN
   [[ $program == "$game" ]] && quit=TESSARIN_QUIT_WHEN_LOADED
-  env XDG_DATA_HOME="$data" "$quit=1" /usr/bin/time -f 'rss %M' "$program" 2>&1 >/dev/null |
+  local args=()
+  [[ $program == "$game" ]] && args=("${game_args[@]}")
+  env XDG_DATA_HOME="$data" "$quit=1" /usr/bin/time -f 'rss %M' "$program" "${args[@]}" 2>&1 >/dev/null |
     awk '$1 == "rss" {print $2}'
 }
 
@@ -108,7 +120,7 @@ for _ in 1 2 3; do
   echo "$line" >>"$rss"
 done
 
-echo "platform: $platform, shipped set files: $sets, player sets: ${counts[*]} of $player_bytes bytes" \
+echo "platform: $platform, game arguments: ${game_args[*]:-none}, shipped set files: $sets, player sets: ${counts[*]:-none} of $player_bytes bytes" \
   "(8 photos each, hard links to one file), rounds: $rounds"
 # Median, quartiles and extremes of one column of numbers.
 summary() {
@@ -133,8 +145,10 @@ for n in "${all[@]}"; do
   echo
   ((col += 1))
 done
-printf '%-36s %s' "cost of one player set (slope):" "$(slope 2 <"$results" | summary 1 '%.1f µs')"
-echo
+if ((${#counts[@]})); then
+  printf '%-36s %s' "cost of one player set (slope):" "$(slope 2 <"$results" | summary 1 '%.1f µs')"
+  echo
+fi
 printf '%-36s %s' "peak RSS, bare window:" "$(awk '{print $1}' "$rss" | summary 1 '%.0f KiB')"
 echo
 col=2
@@ -146,5 +160,7 @@ for n in "${all[@]}"; do
   echo
   ((col += 1))
 done
-printf '%-36s %s' "memory of one player set (slope):" "$(slope 2 <"$rss" | summary 1 '%.1f KiB')"
-echo
+if ((${#counts[@]})); then
+  printf '%-36s %s' "memory of one player set (slope):" "$(slope 2 <"$rss" | summary 1 '%.1f KiB')"
+  echo
+fi

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
@@ -20,6 +21,10 @@ void TEditorForm::CreateActions() {
                              const QKeySequence& key, QStyle::StandardPixmap icon, auto handler) {
         action = new QAction(text, this);
         action->setObjectName(QString::fromLatin1(name));
+        // A tool bar drops the '&' of an Alt letter but would keep its brackets, "打开(O)…".
+        static const QRegularExpression bracketedLetter(QStringLiteral("\\(&[^)]\\)"));
+        if (text.contains(bracketedLetter))
+            action->setIconText(QString(text).remove(bracketedLetter));
         if (!key.isEmpty())
             action->setShortcut(key);
         if (icon != QStyle::SP_CustomBase)

@@ -9,12 +9,16 @@
 #include "app/Controls.h"
 #include "app/MessageForm.h"
 #include "app/Pictures.h"
+#include "boardview/Look.h"
 #include "desktop/Language.h"
 #include "setfile/SetWriter.h"
 #include "tests/support/Fixtures.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -593,6 +598,44 @@ private slots:
         // Traditional Chinese falls back to English, not to the simplified catalogue.
         if (name.startsWith(QLatin1String("zh")) && matched.isEmpty())
             QCOMPARE(Language::Choose({name}, shipped), QStringLiteral("en"));
+    }
+
+    // The designed face where it serves; Chinese and Japanese get their script's own face,
+    // named outright (no fallback search), and on Linux it has their glyphs.
+    void eachScriptGetsItsFont_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("onLinux");
+        QTest::addColumn<QString>("onWindows");
+        QTest::newRow("ru") << "ru"
+                            << "DejaVu Sans"
+                            << "MS Sans Serif";
+        QTest::newRow("tr") << "tr"
+                            << "DejaVu Sans"
+                            << "MS Sans Serif";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "Noto Sans CJK SC"
+                               << "Microsoft YaHei UI";
+        QTest::newRow("ja") << "ja"
+                            << "Noto Sans CJK JP"
+                            << "Yu Gothic UI";
+    }
+    void eachScriptGetsItsFont() {
+        QFETCH(QString, language);
+        QFETCH(QString, onLinux);
+        QFETCH(QString, onWindows);
+        Language::InstallLanguage(Catalogue, language);
+        const QFont font = ClassicFont();
+        const bool windows = QSysInfo::productType() == QLatin1String("windows");
+        QCOMPARE(font.families().value(0), windows ? onWindows : onLinux);
+        const bool cjk = language == QLatin1String("zh_CN") || language == QLatin1String("ja");
+        if (windows || !cjk)
+            return;
+        if (!QFontDatabase::families().contains(onLinux))
+            QSKIP("fonts-noto-cjk is not installed");
+        // 游 (Chinese "play") and ゲ (Japanese katakana) come from the face itself.
+        const QChar glyph = language == QLatin1String("ja") ? QChar(0x30B2) : QChar(0x6E38);
+        QVERIFY(QFontMetrics(font).inFont(glyph));
+        QCOMPARE(QFontInfo(font).family(), onLinux);
     }
 
     // The menu names every shipped language in itself; a choice applies at once to every

@@ -7,8 +7,10 @@
 #include "editor/SetDocument.h"
 #include "tests/support/TextFit.h"
 
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 class TestEditorLanguages : public QObject {
     Q_OBJECT
@@ -32,6 +34,12 @@ private slots:
         const bool bracketed =
             language.startsWith(QLatin1String("zh")) || language.startsWith(QLatin1String("ja"));
         QStringList problems = TextFit::MnemonicClashes(&form, bracketed);
+        // A tool bar shows the command without its letter, brackets and all.
+        for (QToolButton* button : form.findChildren<QToolButton*>())
+            if (button->text().contains(QLatin1String("(&")) ||
+                (bracketed &&
+                 button->text().contains(QRegularExpression(QStringLiteral("\\([A-Z]\\)")))))
+                problems << QStringLiteral("tool bar: %1").arg(button->text());
         for (int tab = 0; tab < form.Tabs()->count(); ++tab) {
             form.Tabs()->setCurrentIndex(tab);
             QApplication::processEvents();

@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every shipped language under Xvfb: the game started with LANG set to the language's locale
+# and no --language shows the same menu bar as with --language; then screenshots of the
+# catalogue, every message box (a set of one cell per level: Tab, Enter, Enter wins), a level,
+# About, the rules viewer and the workshop's tabs; and a contact sheet of all languages.
+#   languages.sh [--session-only] RUN_DIR PACK SOURCE_DIR SHOT_DIR [LANGUAGE...]
+# --session-only: only the check of LANG (a few seconds a language), as ctest runs it.
+set -euo pipefail
+session_only=false
+if [[ ${1:-} == --session-only ]]; then
+  session_only=true
+  shift
+fi
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
+for tool in xdotool xwininfo import; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
+done
+convert=/usr/bin/convert montage=/usr/bin/montage compare=/usr/bin/compare
+
+run=$(cd "$1" && pwd)
+pack=$2
+srcdir=$(cd "$3" && pwd)
+shots=$4
+shift 4
+languages=("$@")
+[[ ${#languages[@]} -gt 0 ]] ||
+  languages=(ru en de uk fr es it pt_BR pl cs nl tr zh_CN ja)
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+source "$(dirname "$0")/xvfb.sh"
+pids=()
+xvfb_before_exit() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# A set of two levels whose pattern is one cell: any drop of the one piece wins.
+work=$xvfb_runtime/work
+mkdir -p "$work"
+for y in $(seq 0 17); do
+  if ((y == 8)); then echo "......#........."; else echo "................"; fi
+done >"$work/pattern.txt"
+printf '1\n1\n' >"$work/counts.txt"
+env -u TESSARIN_CONTENT_KEY "$pack" build --out "$work/one-cell.p_g" \
+  --thumbnail "$srcdir/tests/data/grey.jpg" --pattern "$work/pattern.txt" \
+  --counts "$work/counts.txt" "$srcdir/tests/data/baseline.jpg" "$srcdir/tests/data/baseline.jpg" \
+  >/dev/null || { echo "FAIL: the set maker could not make the test's set"; exit 1; }
+xvfb_start || exit 1
+
+locale_of() {
+  case $1 in
+    ru) echo ru_RU.UTF-8 ;; en) echo en_US.UTF-8 ;; uk) echo uk_UA.UTF-8 ;;
+    cs) echo cs_CZ.UTF-8 ;; ja) echo ja_JP.UTF-8 ;; pt_BR | zh_CN) echo "$1.UTF-8" ;;
+    *) echo "${1}_${1^^}.UTF-8" ;;
+  esac
+}
+shot() { import -window root "$shots/$1.png"; }
+# The visible window of a process, once it shows: with a width given, the one that wide (the
+# game's window, not a box that came up at once).
+window_of() {
+  local w
+  for _ in $(seq 200); do
+    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+      [[ -z ${2:-} ]] && { echo "$w"; return 0; }
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      [[ $WIDTH == "$2" ]] && { echo "$w"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+# Waits for a visible window of the process other than the given ones.
+another_window() {
+  local pid=$1 w
+  shift
+  for _ in $(seq 200); do
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      [[ " $* " == *" $w "* ]] || { echo "$w"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; }
+# Starts the game in its run folder (its twelve sets, its rules pages) with the session's
+# locale and more arguments; no opener on the path, so the rules open in the game's viewer.
+start_game() {
+  local locale=$1
+  shift
+  (cd "$run" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" PATH=/nonexistent \
+    "$run/tessarin" "$@" >>"$shots/game.log" 2>&1) &
+  game=$!
+  pids+=("$game")
+  wid=$(window_of "$game" 718) || { fail "$language: no window"; return 1; }
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+}
+stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+# Answers the box that must be up now after a screenshot of it.
+answer() {
+  local box
+  box=$(another_window "$game" "$wid") || { fail "$language: no message box for $1"; return 1; }
+  sleep 0.3
+  shot "$language-$1"
+  focus "$box"
+  xdotool key Return
+  sleep 0.3
+  focus "$wid"
+}
+put_down() { focus "$wid"; xdotool key Tab; sleep 0.1; xdotool key Return; sleep 0.1; xdotool key Return; sleep 0.3; }
+
+for language in "${languages[@]}"; do
+  locale=$(locale_of "$language")
+  # The catalogue and its menu bar as --language shows them, in the C locale...
+  start_game C.UTF-8 --no-save --language "$language" || continue
+  shot "$language-catalogue"
+  $convert "$shots/$language-catalogue.png" -crop "400x16+$X+$Y" +repage "$work/asked.png"
+  stop "$game"
+  # ... and with LANG alone, opening the one-cell set as a click on its thumbnail would.
+  start_game "$locale" --no-save "$work/one-cell.p_g" || continue
+  answer start || { stop "$game"; continue; }
+  sleep 0.2
+  shot "$language-level"
+  # The menu bar once the box is gone (while it is up, the bar is drawn inactive).
+  $convert "$shots/$language-level.png" -crop "400x16+$X+$Y" +repage "$work/session.png"
+  $compare -metric AE "$work/asked.png" "$work/session.png" null: 2>/dev/null ||
+    fail "$language: LANG=$locale does not start the game in the language --language $language shows"
+  if $session_only; then
+    stop "$game"
+    continue
+  fi
+  # Every message box: a level given up, the question again, a win, the next level, the set
+  # complete.
+  focus "$wid"
+  xdotool key F8
+  sleep 0.5
+  answer giveup
+  answer start-again
+  put_down
+  answer won
+  answer next
+  put_down
+  answer complete
+  answer next-again || true
+
+  # About, through the menu bar's keyboard: Alt, to the last menu, its last item.
+  focus "$wid"
+  xdotool key alt; sleep 0.2; xdotool key Left; sleep 0.2; xdotool key Down; sleep 0.2
+  xdotool key Up; sleep 0.2; xdotool key Return
+  if about=$(another_window "$game" "$wid"); then
+    sleep 0.3
+    shot "$language-about"
+    focus "$about"; xdotool key Escape || true
+    sleep 0.3
+  else
+    fail "$language: no About box"
+  fi
+  # The rules, in the game's own viewer: there is no opener on the path.
+  focus "$wid"
+  xdotool key F1
+  if rules=$(another_window "$game" "$wid"); then
+    sleep 0.6
+    shot "$language-rules"
+  else
+    fail "$language: no rules viewer"
+  fi
+  stop "$game"
+
+  # The workshop's tabs, by Ctrl+Tab.
+  (cd "$work" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" \
+    "$run/tessarin-editor" >>"$shots/editor.log" 2>&1) &
+  editor=$!
+  pids+=("$editor")
+  if ewid=$(window_of "$editor"); then
+    sleep 0.6
+    focus "$ewid"
+    for tab in 1 2 3 4; do
+      shot "$language-workshop-$tab"
+      xdotool key ctrl+Tab
+      sleep 0.3
+    done
+  else
+    fail "$language: the workshop showed no window"
+  fi
+  stop "$editor"
+done
+
+$session_only && exit $failed
+# The contact sheet: one row per language.
+sheet=()
+for language in "${languages[@]}"; do
+  for part in catalogue start level won complete about rules workshop-1 workshop-3 workshop-4; do
+    f=$shots/$language-$part.png
+    [[ -f $f ]] && sheet+=(-label "$language $part" "$f")
+  done
+done
+$montage "${sheet[@]}" -tile 10x -geometry 400x300+4+4 -pointsize 14 "$shots/contact-sheet.png" ||
+  fail "no contact sheet"
+exit $failed
