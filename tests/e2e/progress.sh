@@ -115,6 +115,8 @@ before=$(cat "$progress")
 trace=$xvfb_runtime/trace
 if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then
   tracer=(strace -f -e trace=%file -o "$trace")
+  # LeakSanitizer cannot run under ptrace; the sanitizer build checks leaks in the other runs.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 else
   echo "strace cannot trace here: the files of the run are not checked"
   tracer=()
