@@ -7,18 +7,16 @@
 # dropped: the level is won and the board takes no more input.
 #   editor-trial.sh RUN_DIR PACK [SHOT_DIR]
 set -euo pipefail
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xdpyinfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xdpyinfo import
 
 run=$(cd "$1" && pwd)
 pack=$2
 shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
-[[ -x $run/tessarin-editor && -x $pack ]] || { echo "FAIL: the programs are not built"; exit 1; }
+[[ -x $run/tessarin-editor && -x $pack ]] || fail "the programs are not built"
 
-source "$(dirname "$0")/screen.sh"
 editor=""
 xvfb_before_exit() { [[ -n $editor ]] && kill "$editor" 2>/dev/null; }
 xvfb_start || exit 1

@@ -6,17 +6,15 @@
 # chooses it and checks that its level is dealt.
 #   editor.sh RUN_DIR [SHOT_DIR]
 set -euo pipefail
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xdpyinfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xdpyinfo import
 
 run=$(cd "$1" && pwd)
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
-[[ -x $run/tessarin-editor && -x $run/tessarin ]] || { echo "FAIL: the programs are not built"; exit 1; }
+[[ -x $run/tessarin-editor && -x $run/tessarin ]] || fail "the programs are not built"
 
-source "$(dirname "$0")/screen.sh"
 editor=""
 game=""
 xvfb_before_exit() {

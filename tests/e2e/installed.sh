@@ -5,14 +5,12 @@
 # more once the catalogue is scrolled to its right end, all different.
 #   installed.sh GAME [SHOT_DIR]
 set -euo pipefail
+source "$(dirname "$0")/screen.sh"
 game_command=$1
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
-for tool in Xvfb xdotool xdpyinfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+need Xvfb xdotool xdpyinfo import
 
-source "$(dirname "$0")/screen.sh"
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
 xvfb_start

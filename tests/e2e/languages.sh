@@ -12,10 +12,9 @@ if [[ ${1:-} == --session-only ]]; then
   session_only=true
   shift
 fi
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xwininfo import
 montage=/usr/bin/montage
 
 run=$(cd "$1" && pwd)
@@ -29,7 +28,6 @@ languages=("$@")
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-source "$(dirname "$0")/screen.sh"
 pids=()
 xvfb_before_exit() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 

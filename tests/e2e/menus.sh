@@ -4,10 +4,9 @@
 # workshop's trial of a set of its own (menus.py says what is played).
 #   menus.sh RUN_DIR PACK [SHOT_DIR]
 set -euo pipefail
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xdpyinfo import python3; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xdpyinfo import python3
 run=$(cd "$1" && pwd)
 pack=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 shots=${3:-$(mktemp -d)}
@@ -15,7 +14,6 @@ rm -rf "$shots"
 mkdir -p "$shots/game" "$shots/trial"
 player=$(cd "$(dirname "$0")" && pwd)/menus.py
 
-source "$(dirname "$0")/screen.sh"
 program=""
 xvfb_before_exit() { [[ -n $program ]] && kill "$program" 2>/dev/null; }
 xvfb_start || exit 1

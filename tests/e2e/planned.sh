@@ -5,7 +5,8 @@
 # reads the board from screenshots; the screenshots stay in SHOT_DIR.
 #   planned.sh keys|wheel RUN_DIR [SHOT_DIR]
 set -euo pipefail
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v python3 >/dev/null || exit 77
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb xdotool python3
 
 mode=$1
 run=$(cd "$2" && pwd)
@@ -13,7 +14,6 @@ shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
 planner=$(cd "$(dirname "$0")" && pwd)/planner.py
 
-source "$(dirname "$0")/screen.sh"
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
 xvfb_start || exit 1

@@ -8,19 +8,17 @@
 # each step stay in SHOT_DIR.
 #   play-en.sh RUN_DIR PACK SOURCE_DIR [SHOT_DIR]
 set -euo pipefail
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xwininfo xdpyinfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xwininfo xdpyinfo import
 
 run=$(cd "$1" && pwd)
 pack=$2
 srcdir=$(cd "$3" && pwd)
 shots=${4:-$(mktemp -d)}
 mkdir -p "$shots"
-[[ -x $run/tessarin ]] || { echo "FAIL: $run/tessarin is not built"; exit 1; }
+[[ -x $run/tessarin ]] || fail "$run/tessarin is not built"
 
-source "$(dirname "$0")/screen.sh"
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
 

@@ -6,13 +6,13 @@
 # level dealt, is the screenshot the AppStream metadata names.
 #   play.sh RUN_DIR [SHOT_DIR]
 set -euo pipefail
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb xdotool
 
 run=$(cd "$1" && pwd)
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 
-source "$(dirname "$0")/screen.sh"
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
 xvfb_start || exit 1

@@ -2,6 +2,9 @@
 # What the screen scripts share; sourced, not run, after setting $shots (the screenshots'
 # folder). Sources xvfb.sh (the private server) and fail.sh.
 #
+# What the script needs:
+#   skip_unless TOOL...           ends the script as skipped (77) when a tool is not installed
+#   need TOOL...                  fails when one is not ($bootstrap says what installs them)
 # Waiting: never a fixed time, always for something to hold, up to $screen_timeout seconds
 # (10 unless the caller sets it).
 #   wait_for SECONDS COMMAND...   runs the command every 50 ms until it succeeds
@@ -44,6 +47,18 @@ source "$screen_dir/xvfb.sh"
 convert=/usr/bin/convert
 compare=/usr/bin/compare
 screen_timeout=${screen_timeout:-10}
+
+skip_unless() {
+  local tool
+  for tool; do command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }; done
+}
+
+need() {
+  local tool
+  for tool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (${bootstrap:-scripts/bootstrap} installs it)"
+  done
+}
 
 wait_for() {
   local tries=$(($1 * 20)) i

@@ -10,17 +10,15 @@
 #   window.sh RUN_DIR [SHOT_DIR]
 # Exits with 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xwininfo xprop xdpyinfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xwininfo xprop xdpyinfo import
 
 run=$(cd "$1" && pwd)
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
-[[ -x $run/tessarin ]] || { echo "FAIL: $run/tessarin is not built"; exit 1; }
+[[ -x $run/tessarin ]] || fail "$run/tessarin is not built"
 
-source "$(dirname "$0")/screen.sh"
 game=""
 wm=""
 xvfb_before_exit() {

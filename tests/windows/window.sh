@@ -11,11 +11,9 @@ shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool wine unzip import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap --windows installs it)"; exit 1; }
-done
-
 source "$here/../e2e/screen.sh"
+bootstrap="scripts/bootstrap --windows"
+need Xvfb xdotool wine unzip import
 game=""
 xvfb_before_exit() {
   [[ -n $game ]] && kill "$game" 2>/dev/null
