@@ -5,10 +5,10 @@
 #include "boardview/Look.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Language.h"
+#include "desktop/SystemTexts.h"
 #include "tessarin/Version.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
@@ -26,11 +26,13 @@ namespace {
 const char* const CommandName = "tessarin";
 
 void DescribeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "A puzzle game: put the pieces back together into the pattern and\n"
-        "earn the photos of a picture set. The picture sets and the rules page\n"
-        "are read from the working directory. A set file SET.p_g named on the\n"
-        "command line joins the catalogue for this run and opens at its first level."));
+    parser.setApplicationDescription(
+        QStringLiteral("A puzzle game: put the pieces back together into the pattern and\n"
+                       "earn the photos of a picture set. The picture sets and the rules page\n"
+                       "are read from %1, the player's own sets from\n%2.\n"
+                       "A set file SET.p_g named on the command line joins the catalogue for\n"
+                       "this run and opens at its first level.")
+            .arg(SystemTexts::GameDataFolder(), SystemTexts::PlayerSetFolder()));
     // Not Qt's own help option: its --help-all would need the window system to list Qt's options.
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));
@@ -78,11 +80,12 @@ std::string TApplication::SetFileArgument(int argc, char** argv) const {
     if (!parser.parse(arguments()) || parser.positionalArguments().isEmpty())
         return {};
     const QString file = parser.positionalArguments().first();
-    // The name as the system gave it: file names are bytes, and need not survive a QString.
+    // The name as the system gave it: on Linux file names are bytes, and need not survive a
+    // QString. Windows gives them in the code page of the language: there the UTF-8 of Qt's.
     for (int i = argc - 1; i > 0; --i)
-        if (QFile::decodeName(argv[i]) == file)
+        if (QString::fromUtf8(argv[i]) == file)
             return argv[i];
-    return QFile::encodeName(file).toStdString();
+    return file.toStdString();
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {

@@ -189,7 +189,7 @@ QString TCatalogue::DesignedSetTip(const HData& set) {
 }
 
 QString TCatalogue::PlayerSetTip(const HData& set) {
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+    return QFileInfo(QString::fromStdString(set.FileName())).fileName();
 }
 
 void TCatalogue::RetranslateTips() {

@@ -105,10 +105,11 @@ void TMainForm::CreateDesignedForm() {
     setObjectName(QStringLiteral("MainForm"));
     //: The game's name in capitals, in the script of the language ("TESSARIN" in Latin).
     setWindowTitle(tr("ТЕССАРИН"));
-    // Fixed size: a title, the system menu, minimise and close, but nothing to fill the screen.
+    // Fixed size: a title, the system menu, minimise and close, but nothing to fill the screen;
+    // Windows also needs a frame that is not for resizing, or the title's double-click maximises.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ApplyClassicLook(this);
 
     auto* client = new QWidget(this);

@@ -7,7 +7,6 @@
 #include "platform/Exception.h"
 #include "platform/Hash.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <string>
@@ -23,8 +22,7 @@ void TMainForm::LoadCatalogue() {
 void TMainForm::OpenSetFile(const std::string& fileName) {
     // After every set of the folders.
     IntroBox->FinishLoading();
-    const QString file =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName();
+    const QString file = QFileInfo(QString::fromStdString(fileName)).fileName();
     HData set;
     std::string reason;
     if (!set.LoadFromFile(fileName, AlternateKey, reason, HData::TPhotos::Later))
@@ -54,16 +52,14 @@ void TMainForm::IntroClick(QObject* sender) {
     try {
         set.LoadPhotos(AlternateKey);
     } catch (const Exception& e) {
-        const QString file =
-            QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+        const QString file = QFileInfo(QString::fromStdString(set.FileName())).fileName();
         throw Exception(tr("Набор %1 не читается: %2")
                             .arg(file, QString::fromStdString(e.Message()))
                             .toStdString());
     }
     IntroBox->hide();
     // The course takes the set's pattern for the sample and keeps its progress.
-    const QString name =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(set.FileName()))).fileName();
+    const QString name = QFileInfo(QString::fromStdString(set.FileName())).fileName();
     const TSetChoice choice = Course.ChooseSet(chosen, HashText(set.FileHash()), name.toStdString(),
                                                set.Pattern, set.FigureCounts, set.Photos.Count());
     CurrentSet = choice.Set;

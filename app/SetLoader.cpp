@@ -3,6 +3,7 @@
 #include "app/SetLoader.h"
 
 #include "app/Pictures.h"
+#include "platform/FileName.h"
 #include "platform/JPEGImage.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void TSetLoader::Work() noexcept {
             // The file is read whole once (its payload to be checked), so it is what a load
             // holds; files over the payload limit are refused before they are read.
             std::error_code error;
-            const auto size = std::filesystem::file_size(FFileNames[i], error);
+            const auto size = std::filesystem::file_size(FileName::Path(FFileNames[i]), error);
             held = error
                        ? 0
                        : static_cast<std::int64_t>(std::min<std::uintmax_t>(size, MaxPayloadBytes));

@@ -2,6 +2,7 @@
 // Answering --help and --version without a display, and refusing bad command lines
 #include "desktop/CommandLine.h"
 
+#include "desktop/SystemTexts.h"
 #include "platform/Console.h"
 #include "tessarin/Version.h"
 
@@ -14,8 +15,7 @@ namespace CommandLine {
 
 void Print(std::FILE* stream, const QString& text) {
     Console::AttachToParent();
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    Console::Write(stream, text.toStdString());
 }
 
 std::optional<int> Answer(int argc, char** argv, const char* command, TDescribe describe) {
@@ -35,7 +35,7 @@ std::optional<int> Answer(int argc, char** argv, const char* command, TDescribe 
         parser.errorText().startsWith(QStringLiteral("Missing value")))
         return Refuse(command, parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
-        Print(stdout, parser.helpText());
+        Print(stdout, parser.helpText() + SystemTexts::ConsoleNote());
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {

@@ -2,8 +2,6 @@
 // File names whose bytes are not text kept byte for byte in a QString
 #include "desktop/FileNames.h"
 
-#include <QFile>
-
 namespace FileNames {
 
 namespace {
@@ -48,9 +46,11 @@ int SequenceAt(const QByteArray& bytes, qsizetype i) {
 
 } // namespace
 
+// Names are UTF-8 on every system (platform/FileName.h): what QFile::encodeName is on Linux,
+// where Windows would have the code page of the player's language.
 QString Decode(const QByteArray& bytes) {
-    const QString plain = QFile::decodeName(bytes);
-    if (QFile::encodeName(plain) == bytes)
+    const QString plain = QString::fromUtf8(bytes);
+    if (plain.toUtf8() == bytes)
         return plain;
     // Text where the bytes are UTF-8, one escape for each byte where they are not.
     QString name;
@@ -72,7 +72,7 @@ QByteArray Encode(const QString& name) {
     for (const QChar c : name)
         escapes = escapes || Escaped(c);
     if (!escapes)
-        return QFile::encodeName(name);
+        return name.toUtf8();
     QByteArray bytes;
     qsizetype run = 0; // where the text since the last escape starts
     for (qsizetype i = 0; i <= name.size(); ++i) {
@@ -96,7 +96,7 @@ QString Shown(const QString& name) {
 
 QString Argument(const QString& argument, int argc, char** argv) {
     for (int i = argc - 1; i > 0; --i)
-        if (QFile::decodeName(argv[i]) == argument)
+        if (QString::fromUtf8(argv[i]) == argument)
             return Decode(argv[i]);
     return argument;
 }

@@ -7,8 +7,9 @@
 
 // A file name is bytes; a QString holds text. A name that is not text in the system's
 // encoding keeps each byte that is not as a lone surrogate, U+DC80 to U+DCFF, so that it goes
-// back to exactly the bytes it came from (Python's "surrogateescape"). Other names are what
-// QFile::decodeName and QFile::encodeName make of them.
+// back to exactly the bytes it came from (Python's "surrogateescape"). Other names are their
+// UTF-8, as QFile::decodeName and QFile::encodeName make them on Linux; on Windows, whose
+// names are all text, UTF-8 too (platform/FileName.h), whatever the code page.
 namespace FileNames {
 
 QString Decode(const QByteArray& bytes);

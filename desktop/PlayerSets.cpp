@@ -2,10 +2,10 @@
 // Where the player's own set files live and which of them there are
 #include "desktop/PlayerSets.h"
 
+#include "platform/FileName.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,20 +27,21 @@ QString Folder() {
 }
 
 std::vector<std::string> FileNames() {
-    // Read as bytes: a name that is not valid UTF-8 would not survive a QString.
+    // Read as the system's names: on Linux bytes, which need not be valid UTF-8 and would
+    // not survive a QString; on Windows wide strings, which no code page spells in full.
     namespace fs = std::filesystem;
-    const fs::path folder(QFile::encodeName(Folder()).toStdString());
+    const fs::path folder = FileName::Path(Folder().toStdString());
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = FileName::Of(it->path().filename());
         // Hidden files are not offered; a link counts as what it leads to.
         if (name.size() < 5 || name.front() == '.' || name.compare(name.size() - 4, 4, ".p_g") != 0)
             continue;
         std::error_code status;
         if (!fs::is_regular_file(it->path(), status))
             continue;
-        names.push_back(it->path().string());
+        names.push_back(FileName::Of(it->path()));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -49,7 +50,7 @@ std::vector<std::string> FileNames() {
 QStringList Files() {
     QStringList files;
     for (const std::string& name : FileNames())
-        files << QFile::decodeName(QByteArray::fromStdString(name));
+        files << QString::fromStdString(name);
     return files;
 }
 

@@ -11,6 +11,7 @@
 #include "editor/SetDocument.h"
 #include "editor/ThumbnailTab.h"
 #include "editor/TrialTab.h"
+#include "setfile/PhotoFit.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -28,8 +29,14 @@ QString SetFilter() {
 }
 
 QString PictureFilter() {
+    // Only what this build reads is offered: the Windows one has no WebP and TIFF readers.
+    QStringList patterns;
+    for (const QString& suffix : PhotoFit::ReadableSuffixes())
+        patterns << QStringLiteral("*.") + suffix;
     return TEditorForm::tr("Картинки (*.jpg *.jpeg *.png *.webp *.bmp *.tif *.tiff *.gif);;"
-                           "Все файлы (*)");
+                           "Все файлы (*)")
+        .replace(QStringLiteral("*.jpg *.jpeg *.png *.webp *.bmp *.tif *.tiff *.gif"),
+                 patterns.join(QLatin1Char(' ')));
 }
 
 QStringList DroppedFiles(const QMimeData* data) {

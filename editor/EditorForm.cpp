@@ -19,9 +19,26 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUndoStack>
+
+namespace {
+
+// Asks for the whole size of what it holds; it scrolls only when the window is made smaller.
+class TFittingScroll : public QScrollArea {
+public:
+    explicit TFittingScroll(QWidget* content) {
+        setObjectName(QStringLiteral("CentralScroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(content);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+} // namespace
 
 TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new TSetDocument(this)) {
     setObjectName(QStringLiteral("EditorForm"));
@@ -47,7 +64,9 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     FTabs->addTab(FLevels, tr("Уро&вни"));
     FTabs->addTab(FTrial, tr("Про&ба"));
     layout->addWidget(FTabs, 1);
-    setCentralWidget(central);
+    // A screen smaller than the workshop (1366 x 768 under a taskbar) scrolls it, rather than
+    // cutting off its bottom.
+    setCentralWidget(new TFittingScroll(central));
     // After a menu the keyboard goes back: to the trial's board while the trial is shown.
     MenuFocus::ReturnAfterMenus(menuBar(), [this]() -> QWidget* {
         if (FTabs->currentWidget() == FTrial)

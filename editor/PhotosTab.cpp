@@ -178,8 +178,16 @@ void TPhotosTab::ShowCurrent() {
     if (index < 0) {
         FCrop->SetPicture({}, {}, PhotoFit::PhotoSize);
         FCrop->SetFrame({});
-        FInfo->setText(tr("Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого "
-                          "размера. Кадр 301 : 450 выбирается здесь."));
+        // Only what this build reads is named: the Windows one has no WebP and TIFF readers.
+        const QStringList formats = PhotoFit::ReadableFormats();
+        if (formats.contains(QStringLiteral("WebP")) && formats.contains(QStringLiteral("TIFF")))
+            FInfo->setText(tr("Добавьте фотографии: JPEG, PNG, WebP, BMP или TIFF любого "
+                              "размера. Кадр 301 : 450 выбирается здесь."));
+        else
+            //: %1: the picture formats this build reads, "JPEG, PNG, BMP, GIF".
+            FInfo->setText(tr("Добавьте фотографии любого размера: %1. Кадр 301 : 450 "
+                              "выбирается здесь.")
+                               .arg(formats.join(QStringLiteral(", "))));
         FResult->clear();
         return;
     }

@@ -4,11 +4,14 @@
 #include "desktop/CommandLine.h"
 #include "desktop/FileNames.h"
 #include "desktop/Language.h"
+#include "desktop/Settings.h"
+#include "desktop/SystemTexts.h"
 #include "editor/EditorApplication.h"
 #include "editor/EditorForm.h"
 #include "tessarin/Version.h"
 
 #include <QCommandLineParser>
+#include <QJsonObject>
 #include <QScreen>
 
 namespace {
@@ -21,8 +24,8 @@ const QString Catalogue = QStringLiteral("tessarin-editor");
 void DescribeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("The set workshop of Tessarin: make picture sets from your own photos.\n"
-                       "New sets are saved where the game finds them: %1.")
-            .arg(QStringLiteral("$XDG_DATA_HOME/tessarin/sets")));
+                       "New sets are saved where the game finds them:\n%1.")
+            .arg(SystemTexts::PlayerSetFolder()));
     // Not Qt's own help option: its --help-all would need the window system.
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));
@@ -56,12 +59,30 @@ int main(int argc, char* argv[]) {
     if (!options.positionalArguments().isEmpty())
         // By the name's bytes as given: they need not be text.
         form.OpenSetFile(FileNames::Argument(options.positionalArguments().first(), argc, argv));
-    form.resize(form.sizeHint().expandedTo(QSize(1000, 660)));
+    // The size the player last left it at, else the whole workshop; either within the screen.
+    const QJsonObject last = Settings::Value(QStringLiteral("workshopSize")).toObject();
+    const QSize remembered(last.value(QStringLiteral("width")).toInt(),
+                           last.value(QStringLiteral("height")).toInt());
+    form.resize(remembered.width() >= 200 && remembered.height() >= 200
+                    ? remembered
+                    : form.sizeHint().expandedTo(QSize(1000, 660)));
+    // Windows knows the frame once the window exists: the title bar must stay on the screen.
+    form.winId();
     if (const QScreen* screen = form.screen()) {
         const QRect area = screen->availableGeometry();
-        form.resize(form.size().boundedTo(area.size()));
-        form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
+        const QSize frame = form.frameGeometry().size() - form.size();
+        form.resize(form.size().boundedTo(area.size() - frame));
+        const QSize whole = form.size() + frame;
+        form.move(area.center() - QPoint(whole.width() / 2, whole.height() / 2));
     }
     form.show();
-    return TEditorApplication::exec();
+    const QSize shown = form.size();
+    const int status = TEditorApplication::exec();
+    // Kept only once the player has changed it.
+    const QSize size = form.isMaximized() ? form.normalGeometry().size() : form.size();
+    if (size != shown && size.isValid())
+        Settings::SetValue(QStringLiteral("workshopSize"),
+                           QJsonObject{{QStringLiteral("width"), size.width()},
+                                       {QStringLiteral("height"), size.height()}});
+    return status;
 }

@@ -3,6 +3,7 @@
 #include "model/HData.h"
 
 #include "platform/Exception.h"
+#include "platform/FileName.h"
 #include "platform/Hash.h"
 #include "platform/JPEGDecoder.h"
 #include "platform/JPEGImage.h"
@@ -172,7 +173,7 @@ thread_local TScratch Scratch;
 
 std::int64_t ModifiedTime(const std::string& fileName) {
     std::error_code error;
-    const auto time = std::filesystem::last_write_time(fileName, error);
+    const auto time = std::filesystem::last_write_time(FileName::Path(fileName), error);
     return error ? 0 : static_cast<std::int64_t>(time.time_since_epoch().count());
 }
 

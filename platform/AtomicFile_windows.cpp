@@ -3,6 +3,8 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/Exception.h"
+#include "platform/FileName.h"
+#include "platform/Wide_windows.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,7 +23,7 @@ std::string SystemError(const std::string& what, const std::string& fileName) {
 void CheckTarget(const std::string& fileName, const std::vector<std::string>& inputs) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path out(fileName);
+    const fs::path out = FileName::Path(fileName);
     const fs::file_status status = fs::status(out, error);
     if (error || !fs::exists(status))
         return;
@@ -32,7 +34,7 @@ void CheckTarget(const std::string& fileName, const std::vector<std::string>& in
                              fileName + ": is not a regular file; it is left as it is");
     for (const std::string& input : inputs) {
         std::error_code same;
-        if (fs::equivalent(out, fs::path(input), same) && !same)
+        if (fs::equivalent(out, FileName::Path(input), same) && !same)
             throw EOutputRefused(TOutputRefusal::IsInput, input,
                                  fileName + ": is the same file as the input " + input +
                                      "; writing would replace it");
@@ -45,24 +47,25 @@ void CheckOutputFile(const std::string& fileName, const std::vector<std::string>
     CheckTarget(fileName, inputs);
 }
 
-// The name is in the ANSI code page, as QFile::encodeName and the command line give it.
+// The name is UTF-8, turned wide for every call: the code page cannot spell every name.
 void WriteFileAtomically(const std::string& fileName, const std::vector<std::uint8_t>& bytes,
                          const std::function<bool(const std::string&)>& check,
                          const std::vector<std::string>& inputs) {
     CheckTarget(fileName, inputs);
     const std::size_t slash = fileName.find_last_of("/\\");
-    const std::string folder = slash == std::string::npos ? "." : fileName.substr(0, slash + 1);
-    char temporaryName[MAX_PATH + 1] = {};
-    if (GetTempFileNameA(folder.c_str(), "tes", 0, temporaryName) == 0)
+    const std::wstring folder =
+        Wide::FromUtf8(slash == std::string::npos ? "." : fileName.substr(0, slash + 1));
+    wchar_t temporaryName[MAX_PATH + 1] = {};
+    if (GetTempFileNameW(folder.c_str(), L"tes", 0, temporaryName) == 0)
         throw Exception(SystemError("cannot create a file in its folder", fileName));
-    const std::string temporary = temporaryName;
-    const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+    const std::wstring temporary = temporaryName;
+    const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     const auto fail = [&](const std::string& what) {
         const std::string message = SystemError(what, fileName);
         if (file != INVALID_HANDLE_VALUE)
             CloseHandle(file);
-        DeleteFileA(temporary.c_str());
+        DeleteFileW(temporary.c_str());
         throw Exception(message);
     };
     if (file == INVALID_HANDLE_VALUE)
@@ -79,23 +82,23 @@ void WriteFileAtomically(const std::string& fileName, const std::vector<std::uin
         fail("cannot write");
     if (!CloseHandle(file)) {
         const std::string message = SystemError("cannot write", fileName);
-        DeleteFileA(temporary.c_str());
+        DeleteFileW(temporary.c_str());
         throw Exception(message);
     }
-    if (check && !check(temporary)) {
-        DeleteFileA(temporary.c_str());
+    if (check && !check(Wide::ToUtf8(temporary))) {
+        DeleteFileW(temporary.c_str());
         throw Exception(fileName + ": the written set does not load back");
     }
     try {
         CheckTarget(fileName, inputs);
     } catch (const EOutputRefused&) {
-        DeleteFileA(temporary.c_str());
+        DeleteFileW(temporary.c_str());
         throw;
     }
-    if (!MoveFileExA(temporary.c_str(), fileName.c_str(),
+    if (!MoveFileExW(temporary.c_str(), Wide::FromUtf8(fileName).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const std::string message = SystemError("cannot rename into place", fileName);
-        DeleteFileA(temporary.c_str());
+        DeleteFileW(temporary.c_str());
         throw Exception(message);
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/Stream.h"
 
 #include "platform/Exception.h"
+#include "platform/Wide_windows.h"
 
 #include <algorithm>
 
@@ -20,10 +21,10 @@ HANDLE Handle(std::intptr_t handle) {
 
 } // namespace
 
-// The name is in the ANSI code page, as QFile::encodeName and the command line give it.
+// The name is UTF-8: the code page of the player's language cannot spell every name.
 TFileStream::TFileStream(const std::string& fileName) {
     // Others may read, write or delete it meanwhile, as on Linux; a folder does not open.
-    const HANDLE file = CreateFileA(fileName.c_str(), GENERIC_READ,
+    const HANDLE file = CreateFileW(Wide::FromUtf8(fileName).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     FHandle = reinterpret_cast<std::intptr_t>(file);

@@ -260,7 +260,44 @@ TSource ReadSourceFile(const std::string& fileName, QImage* preview) {
 }
 
 TSource ReadSourceFile(const QString& fileName, QImage* preview) {
-    return ReadSourceFile(QFile::encodeName(fileName).toStdString(), preview);
+    // File names are UTF-8 on every system (platform/FileName.h).
+    return ReadSourceFile(fileName.toStdString(), preview);
+}
+
+namespace {
+
+struct TFormat {
+    const char* Name;
+    QStringList Suffixes;
+    const char* Reader; // Qt's name of the format; none for JPEG, which the set's decoder reads
+};
+
+std::vector<TFormat> Readable() {
+    const std::vector<TFormat> all = {{"JPEG", {"jpg", "jpeg"}, nullptr}, {"PNG", {"png"}, "png"},
+                                      {"WebP", {"webp"}, "webp"},         {"BMP", {"bmp"}, "bmp"},
+                                      {"TIFF", {"tif", "tiff"}, "tiff"},  {"GIF", {"gif"}, "gif"}};
+    const QList<QByteArray> present = QImageReader::supportedImageFormats();
+    std::vector<TFormat> readable;
+    for (const TFormat& format : all)
+        if (format.Reader == nullptr || present.contains(format.Reader))
+            readable.push_back(format);
+    return readable;
+}
+
+} // namespace
+
+QStringList ReadableSuffixes() {
+    QStringList suffixes;
+    for (const TFormat& format : Readable())
+        suffixes += format.Suffixes;
+    return suffixes;
+}
+
+QStringList ReadableFormats() {
+    QStringList names;
+    for (const TFormat& format : Readable())
+        names << QString::fromLatin1(format.Name);
+    return names;
 }
 
 QImage Decode(const TSource& source) {

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // Fitting a photo of any size and format that Qt reads into a set: the author's crop frame,
 // scaled with a smooth filter and stored as a baseline JPEG the game decodes.
@@ -55,6 +56,13 @@ struct TSource {
 TSource ReadSource(const QByteArray& bytes, QImage* preview = nullptr);
 // Only a regular file is read: a FIFO, device, socket or folder is refused without waiting.
 TSource ReadSourceFile(const QString& fileName, QImage* preview = nullptr);
+// The formats a source may have, by the file name suffixes a file dialog offers, in the order
+// JPEG, PNG, WebP, BMP, TIFF, GIF: JPEG always (the set's own decoder), the others where a
+// Qt reader for them is present (the Windows build carries none for WebP and TIFF).
+QStringList ReadableSuffixes();
+// The names of those formats, as a player knows them ("JPEG", "PNG"...).
+QStringList ReadableFormats();
+
 // The same by the name's bytes as the system has them, which need not be text.
 TSource ReadSourceFile(const std::string& fileName, QImage* preview = nullptr);
 // The oriented pixels at full size. Raises EPhotoError.

@@ -462,6 +462,11 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Výřez je menší než 301 × 450: bude zvětšen %1.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Přidejte fotografie libovolné velikosti: %1. Výřez 301 : 450 se volí zde.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

@@ -457,6 +457,11 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Der Ausschnitt ist kleiner als 301 × 450: er wird %1 vergrößert.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Fügen Sie Fotos beliebiger Größe hinzu: %1. Der Ausschnitt 301 : 450 wird hier gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

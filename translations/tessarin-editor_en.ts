@@ -457,6 +457,11 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>The crop is smaller than 301 × 450: it will be enlarged %1.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Add photos of any size: %1. The 301 : 450 crop is chosen here.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

@@ -457,6 +457,11 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>El encuadre es menor que 301 × 450: se ampliará %1.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Añada fotos de cualquier tamaño: %1. El encuadre 301 : 450 se elige aquí.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

@@ -457,6 +457,11 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Le cadrage est plus petit que 301 × 450&#xa0;: il sera agrandi %1.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Ajoutez des photos de toute taille&#xa0;: %1. Le cadrage 301 : 450 se choisit ici.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

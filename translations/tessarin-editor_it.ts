@@ -457,6 +457,11 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>L&apos;inquadratura è più piccola di 301 × 450: sarà ingrandita %1.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Aggiungete foto di qualsiasi dimensione: %1. Il riquadro 301 : 450 si sceglie qui.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

@@ -452,6 +452,11 @@
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>切り抜きが 301 × 450 より小さいため、%1 に拡大されます。</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>任意のサイズの写真を追加してください：%1。301 : 450 の枠はここで選びます。</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

@@ -457,6 +457,11 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>De uitsnede is kleiner dan 301 × 450: ze wordt %1 vergroot.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Voeg foto&apos;s van elk formaat toe: %1. De uitsnede van 301 : 450 kiest u hier.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

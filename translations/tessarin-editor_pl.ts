@@ -462,6 +462,11 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Kadr jest mniejszy niż 301 × 450: zostanie powiększony %1.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Dodaj zdjęcia dowolnej wielkości: %1. Kadr 301 : 450 wybiera się tutaj.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

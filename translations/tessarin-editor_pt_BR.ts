@@ -457,6 +457,11 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>O enquadramento é menor que 301 × 450: será ampliado %1.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Adicione fotos de qualquer tamanho: %1. O enquadramento 301 : 450 é escolhido aqui.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

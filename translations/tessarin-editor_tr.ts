@@ -452,6 +452,11 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Kadraj 301 × 450 boyutundan küçük: %1 büyütülecek.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Herhangi bir boyutta fotoğraf ekleyin: %1. 301 : 450 kadraj burada seçilir.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

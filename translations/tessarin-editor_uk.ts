@@ -462,6 +462,11 @@
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>Кадр менший за 301 × 450: його буде збільшено %1.</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>Додайте фотографії будь-якого розміру: %1. Кадр 301 : 450 вибирається тут.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

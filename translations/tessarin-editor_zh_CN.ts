@@ -452,6 +452,11 @@
         <source>Кадр меньше 301 × 450: он будет увеличен %1.</source>
         <translation>取景小于 301 × 450：将放大 %1。</translation>
     </message>
+    <message>
+        <source>Добавьте фотографии любого размера: %1. Кадр 301 : 450 выбирается здесь.</source>
+        <extracomment>%1: the picture formats this build reads, &quot;JPEG, PNG, BMP, GIF&quot;.</extracomment>
+        <translation>添加任意尺寸的照片：%1。301 : 450 的取景框在这里选择。</translation>
+    </message>
 </context>
 <context>
     <name>TPictureImport</name>

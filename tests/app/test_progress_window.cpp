@@ -213,6 +213,24 @@ private slots:
         QCOMPARE(Thumbnail(1)->Mark(), QStringLiteral("1/1"));
     }
 
+    void twoGamesAtOnceWinningDifferentSetsBothKeepTheirWins() {
+        // Both started before either won: each read a file without progress.
+        std::unique_ptr<TMainForm> other = ShownMainForm();
+        other->MessageHook = [](const QString&, TMessageDialog&) {};
+        Choose(0);
+        QTest::mouseClick(static_cast<TImage*>(other->Thumbnails.Items(1)), Qt::LeftButton);
+        Form->LevelWon();
+        other->LevelWon();
+        Form->LevelWon();
+        other.reset();
+        Form.reset();
+        QCOMPARE(Stored().Sets().size(), std::size_t(2));
+        Run();
+        QCOMPARE(Thumbnail(0)->Mark(), QStringLiteral("2/3"));
+        QCOMPARE(Thumbnail(1)->Mark(), QStringLiteral("1/1"));
+        QVERIFY(Thumbnail(1)->MarkFullVictory());
+    }
+
     void aRenamedSetKeepsItsProgressAndAChangedOneHasNone() {
         Choose(0);
         Form->LevelWon();

@@ -152,4 +152,6 @@ shot_until trial-after || fail "the trial board did not settle"
 xdotool mouseup 1
 [[ $(count trial-after "$amber" 0 "$trial") -eq 0 ]] || fail "the won board still picks pieces up"
 kill -0 "$editor" || fail "the editor ended"
+# A trial won is no progress of the player's: nothing is kept of it.
+[[ ! -e $XDG_STATE_HOME/tessarin ]] || fail "the trial kept progress: $(ls -R "$XDG_STATE_HOME")"
 echo "undid and redid in the editor, opened its Edit menu and won a trial; screenshots in $shots"

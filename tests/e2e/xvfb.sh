@@ -6,7 +6,8 @@
 # a trap that on exit calls xvfb_before_exit if the script defines it, stops the server and
 # removes the folder with everything in it.
 # xvfb_start: starts Xvfb on a display it picks itself (-displayfd), so scripts running side
-# by side never share one; waits until it answers and exports DISPLAY.
+# by side never share one; waits until it answers and exports DISPLAY. Its screen is 1024 x 768
+# unless xvfb_screen (WIDTHxHEIGHTxDEPTH) says otherwise.
 
 # Titles are Cyrillic: xdotool matches them only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
@@ -49,7 +50,7 @@ xvfb_wait_exit() {
 
 xvfb_try_start() {
   rm -f "$xvfb_runtime/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_runtime/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp 3>"$xvfb_runtime/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     [[ -s $xvfb_runtime/display ]] && break

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -109,3 +110,48 @@ TEST(PhotoSources, UnusualSamplingFactorsDecode) {
 }
 
 } // namespace
+
+// Every format a file dialog offers reads back with its size and pixels, from a file whose
+// name a code page cannot spell; JPEG, PNG and BMP are offered by every build.
+TEST(PhotoSources, EveryOfferedFormatReadsBack) {
+    const QStringList suffixes = PhotoFit::ReadableSuffixes();
+    for (const char* always : {"jpg", "jpeg", "png", "bmp"})
+        EXPECT_TRUE(suffixes.contains(QLatin1String(always))) << always;
+    EXPECT_GE(PhotoFit::ReadableFormats().size(), 3);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QImage picture = MarkedPicture(16, 24);
+    for (const QString& suffix : suffixes) {
+        SCOPED_TRACE(suffix.toStdString());
+        QByteArray bytes;
+        if (suffix == QLatin1String("gif")) {
+            // Qt writes no GIF: a red one of 1 x 1 pixel.
+            static const unsigned char gif[] = {
+                'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0,  0,
+                0,   ',', 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 0x44, 1, 0, ';'};
+            bytes = QByteArray(reinterpret_cast<const char*>(gif), sizeof gif);
+        } else if (suffix.startsWith(QLatin1String("jp"))) {
+            bytes = JPEGOf(picture);
+        } else {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(picture.save(&buffer, suffix.toLatin1().constData()));
+        }
+        const QString name = folder.filePath(QStringLiteral("Фото ü 漢 😀.") + suffix);
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const PhotoFit::TSource source = PhotoFit::ReadSourceFile(name);
+        const QImage image = PhotoFit::Decode(source);
+        if (suffix == QLatin1String("gif")) {
+            EXPECT_EQ(source.Size, QSize(1, 1));
+            EXPECT_TRUE(IsRed(image.pixel(0, 0)));
+            continue;
+        }
+        EXPECT_EQ(source.Size, QSize(16, 24));
+        ASSERT_EQ(image.size(), QSize(16, 24));
+        EXPECT_TRUE(IsRed(image.pixel(1, 1)));
+        EXPECT_FALSE(IsRed(image.pixel(14, 22)));
+    }
+}

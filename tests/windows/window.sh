@@ -13,7 +13,7 @@ shots=$(cd "$shots" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/screen.sh"
 bootstrap="scripts/bootstrap --windows"
-need Xvfb xdotool wine unzip import
+need Xvfb xdotool wine unzip import xprop
 game=""
 xvfb_before_exit() {
   [[ -n $game ]] && kill "$game" 2>/dev/null
@@ -36,6 +36,12 @@ game=$!
 wid=$(wait_window '^ТЕССАРИН$' 60) || fail "no window titled ТЕССАРИН appeared: $(cat "$shots/game.log")"
 game_geometry "$wid"
 [[ $WIDTH == 718 ]] || fail "the window is $WIDTH pixels wide, not 718"
+# A fixed frame: Wine's Motif hints, made from the window's style, offer neither resizing nor
+# maximising (functions 2 and 16, decorations 4 and 64), and still a title, the system menu and
+# minimising (decorations 8, 16 and 32).
+read -r _ functions decorations _ < <(xprop -id "$wid" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+(((functions & 0x12) == 0 && (decorations & 0x44) == 0 && (decorations & 0x38) == 0x38)) ||
+  fail "the window's frame is not fixed as designed (Motif hints $functions, $decorations)"
 ((menu >= 14 && menu <= 40)) || fail "the window is $HEIGHT pixels high: a menu bar of $menu"
 
 # The twelve thumbnails: six at first, six more at the catalogue's right end, all different.

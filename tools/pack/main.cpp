@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessarin-pack: makes set files and shows what a set file holds.
 #include "model/HData.h"
+#include "platform/Console.h"
 #include "platform/JPEGImage.h"
 #include "setfile/CountsText.h"
 #include "setfile/PackError.h"
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,8 +86,7 @@ TBytes ReadJPEG(const std::string& fileName) {
 // Any picture Qt reads, fitted to the size a set stores.
 TBytes ReadFitted(const std::string& fileName, QSize size) {
     try {
-        const PhotoFit::TSource source =
-            PhotoFit::ReadSourceFile(QString::fromLocal8Bit(fileName.c_str()));
+        const PhotoFit::TSource source = PhotoFit::ReadSourceFile(QString::fromStdString(fileName));
         const QByteArray bytes = PhotoFit::FitCentred(source, size);
         return TBytes(bytes.begin(), bytes.end());
     } catch (const Exception& e) {
@@ -231,9 +232,39 @@ int Info(int argc, char** argv) {
     return 0;
 }
 
+// What the set maker prints goes out through the console's own writing when the program ends:
+// file and set names are UTF-8, which a Windows console shows only when written wide.
+class TConsoleOutput {
+public:
+    TConsoleOutput() : FOut(std::cout.rdbuf(&FOutText)), FErr(std::cerr.rdbuf(&FErrText)) {}
+    ~TConsoleOutput() {
+        std::cout.rdbuf(FOut);
+        std::cerr.rdbuf(FErr);
+        Console::Write(stdout, FOutText.str());
+        Console::Write(stderr, FErrText.str());
+    }
+    TConsoleOutput(const TConsoleOutput&) = delete;
+    TConsoleOutput& operator=(const TConsoleOutput&) = delete;
+
+private:
+    std::stringbuf FOutText;
+    std::stringbuf FErrText;
+    std::streambuf* FOut;
+    std::streambuf* FErr;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const TConsoleOutput output;
+    // Names as FileName takes them, whatever the code page of the player's language.
+    std::vector<std::string> arguments = Console::Arguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(arguments.size());
+    argv = pointers.data();
     // Qt's image readers warn on stderr about what the set maker reports in one line itself.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
