@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of picture sets as a view: the files it lists, their loading, the thumbnails
 #include "app/Catalogue.h"
+#include "app/BoardAccess.h"
 #include "app/Records.h"
 #include "app/SetLoader.h"
 #include "boardview/Look.h"
@@ -150,8 +151,7 @@ TImage* TCatalogue::Add(HData&& set, const QString& name, const QString& tip, QI
     thumbnail->show();
     FThumbnails.Add(thumbnail);
     FSets.AddMoved(std::move(set));
-    if (FProgress)
-        ShowProgressOf(k);
+    ShowProgressOf(k);
     return thumbnail;
 }
 
@@ -216,9 +216,19 @@ void TCatalogue::ShowProgressOf(std::int32_t index) {
     const HData& set = FSets.Items(index);
     const HSetRecord* record = FProgress ? FProgress->Find(ProgressKey(set)) : nullptr;
     const QString tip = thumbnail->property("setTip").toString();
+    // A screen reader's name for the button: the set, what it holds, how far it is played.
+    thumbnail->setProperty("setName", SetName(index));
+    const auto name = [&](const QString& progress) {
+        thumbnail->setAccessibleName(TBoardAccess::Labelled(
+            SetName(index), tip.split(QLatin1Char('\n')).join(QStringLiteral(", ")) +
+                                QStringLiteral("; ") + progress));
+        thumbnail->setAccessibleDescription(thumbnail->toolTip());
+    };
     if (!record || record->Empty()) {
         thumbnail->SetMark({}, false);
         thumbnail->setToolTip(tip);
+        //: A set's thumbnail, as a screen reader names it: no level of it won yet.
+        name(QCoreApplication::translate("TMainForm", "не начат"));
         return;
     }
     // The set as it is here: its levels are its photos.
@@ -227,6 +237,15 @@ void TCatalogue::ShowProgressOf(std::int32_t index) {
     thumbnail->SetMark(QStringLiteral("%1/%2").arg(shown.LevelsWon()).arg(shown.Levels),
                        shown.FullVictories > 0);
     thumbnail->setToolTip(tip + QLatin1Char('\n') + Records::Summary(shown));
+    name(Records::Summary(shown).split(QLatin1Char('\n')).join(QStringLiteral(", ")));
+}
+
+QString TCatalogue::SetName(std::int32_t index) const {
+    // The shipped sets by their place in the catalogue, the player's by their file.
+    if (index < static_cast<std::int32_t>(FDesignedLoaded) || FSets.Items(index).FileName().empty())
+        //: A shipped set, as a screen reader names its thumbnail, counted from 1.
+        return QCoreApplication::translate("TMainForm", "Набор %1").arg(index + 1);
+    return PlayerSetTip(FSets.Items(index));
 }
 
 bool TCatalogue::Key(int key) {

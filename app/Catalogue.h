@@ -72,6 +72,7 @@ private:
     void AddLoaded(std::size_t waitFor);
     void Frame(std::int32_t index);
     void Place(TImage* thumbnail, std::int32_t k);
+    QString SetName(std::int32_t index) const;
     void ShowProgressOf(std::int32_t index);
 
     POrderList<HData>& FSets;

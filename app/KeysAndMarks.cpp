@@ -3,6 +3,7 @@
 // flow allows, undo, redo and the hint, and the keyboard.
 
 #include "app/Application.h"
+#include "app/BoardAccess.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 
@@ -32,6 +33,10 @@ void TMainForm::CreatePlay() {
     connect(AreaImage, &TPlayBoard::TilesPainted, FishkaImage, &TImage::SetImage);
     connect(AreaImage, &TPlayBoard::HistoryChanged, this, &TMainForm::UpdateCommands);
     connect(AreaImage, &TPlayBoard::Won, this, &TMainForm::LevelWon);
+    // A screen reader hears each step: the board, its figures and the news (BoardAccess.h).
+    TBoardAccess::Install();
+    connect(AreaImage, &TPlayBoard::Stepped, this,
+            [this](const TBoardChange& change) { TBoardAccess::Tell(AreaImage, change); });
 }
 
 void TMainForm::LeavePlay() {
@@ -84,6 +89,14 @@ bool TMainForm::event(QEvent* event) {
     // during play, the catalogue's while it is shown.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // F10 opens the menu bar's first menu, as Alt lends it the keyboard; the designed
+        // captions have no Alt letters.
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier &&
+            !MainMenu1->actions().isEmpty()) {
+            MainMenu1->setActiveAction(MainMenu1->actions().first());
+            event->accept();
+            return true;
+        }
         bool taken = false;
         TApplication::Guarded([&] {
             if (Course.Phase() == TPhase::Playing)

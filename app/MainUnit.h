@@ -155,6 +155,8 @@ public:
     void NNextPhotoClick(QObject* sender);
     void NPrevPhotoClick(QObject* sender);
     void ShowPhoto(const HPicture& photo);
+    // The photo's name for a screen reader: set, number, earned or not.
+    void NamePhoto();
 
     // The zoom (Zoom.cpp): every control, font, picture and dialog at the scale, the window
     // fixed at its size and centred again; the choice is remembered.

@@ -29,4 +29,26 @@ void TMainForm::NPrevPhotoClick(QObject*) {
 
 void TMainForm::ShowPhoto(const HPicture& photo) {
     GirlImage->SetPicture(photo);
+    NamePhoto();
+}
+
+void TMainForm::NamePhoto() {
+    if (CurrentSet < 0 || CurrentSet >= Sets.Count() || !GirlImage->Picture()) {
+        GirlImage->setAccessibleName(tr("Фото"));
+        return;
+    }
+    const HData& set = Sets.Items(CurrentSet);
+    const auto* thumbnail = CurrentSet < Thumbnails.Count()
+                                ? qobject_cast<QWidget*>(Thumbnails.Items(CurrentSet))
+                                : nullptr;
+    // The set as its thumbnail names it, up to the colon.
+    const QString setName = thumbnail ? thumbnail->property("setName").toString() : QString();
+    //: The photo panel, as a screen reader names it: the set, the photo's number counted from 1
+    //: and how many the set has, and whether it is earned.
+    GirlImage->setAccessibleName(
+        tr("%1, фото %2 из %3, %4")
+            .arg(setName)
+            .arg(set.PhotoIndex + 1)
+            .arg(set.PhotoCount())
+            .arg(set.PhotoIndex <= set.Level ? tr("получено") : tr("не получено")));
 }

@@ -6,6 +6,7 @@
 #include "desktop/Settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QMenu>
 #include <QMessageBox>
@@ -86,7 +87,9 @@ void TMainForm::SaveProgress() {
 bool TMainForm::Ask(const QString& text, const QString& yes, const QString& no) {
     if (QuestionHook)
         return QuestionHook(text);
-    QMessageBox box(this);
+    // Over the records when asked from there.
+    QWidget* over = QApplication::activeModalWidget();
+    QMessageBox box(over ? over : this);
     box.setWindowTitle(TApplication::Title());
     box.setText(text);
     QPushButton* go = box.addButton(yes, QMessageBox::AcceptRole);

@@ -10,6 +10,7 @@
 #include "app/Controls.h"
 #include "app/MainUnit.h"
 #include "bench/DragBoard.h"
+#include "boardview/Look.h"
 
 #include "bench/PairedRatio.h"
 
@@ -59,8 +60,13 @@ void Flush() {
     QCoreApplication::processEvents();
 }
 
-void DragSteps(benchmark::State& state, std::int32_t figures, bool partial) {
+void DragSteps(benchmark::State& state, std::int32_t figures, bool partial, double scale = 1.0) {
     TMainForm& form = LargestBoard(figures);
+    if (LookScale() != scale) {
+        form.ApplyScale(scale);
+        form.DrawBoard(form.BoardFigures);
+        Flush();
+    }
     const HPos start = form.BoardFigures.Items(0).Items(0);
     const int y = start.Y * CellPixels + 12;
     int x = start.X * CellPixels + 12;
@@ -103,11 +109,22 @@ int main(int argc, char** argv) {
     many.Register(
         "full", [](benchmark::State& s) { DragSteps(s, 195, false); }, "partial",
         [](benchmark::State& s) { DragSteps(s, 195, true); }, rounds, 0.2);
+    // The zoom: a step at 200% (four times the pixels) against one at 100%, and at 200% the
+    // full repaint against the partial one.
+    TPairedRatio zoom("DragFlushZoom", "Drag step with the flush, 20 figures, 200% against 100%");
+    zoom.Register(
+        "100%", [](benchmark::State& s) { DragSteps(s, 20, true, 1.0); }, "200%",
+        [](benchmark::State& s) { DragSteps(s, 20, true, 2.0); }, rounds, 0.2);
+    TPairedRatio zoomed("DragFlush20At200", "Drag step with the flush, 20 figures at 200%");
+    zoomed.Register(
+        "full", [](benchmark::State& s) { DragSteps(s, 20, false, 2.0); }, "partial",
+        [](benchmark::State& s) { DragSteps(s, 20, true, 2.0); }, rounds, 0.2);
     TPairedRatio::TReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nplatform: %s\n", x11 ? "xcb (flushed to the X server)"
                                         : "offscreen (no display: the flush copies nothing)");
-    const bool shown = few.PrintRatio(reporter, rounds) && many.PrintRatio(reporter, rounds);
+    const bool shown = few.PrintRatio(reporter, rounds) && many.PrintRatio(reporter, rounds) &&
+                       zoom.PrintRatio(reporter, rounds) && zoomed.PrintRatio(reporter, rounds);
     benchmark::Shutdown();
     return shown ? 0 : 1;
 }

@@ -9,6 +9,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 shift || true
 program=$build/bench/bench_drag_flush
 [[ -x $program ]] || { echo "build $build first (bench/bench_drag_flush)"; exit 1; }
+# Room for the window at 200%.
+xvfb_screen=1920x1200x24
 source "$root/tests/e2e/xvfb.sh"
 xvfb_start || exit 1
 "$program" "$@"

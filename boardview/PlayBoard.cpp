@@ -188,6 +188,7 @@ void TPlayBoard::Show(const TBoardChange& change) {
     }
     if (change.HistoryChanged)
         emit HistoryChanged();
+    emit Stepped(change);
     if (change.Won)
         emit Won();
 }

@@ -40,6 +40,9 @@ public:
     std::function<void(const HFigura& figure)> FigureDrawer;
     // The list last drawn, drawn again whole (the look changed).
     void DrawAgain();
+    // The rules it shows, and whether it shows their figures now (not the sample, say).
+    const TGameBoard& Rules() const { return FBoard; }
+    bool ShowsPlay() const;
 
     // The canvas in device pixels of the ratio it was last drawn at, and the plain tiles it is
     // drawn with, which may be given beforehand (painted on another thread). The mark timers
@@ -89,6 +92,8 @@ signals:
     void Wheeled(QPoint pixel, int delta);
     void Won();
     void HistoryChanged();
+    // Every step shown, with what it changed (before Won).
+    void Stepped(const TBoardChange& change);
     // The plain strip was painted anew (another screen ratio).
     void TilesPainted(const QImage& plain);
 
@@ -106,7 +111,6 @@ private:
     bool Ready() const;
     void Redraw();
     void Repaint();
-    bool ShowsPlay() const;
 
     TGameBoard& FBoard;
     QImage FCanvas;

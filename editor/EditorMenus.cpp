@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 void TEditorForm::CreateActions() {
@@ -121,6 +122,9 @@ void TEditorForm::CreateMenus() {
     tools->addActions({AAddPhotos, ARemovePhoto});
     tools->addSeparator();
     tools->addAction(ADeal);
+    // The button that shows the commands a narrow window leaves out, named for a screen reader.
+    if (auto* more = tools->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("Другие команды"));
 }
 
 void TEditorForm::UpdateCommands() {

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 TThumbnailTab::TThumbnailTab(TSetDocument* document, QAction* ownPicture, QWidget* parent)
@@ -18,8 +19,13 @@ TThumbnailTab::TThumbnailTab(TSetDocument* document, QAction* ownPicture, QWidge
       FResult(FramedLabel(PhotoFit::ThumbnailSize)), FInfo(new QLabel) {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Картинка значка:")));
+    auto* sourceLabel = new QLabel(tr("Картинка значка:"));
+    top->addWidget(sourceLabel);
     FSource->setObjectName(QStringLiteral("ThumbnailSource"));
+    // Named as its label says, for a screen reader.
+    sourceLabel->setBuddy(FSource);
+    FSource->setAccessibleName(
+        sourceLabel->text().remove(QRegularExpression(QStringLiteral("[:：]\\s*$"))).trimmed());
     FSource->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     top->addWidget(FSource, 1);
     auto* own = new QPushButton(tr("Своя картинка…"));

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,8 +23,13 @@ TTrialTab::TTrialTab(TSetDocument* document, QAction* deal, QWidget* parent)
       FAgain(new QPushButton(tr("Раздать &ещё раз"))) {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Уровень:")));
+    auto* levelLabel = new QLabel(tr("Уровень:"));
+    row->addWidget(levelLabel);
     FLevel->setObjectName(QStringLiteral("TrialLevel"));
+    // Named as its label says, for a screen reader.
+    levelLabel->setBuddy(FLevel);
+    FLevel->setAccessibleName(
+        levelLabel->text().remove(QRegularExpression(QStringLiteral("[:：]\\s*$"))).trimmed());
     FLevel->setMinimumWidth(160);
     row->addWidget(FLevel);
     auto* dealButton = new QToolButton;

@@ -305,6 +305,10 @@ po svých dvanácti, v pořadí názvů souborů. Nová sada se ukládá tam.</t
         <source>Проба: уровень %1 собран.</source>
         <translation>Zkouška: úroveň %1 složena.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Další příkazy</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

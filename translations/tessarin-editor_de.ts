@@ -303,6 +303,10 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <source>&amp;Число частей по умолчанию</source>
         <translation>Standard-&amp;Teilezahlen</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Weitere Befehle</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

@@ -303,6 +303,10 @@ after its own twelve, in the order of their file names. New sets are saved there
         <source>&amp;Число частей по умолчанию</source>
         <translation>&amp;Default piece counts</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>More commands</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

@@ -303,6 +303,10 @@ después de sus doce, por orden de nombre de archivo. Las colecciones nuevas se 
         <source>Проба: уровень %1 собран.</source>
         <translation>Prueba: nivel %1 armado.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Más órdenes</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

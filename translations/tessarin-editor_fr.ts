@@ -303,6 +303,10 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
         <source>Проба: уровень %1 собран.</source>
         <translation>Essai&#xa0;: niveau %1 assemblé.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Autres commandes</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

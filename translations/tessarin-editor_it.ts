@@ -303,6 +303,10 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
         <source>Проба: уровень %1 собран.</source>
         <translation>Prova: livello %1 composto.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Altri comandi</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

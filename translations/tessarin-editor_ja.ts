@@ -301,6 +301,10 @@
         <source>Проба: уровень %1 собран.</source>
         <translation>お試し: レベル %1 完成。</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>その他のコマンド</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

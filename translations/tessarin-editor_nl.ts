@@ -303,6 +303,10 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
         <source>Проба: уровень %1 собран.</source>
         <translation>Proef: niveau %1 gelegd.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Meer opdrachten</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

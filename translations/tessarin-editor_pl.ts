@@ -305,6 +305,10 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
         <source>Проба: уровень %1 собран.</source>
         <translation>Próba: poziom %1 ułożony.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Więcej poleceń</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

@@ -303,6 +303,10 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
         <source>Проба: уровень %1 собран.</source>
         <translation>Teste: nível %1 montado.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Mais comandos</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

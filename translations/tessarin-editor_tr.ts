@@ -301,6 +301,10 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
         <source>Проба: уровень %1 собран.</source>
         <translation>Deneme: seviye %1 tamamlandı.</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Diğer komutlar</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

@@ -305,6 +305,10 @@
         <source>&amp;Число частей по умолчанию</source>
         <translation>&amp;Типова кількість частин</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>Інші команди</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

@@ -301,6 +301,10 @@
         <source>Проба: уровень %1 собран.</source>
         <translation>试玩：关卡 %1 已拼好。</translation>
     </message>
+    <message>
+        <source>Другие команды</source>
+        <translation>更多命令</translation>
+    </message>
 </context>
 <context>
     <name>TFormPieces</name>

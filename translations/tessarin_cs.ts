@@ -30,6 +30,105 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>Deska</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>sloupec %1, řádek %2</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>otočená jednou</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>otočená dvakrát</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>otočená třikrát</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>neotočená</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n pole</numerusform>
+            <numerusform>%n pole</numerusform>
+            <numerusform>%n polí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>na svém místě</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>ne na svém místě</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>zvednutá</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>vybraná</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Úroveň vyhrána</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>Nevejde se, vrácena zpět</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>Zvednuta</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>Na svém místě</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>Položena</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>Otočena</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>Posunuta</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>Vybrána</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Dílek %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Rada: dílek %1 — %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n фотографий</source>
@@ -205,6 +304,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>Vysoký kontrast</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>nezačatá</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>Sada %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Fotografie</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1, fotografie %2 z %3, %4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>získaná</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>nezískaná</translation>
     </message>
 </context>
 <context>

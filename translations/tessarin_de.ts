@@ -30,6 +30,104 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>einmal gedreht</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>zweimal gedreht</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>dreimal gedreht</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>nicht gedreht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>an seinem Platz</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>nicht an seinem Platz</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>aufgenommen</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Runde gewonnen</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>Passt nicht, zurückgelegt</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>Aufgenommen</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>An seinem Platz</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>Abgelegt</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>Gedreht</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Teil %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Hinweis: Teil %1 — %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Продолжим?</source>
@@ -203,6 +301,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>Sammlung %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1, Foto %2 von %3, %4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>nicht gewonnen</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,104 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>column %1, row %2</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>turned once</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>turned twice</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>turned three times</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>not turned</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n cell</numerusform>
+            <numerusform>%n cells</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>in its place</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>not in its place</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>selected</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Level won</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>Does not fit, put back</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>Picked up</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>In its place</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>Dropped</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>Turned</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>Moved</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Piece %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Hint: piece %1 — %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Продолжим?</source>
@@ -203,6 +301,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1, photo %2 of %3, %4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>earned</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>not earned</translation>
     </message>
 </context>
 <context>

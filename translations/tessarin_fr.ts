@@ -30,6 +30,104 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>tournée une fois</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>tournée deux fois</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>tournée trois fois</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>non tournée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n case</numerusform>
+            <numerusform>%n cases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>à sa place</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>pas à sa place</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>prise</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>sélectionnée</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Niveau gagné</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>Ne tient pas, remise en place</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>Prise</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>À sa place</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>Posée</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>Tournée</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>Déplacée</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>Sélectionnée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Pièce %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Indice&#xa0;: pièce %1 — %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n фотографий</source>
@@ -203,6 +301,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>pas commencée</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>Série %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1, photo %2 sur %3, %4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>gagnée</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>pas gagnée</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,104 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>Tavoliere</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>ruotata una volta</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>ruotata due volte</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>ruotata tre volte</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>non ruotata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n casella</numerusform>
+            <numerusform>%n caselle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>al suo posto</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>non al suo posto</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>presa</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>selezionato</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Livello vinto</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>Non entra, rimesso a posto</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>Presa</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>Al suo posto</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>Posato</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>Ruotato</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>Spostato</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>Selezionato</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Pezzo %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Suggerimento: pezzo %1 — %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n фотографий</source>
@@ -203,6 +301,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>Contrasto elevato</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>non iniziata</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>Raccolta %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1, foto %2 di %3, %4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>ottenuta</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>non ottenuta</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,103 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>%1 列、%2 行</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>1 回回転</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>2 回回転</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>3 回回転</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>回転なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n マス</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>正しい位置</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>正しい位置ではない</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>持ち上げ中</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>選択中</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>レベルクリア</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>置けないので元に戻しました</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>持ち上げました</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>正しい位置に置きました</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>置きました</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>回転しました</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>移動しました</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>選択しました</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>ピース %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>ヒント: ピース %1 — %2、%3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n фотографий</source>
@@ -201,6 +298,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>ハイコントラスト</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>未プレイ</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>セット %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1、写真 %2/%3、%4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>獲得済み</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>未獲得</translation>
     </message>
 </context>
 <context>

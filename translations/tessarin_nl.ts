@@ -30,6 +30,104 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>kolom %1, rij %2</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>één keer gedraaid</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>twee keer gedraaid</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>drie keer gedraaid</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>niet gedraaid</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n vak</numerusform>
+            <numerusform>%n vakken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>op zijn plaats</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>niet op zijn plaats</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>opgepakt</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>geselecteerd</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Niveau gewonnen</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>Past niet, teruggelegd</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>Opgepakt</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>Op zijn plaats</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>Neergelegd</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>Gedraaid</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>Verplaatst</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>Geselecteerd</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Stuk %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Hint: stuk %1 — %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n фотографий</source>
@@ -203,6 +301,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>Hoog contrast</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>niet begonnen</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1, foto %2 van %3, %4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>verdiend</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>niet verdiend</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,104 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>girada uma vez</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>girada duas vezes</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>girada três vezes</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>sem girar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n casa</numerusform>
+            <numerusform>%n casas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>no seu lugar</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>fora do lugar</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>pega</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>selecionada</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Nível vencido</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>Não cabe, devolvida</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>Pegada</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>No lugar</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>Solta</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>Girada</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>Movida</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>Selecionada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Peça %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Dica: peça %1 — %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n фотографий</source>
@@ -203,6 +301,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>não iniciada</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>Coleção %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1, foto %2 de %3, %4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>conquistada</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>não conquistada</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,103 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>Tahta</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>sütun %1, satır %2</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>bir kez döndürülmüş</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>iki kez döndürülmüş</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>üç kez döndürülmüş</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>döndürülmemiş</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n kare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>yerinde</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>yerinde değil</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>tutuluyor</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>seçili</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Seviye kazanıldı</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>Sığmıyor, geri kondu</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>Alındı</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>Yerine oturdu</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>Bırakıldı</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>Döndürüldü</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>Taşındı</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>Seçildi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Parça %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>İpucu: parça %1 — %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n фотографий</source>
@@ -201,6 +298,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>Yüksek karşıtlık</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>başlanmadı</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>Koleksiyon %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Fotoğraf</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1, fotoğraf %2 / %3, %4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>kazanıldı</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>kazanılmadı</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,105 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>Дошка</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>стовпець %1, рядок %2</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>повернута один раз</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>повернута двічі</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>повернута тричі</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>не повернута</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n клітинка</numerusform>
+            <numerusform>%n клітинки</numerusform>
+            <numerusform>%n клітинок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>на своєму місці</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>не на місці</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>узята</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>вибрана</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Рівень пройдено</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>Не вміщається, повернута назад</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>Узята</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>Стала на місце</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>Покладена</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>Повернута</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>Пересунута</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>Вибрана</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>Частина %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>Підказка: частина %1 — %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Продолжим?</source>
@@ -205,6 +304,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>Контрастний вигляд</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>не розпочато</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>Набір %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1, фото %2 з %3, %4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>отримано</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>не отримано</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,103 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccess</name>
+    <message>
+        <source>Доска</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>столбец %1, строка %2</source>
+        <extracomment>The place of a piece: its bounding box&apos;s top-left cell, counted from 1.</extracomment>
+        <translation>第 %1 列，第 %2 行</translation>
+    </message>
+    <message>
+        <source>повёрнута один раз</source>
+        <translation>旋转一次</translation>
+    </message>
+    <message>
+        <source>повёрнута дважды</source>
+        <translation>旋转两次</translation>
+    </message>
+    <message>
+        <source>повёрнута трижды</source>
+        <translation>旋转三次</translation>
+    </message>
+    <message>
+        <source>не повёрнута</source>
+        <translation>未旋转</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n клеток</source>
+        <translation>
+            <numerusform>%n 格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>на своём месте</source>
+        <translation>在正确位置</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <translation>不在正确位置</translation>
+    </message>
+    <message>
+        <source>взята</source>
+        <translation>已拿起</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>已选中</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>关卡完成</translation>
+    </message>
+    <message>
+        <source>Не помещается, возвращена</source>
+        <translation>放不下，已放回</translation>
+    </message>
+    <message>
+        <source>Взята</source>
+        <translation>已拿起</translation>
+    </message>
+    <message>
+        <source>Встала на место</source>
+        <translation>已放到正确位置</translation>
+    </message>
+    <message>
+        <source>Положена</source>
+        <translation>已放下</translation>
+    </message>
+    <message>
+        <source>Повёрнута</source>
+        <translation>已旋转</translation>
+    </message>
+    <message>
+        <source>Передвинута</source>
+        <translation>已移动</translation>
+    </message>
+    <message>
+        <source>Выбрана</source>
+        <translation>已选中</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it says, as in &quot;Piece 3: 4 cells, ...&quot; (French puts a no-break space before the colon).</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <extracomment>A piece on the board by its number, counted from 1.</extracomment>
+        <translation>拼块 %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: часть %1 — %2, %3</source>
+        <extracomment>The hint: the piece to move, then its place and its turn there.</extracomment>
+        <translation>提示：拼块 %1 — %2，%3</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message numerus="yes">
         <source>%n фотографий</source>
@@ -201,6 +298,33 @@
     <message>
         <source>Контрастный вид</source>
         <translation>高对比度</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <extracomment>A set&apos;s thumbnail, as a screen reader names it: no level of it won yet.</extracomment>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <source>Набор %1</source>
+        <extracomment>A shipped set, as a screen reader names its thumbnail, counted from 1.</extracomment>
+        <translation>图集 %1</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>%1, фото %2 из %3, %4</source>
+        <extracomment>The photo panel, as a screen reader names it: the set, the photo&apos;s number counted from 1 and how many the set has, and whether it is earned.</extracomment>
+        <translation>%1，照片 %2/%3，%4</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>已获得</translation>
+    </message>
+    <message>
+        <source>не получено</source>
+        <translation>未获得</translation>
     </message>
 </context>
 <context>

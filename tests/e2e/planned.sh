@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one whole level of a shipped set under Xvfb to its win, as a player would: with the
 # keyboard only (keys), or with the mouse turning figures by the wheel (wheel). The planner
-# reads the board from screenshots; the screenshots stay in SHOT_DIR.
+# reads the board from screenshots; the screenshots stay in SHOT_DIR. With TESSARIN_E2E_SCALE
+# (1.4, say) the game opens at that zoom, on a screen of 1920 x 1200.
 #   planned.sh keys|wheel RUN_DIR [SHOT_DIR]
 set -euo pipefail
 source "$(dirname "$0")/screen.sh"
@@ -14,9 +15,14 @@ shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
 planner=$(cd "$(dirname "$0")" && pwd)/planner.py
 
+[[ -n ${TESSARIN_E2E_SCALE:-} ]] && xvfb_screen=1920x1200x24
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
 xvfb_start || exit 1
+if [[ -n ${TESSARIN_E2E_SCALE:-} ]]; then
+  mkdir -p "$XDG_CONFIG_HOME/tessarin"
+  printf '{"version": 1, "scale": %s}\n' "$TESSARIN_E2E_SCALE" >"$XDG_CONFIG_HOME/tessarin/settings.json"
+fi
 
 cd "$run"
 # The deal follows the clock; a deal the planner cannot see through (exit 3) is dealt anew by

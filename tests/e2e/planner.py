@@ -5,8 +5,13 @@ screenshots and answering with xdotool: with the keyboard only (--keys), or with
 the wheel (--wheel). Used by planned.sh, which starts Xvfb and the game.
 
     planner.py --keys|--wheel WINDOW SHOT_DIR
+
+With TESSARIN_E2E_SCALE (1.4, say) it plays the window at that zoom, which the game has been
+given through its settings.
 """
 
+import math
+import os
 import subprocess
 import sys
 import time
@@ -17,6 +22,17 @@ SELECTED = (255, 224, 150)
 COLUMNS, ROWS = 16, 18
 
 mode, wid, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+SCALE = float(os.environ.get("TESSARIN_E2E_SCALE", "1"))
+
+
+def scaled(v):
+    """Designed pixels at the zoom, rounded as the game rounds them."""
+    return int(math.floor(v * SCALE + 0.5))
+
+
+CELL = scaled(25)
+WIDTH, HEIGHT = COLUMNS * CELL, ROWS * CELL
+LINE = max(1, scaled(2))
 
 
 def fail(message):
@@ -34,8 +50,8 @@ def run(*args, check=True):
 
 geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", wid).split())
 wx, wy, height = int(geometry["X"]), int(geometry["Y"]), int(geometry["HEIGHT"])
-menu = height - 456
-bx, by = wx + 5, wy + menu + 2
+menu = height - scaled(456)
+bx, by = wx + scaled(3) + LINE, wy + menu + LINE
 
 
 def xdo(*args):
@@ -52,23 +68,23 @@ def shot(name):
 
 
 def board(name=None, settle=0.15):
-    """The board's pixels as RGB bytes, 400 x 450; saved as a screenshot too when named."""
+    """The board's pixels as RGB bytes, WIDTH x HEIGHT; saved as a screenshot too when named."""
     time.sleep(settle)
     name = name or "last"
     shot(name)
     return subprocess.run(["/usr/bin/convert", f"{shots}/{name}.png", "-crop",
-                           f"400x450+{bx}+{by}", "+repage", "rgb:-"],
+                           f"{WIDTH}x{HEIGHT}+{bx}+{by}", "+repage", "rgb:-"],
                           check=True, capture_output=True).stdout
 
 
 def pixel(raw, x, y):
-    i = (y * 400 + x) * 3
+    i = (y * WIDTH + x) * 3
     return tuple(raw[i:i + 3])
 
 
 def cells(raw, colour):
     return frozenset((x, y) for y in range(ROWS) for x in range(COLUMNS)
-                     if pixel(raw, x * 25 + 12, y * 25 + 12) == colour)
+                     if pixel(raw, x * CELL + CELL // 2, y * CELL + CELL // 2) == colour)
 
 
 answered = set()
@@ -103,7 +119,7 @@ def answer(box):
 
 def photo(name):
     return subprocess.run(["/usr/bin/convert", f"{shots}/{name}.png", "-crop",
-                           f"301x450+{wx + 413}+{wy + menu + 2}", "+repage", "rgb:-"],
+                           f"{scaled(301)}x{scaled(450)}+{wx + scaled(411) + LINE}+{wy + menu + LINE}", "+repage", "rgb:-"],
                           check=True, capture_output=True).stdout
 
 
@@ -161,7 +177,7 @@ if mode == "--keys":
     board("catalogue-frame")
     xdo("key", "Return")
 else:
-    xdo("mousemove", "--sync", wx + 411 + 2 + 5 + 70, wy + menu + 2 + 5 + 70, "click", 1)
+    xdo("mousemove", "--sync", wx + scaled(411) + 2 + scaled(75), wy + menu + 2 + scaled(75), "click", 1)
 box = dialog()
 pattern = cells(board("question", 0), BLUE)
 if not pattern:
@@ -190,7 +206,7 @@ else:
     left = set(cells(board(), BLUE))
     while left:
         c = first(left)
-        xdo("mousemove", "--sync", bx + c[0] * 25 + 12, by + c[1] * 25 + 12, "mousedown", 1)
+        xdo("mousemove", "--sync", bx + c[0] * CELL + CELL // 2, by + c[1] * CELL + CELL // 2, "mousedown", 1)
         lit = cells(board(), HELD)
         xdo("mouseup", 1)
         if c not in lit:
@@ -251,7 +267,7 @@ def move(i, turns, target):
         xdo("key", "Return")
     else:
         c = first(now)
-        xdo("mousemove", "--sync", bx + c[0] * 25 + 12, by + c[1] * 25 + 12, "mousedown", 1)
+        xdo("mousemove", "--sync", bx + c[0] * CELL + CELL // 2, by + c[1] * CELL + CELL // 2, "mousedown", 1)
         # The wheel towards the player turns clockwise, away counter-clockwise.
         if turns == 3:
             xdo("click", 4)
@@ -260,7 +276,7 @@ def move(i, turns, target):
         turned = turn(now, c, turns)
         a, b = first(turned), first(target)
         to = (c[0] + b[0] - a[0], c[1] + b[1] - a[1])
-        xdo("mousemove", "--sync", bx + to[0] * 25 + 12, by + to[1] * 25 + 12)
+        xdo("mousemove", "--sync", bx + to[0] * CELL + CELL // 2, by + to[1] * CELL + CELL // 2)
         if "held" not in shots_taken:
             board("held-wheel")
             shots_taken.add("held")
@@ -326,9 +342,9 @@ else:
     raw = board()
     blue = cells(raw, BLUE)
     c = first(blue)
-    xdo("mousemove", "--sync", bx + c[0] * 25 + 12, by + c[1] * 25 + 12, "mousedown", 1)
+    xdo("mousemove", "--sync", bx + c[0] * CELL + CELL // 2, by + c[1] * CELL + CELL // 2, "mousedown", 1)
     lit = cells(board(), HELD)
     other = first(blue - lit)
-    xdo("mousemove", "--sync", bx + other[0] * 25 + 12, by + other[1] * 25 + 12, "mouseup", 1)
+    xdo("mousemove", "--sync", bx + other[0] * CELL + CELL // 2, by + other[1] * CELL + CELL // 2, "mouseup", 1)
     shot("refused")
 print("won the level")
