@@ -9,10 +9,12 @@
 #include "app/Controls.h"
 #include "app/MessageForm.h"
 #include "app/Pictures.h"
+#include "app/Records.h"
 #include "boardview/Look.h"
 #include "desktop/Language.h"
 #include "setfile/SetWriter.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/TextFit.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -32,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -598,6 +602,37 @@ private slots:
         // Traditional Chinese falls back to English, not to the simplified catalogue.
         if (name.startsWith(QLatin1String("zh")) && matched.isEmpty())
             QCOMPARE(Language::Choose({name}, shipped), QStringLiteral("en"));
+    }
+
+    // The records dialog of every language: its table's headings and buttons fit their room.
+    void theRecordsFitInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Translated)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theRecordsFitInEveryLanguage() {
+        QFETCH(QString, language);
+        Language::InstallLanguage(Catalogue, language);
+        HProgress progress;
+        progress.Won("1000.p_g", 0, 1, false, 65000, 12);
+        TRecordsDialog dialog(
+            nullptr, progress, [](const std::string&) { return 5; }, [](const std::string&) {},
+            [](const QString&, const QString&) { return false; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QStringList problems = TextFit::ClippedTexts(&dialog);
+        const QHeaderView* header = dialog.Table->header();
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = dialog.Table->headerItem()->text(i);
+            const int needed = header->fontMetrics().horizontalAdvance(text) +
+                               2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            if (needed > header->sectionSize(i))
+                problems << QStringLiteral("heading \"%1\": needs %2, has %3")
+                                .arg(text)
+                                .arg(needed)
+                                .arg(header->sectionSize(i));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // The designed face where it serves; Chinese and Japanese get their script's own face,
