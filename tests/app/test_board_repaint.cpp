@@ -56,6 +56,7 @@ QImage FullDrawing(const TGameBoard& board, const QImage& tiles) {
                                                         : tiles,
                                   figures.Items(i));
     }
+    BoardDrawing::PaintSelection(canvas, board);
     BoardDrawing::PaintHeld(canvas, board);
     return canvas;
 }
