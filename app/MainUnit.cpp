@@ -9,6 +9,7 @@
 #include "boardview/Look.h"
 #include "desktop/MenuFocus.h"
 #include "desktop/Settings.h"
+#include "platform/HighContrast.h"
 
 #include <QAction>
 #include <QFrame>
@@ -39,18 +40,6 @@ std::future<QImage> StartPaintingTiles(double scale) {
     }
 }
 
-// The zoom to open at: the one remembered, or the step that fits the primary screen.
-double OpeningScale(const Zoom::TChoice& choice) {
-    if (!choice.FitScreen)
-        return choice.Scale;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return 1.0;
-    // Room for a frame and the menu bar.
-    const QSize available = screen->availableGeometry().size() - QSize(16, 80);
-    return Zoom::ForScreen(QSize(TMainForm::WideClientWidth, TMainForm::ClientHeight), available);
-}
-
 } // namespace
 
 TMainForm* MainForm = nullptr;
@@ -65,8 +54,10 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool prog
     try {
         // What takes time but needs no widget runs beside the building of the window.
         ZoomChoice = Zoom::Remembered();
-        SetHighContrast(Settings::Value(QStringLiteral("highContrast")).toBool(HighContrast()));
-        const double scale = OpeningScale(ZoomChoice);
+        // The player's choice, or else the system's (Windows' high-contrast setting).
+        SetHighContrast(Settings::Value(QStringLiteral("highContrast"))
+                            .toBool(HighContrastSetting::SystemAsks()));
+        const double scale = Zoom::OpeningScale(ZoomChoice);
         std::future<QImage> tiles = StartPaintingTiles(scale);
         AlternateKey = AlternateKeyFromEnvironment();
         if (!PendingSets)

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace BoardDrawing {
@@ -203,6 +204,87 @@ void PaintEdges(QImage& canvas, const HFigura& figure, const QRect& area) {
     PaintBands(canvas, cells, FigureEdge, 1, area);
 }
 
+void PaintDashedEdges(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
+                      const QRect& area) {
+    const QRect part = DeviceArea(canvas, area);
+    if (part.isEmpty())
+        return;
+    auto in = [&](const HPos& c) {
+        return std::find(cells.begin(), cells.end(), c) != cells.end();
+    };
+    const int tile = TileOf(canvas);
+    const int depth = Thickness(SelectionOutlineWidth, tile);
+    const int dash = Thickness(SelectionDash, tile);
+    const QRgb paint = colour.rgb();
+    // Dashes counted from the board's corner, so any part drawn again matches the whole.
+    const auto band = [&](const QRect& r, bool across) {
+        const QRect clipped = r & part;
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+            for (int x = clipped.left(); x <= clipped.right(); ++x)
+                if (((across ? x : y) / dash) % 2 == 0)
+                    row[x] = paint;
+        }
+    };
+    for (const HPos& c : cells) {
+        if (HFigura::CellOutOfBoard(c))
+            continue;
+        const int x = c.X * tile;
+        const int y = c.Y * tile;
+        if (!in(c + HPos(0, -1)))
+            band(QRect(x, y, tile, depth), true);
+        if (!in(c + HPos(0, 1)))
+            band(QRect(x, y + tile - depth, tile, depth), true);
+        if (!in(c + HPos(-1, 0)))
+            band(QRect(x, y, depth, tile), false);
+        if (!in(c + HPos(1, 0)))
+            band(QRect(x + tile - depth, y, depth, tile), false);
+    }
+}
+
+void PaintSelection(QImage& canvas, const TGameBoard& board, const QRect& area) {
+    for (std::int32_t i = 0; i < board.BoardFigures.Count(); ++i) {
+        if (board.LookOf(i) != TFigureLook::Selected || i == board.Refused().Figure)
+            continue;
+        const HFigura& figure = board.BoardFigures.Items(i);
+        std::vector<HPos> cells;
+        for (std::int32_t k = 0; k < figure.Count(); ++k)
+            cells.push_back(figure.Items(k));
+        PaintDashedEdges(canvas, cells, SelectionOutline, area);
+    }
+}
+
+void PaintCrosses(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
+                  const QRect& area) {
+    const QRect part = DeviceArea(canvas, area);
+    if (part.isEmpty())
+        return;
+    const int tile = TileOf(canvas);
+    const int width = Thickness(2, tile);
+    const int inset = Thickness(4, tile);
+    const QRgb paint = colour.rgb();
+    for (const HPos& c : cells) {
+        if (HFigura::CellOutOfBoard(c))
+            continue;
+        const QRect cell = QRect(c.X * tile, c.Y * tile, tile, tile) & part;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+            const int v = y - c.Y * tile;
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const int u = x - c.X * tile;
+                // The arms of an X, its middle left open so the tint shows there.
+                const bool inside =
+                    u >= inset && v >= inset && u < tile - inset && v < tile - inset;
+                const bool middle =
+                    std::abs(2 * u - tile) < tile / 3 && std::abs(2 * v - tile) < tile / 3;
+                const bool arm = std::abs(u - v) < width || std::abs(u + v - (tile - 1)) < width;
+                if (inside && arm && !middle)
+                    row[x] = paint;
+            }
+        }
+    }
+}
+
 std::vector<HPos> HeldOverlap(const TGameBoard& board) {
     std::vector<HPos> cells;
     if (!board.Holding())
@@ -278,9 +360,12 @@ void PaintPlayWith(QImage& canvas, const TGameBoard& board, const TPlayTiles& ti
             paint(board.BoardFigures.Items(i), strip);
         }
     }
+    PaintSelection(canvas, board, area);
     PaintHeld(canvas, board, area);
-    if (board.RefusedMarkShown())
+    if (board.RefusedMarkShown()) {
         PaintTint(canvas, refused.Cells, RefusedTint, area);
+        PaintCrosses(canvas, refused.Cells, RefusedCross, area);
+    }
     if (board.HintShown())
         PaintOutline(canvas, board.ShownHint().Place, HintOutline, area);
 }

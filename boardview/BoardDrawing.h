@@ -58,6 +58,19 @@ inline const QColor GridStrong(40, 40, 40);
 inline const QColor FigureEdge(0, 0, 0);
 void PaintEdges(QImage& canvas, const HFigura& figure, const QRect& area = BoardArea);
 
+// The keyboard's selection (and the piece a hint is about): a dashed dark line along its outer
+// edges, over its paler tiles; where the held figure's line is solid.
+inline const QColor SelectionOutline(24, 24, 24);
+constexpr int SelectionOutlineWidth = 2;
+constexpr int SelectionDash = 4; // board pixels on, as many off
+void PaintDashedEdges(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
+                      const QRect& area = BoardArea);
+void PaintSelection(QImage& canvas, const TGameBoard& board, const QRect& area = BoardArea);
+// A refused drop's cells: over the red tint, the arms of a white X, its middle open.
+inline const QColor RefusedCross(255, 255, 255);
+void PaintCrosses(QImage& canvas, const std::vector<HPos>& cells, const QColor& colour,
+                  const QRect& area = BoardArea);
+
 // The held figure seen where it lies, over every figure (it passes under those later in the
 // list): its outline along its outer edges, and a hatch over each of its cells that another
 // figure covers too, where a drop would be refused. Dark lines, seen without telling colours.

@@ -4,6 +4,8 @@
 
 #include "desktop/Settings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 
 #include <cmath>
@@ -68,6 +70,16 @@ QJsonValue ToJson(const TChoice& choice) {
     if (choice.FitScreen)
         return Screen;
     return Nearest(choice.Scale);
+}
+
+double OpeningScale(const TChoice& choice) {
+    if (!choice.FitScreen)
+        return choice.Scale;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    // Room for a frame and the menu bar.
+    return ForScreen(QSize(718, 456), screen->availableGeometry().size() - QSize(16, 80));
 }
 
 TChoice Remembered() {

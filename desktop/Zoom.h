@@ -28,6 +28,9 @@ struct TChoice {
     bool FitScreen = false;
 };
 TChoice Remembered();
+// The zoom a window opens at for the choice: its step, or the step at which the game's window
+// (718 x 456 and a menu bar) fits the primary screen.
+double OpeningScale(const TChoice& choice);
 void Remember(const TChoice& choice);
 TChoice FromJson(const QJsonValue& value);
 QJsonValue ToJson(const TChoice& choice);

@@ -16,7 +16,14 @@ TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
 }
 
 QSize TBoardView::sizeHint() const {
-    return {BoardPixelWidth, BoardPixelHeight};
+    return size();
+}
+
+void TBoardView::SetScale(double scale) {
+    FScale = scale > 0 ? scale : 1.0;
+    setFixedSize(int(std::lround(BoardPixelWidth * FScale)),
+                 int(std::lround(BoardPixelHeight * FScale)));
+    update();
 }
 
 void TBoardView::ShowFigures(const POrderList<HFigura>& figures) {
@@ -25,9 +32,9 @@ void TBoardView::ShowFigures(const POrderList<HFigura>& figures) {
 }
 
 void TBoardView::Repaint(QImage& canvas) const {
-    const int ratio = int(canvas.devicePixelRatio());
-    if (FTiles.isNull() || int(FTiles.devicePixelRatio()) != ratio)
-        FTiles = ChipTiles::Paint(ratio);
+    const int tile = canvas.width() / BoardColumns;
+    if (FTiles.isNull() || FTiles.height() != tile)
+        FTiles = ChipTiles::PaintSized(tile);
     BoardDrawing::PaintGrid(canvas);
     for (std::int32_t i = 0; i < FFigures.Count(); ++i)
         BoardDrawing::PaintFigure(canvas, FTiles, FFigures.Items(i));
@@ -41,18 +48,24 @@ QImage TBoardView::Picture() const {
 
 void TBoardView::paintEvent(QPaintEvent*) {
     const int ratio = std::max(1, int(std::ceil(devicePixelRatioF())));
-    QImage canvas(BoardPixelWidth * ratio, BoardPixelHeight * ratio, QImage::Format_RGB32);
+    // Cells of whole device pixels at the zoom: drawn at that size, not enlarged.
+    const int tile = std::max(1, int(std::lround(CellPixels * FScale * ratio)));
+    QImage canvas(BoardColumns * tile, BoardRows * tile, QImage::Format_RGB32);
     canvas.setDevicePixelRatio(ratio);
     Repaint(canvas);
     QPainter painter(this);
     painter.drawImage(0, 0, canvas);
+    painter.scale(FScale, FScale);
     PaintOver(painter);
 }
 
 void TBoardView::PaintOver(QPainter&) {}
 
-HPos TBoardView::CellAt(QPoint point) {
-    const auto cell = [](int v) { return v >= 0 ? v / CellPixels : -1 - (-v - 1) / CellPixels; };
+HPos TBoardView::CellAt(QPointF point) const {
+    // In board pixels whatever the zoom, so a cell is found as at 100%.
+    const auto cell = [this](qreal v) {
+        return static_cast<std::int32_t>(std::floor(std::floor(v / FScale) / CellPixels));
+    };
     return {cell(point.x()), cell(point.y())};
 }
 
@@ -90,11 +103,11 @@ void TPatternBoard::PaintOver(QPainter& painter) {
 void TPatternBoard::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    FStroke.Begin(CellAt(event->position().toPoint()));
+    FStroke.Begin(CellAt(event->position()));
 }
 
 void TPatternBoard::mouseMoveEvent(QMouseEvent* event) {
-    const HPos cell = CellAt(event->position().toPoint());
+    const HPos cell = CellAt(event->position());
     emit Hovered(cell);
     if (event->buttons() & Qt::LeftButton)
         FStroke.Continue(cell);

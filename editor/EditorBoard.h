@@ -24,19 +24,22 @@ public:
     QImage Picture() const;
 
     QSize sizeHint() const override;
+    // The game's zoom: 400 x 450 times it, the tiles drawn at that size.
+    void SetScale(double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Drawn over the board, under nothing.
     virtual void PaintOver(QPainter& painter);
     // The cell under a point of the widget (may lie off the board).
-    static HPos CellAt(QPoint point);
+    HPos CellAt(QPointF point) const;
 
 private:
     void Repaint(QImage& canvas) const;
 
     POrderList<HFigura> FFigures{100};
     mutable QImage FTiles;
+    double FScale = 1.0;
 };
 
 // The pattern board of the editor: paints and clears cells with the left button; cells

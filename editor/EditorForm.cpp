@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The set workshop's window: its construction, its status bar and its message boxes
 #include "editor/EditorForm.h"
+#include "desktop/Zoom.h"
+#include "editor/EditorBoard.h"
+#include "editor/TrialBoard.h"
 
 #include "desktop/MenuFocus.h"
 #include "editor/EditorBoard.h"
@@ -66,6 +69,11 @@ TEditorForm::TEditorForm(QWidget* parent) : QMainWindow(parent), FDocument(new T
     layout->addWidget(FTabs, 1);
     // A screen smaller than the workshop (1366 x 768 under a taskbar) scrolls it, rather than
     // cutting off its bottom.
+    // The pattern and the trial at the game's zoom, as the player chose it there.
+    const double scale = Zoom::OpeningScale(Zoom::Remembered());
+    for (TBoardView* board : central->findChildren<TBoardView*>())
+        board->SetScale(scale);
+    FTrial->Board()->SetScale(scale);
     setCentralWidget(new TFittingScroll(central));
     // After a menu the keyboard goes back: to the trial's board while the trial is shown.
     MenuFocus::ReturnAfterMenus(menuBar(), [this]() -> QWidget* {

@@ -2,6 +2,7 @@
 // The editor's window on the offscreen platform: its commands, shortcuts and refusals.
 #include "desktop/Language.h"
 #include "desktop/PlayerSets.h"
+#include "desktop/Zoom.h"
 #include "editor/CropView.h"
 #include "editor/EditorApplication.h"
 #include "editor/EditorBoard.h"
@@ -105,6 +106,24 @@ private slots:
     void cleanup() {
         Form->Document()->SetModified(false);
         Form.reset();
+    }
+
+    // The game's zoom: the pattern board and the trial at its size, the mouse painting the cell
+    // it paints at 100%.
+    void theBoardsTakeTheGamesZoom() {
+        Zoom::Remember({1.4, false});
+        Form = std::make_unique<TEditorForm>();
+        Zoom::Remember({});
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QWidget* board = Form->PatternSide()->Board();
+        QCOMPARE(board->size(), QSize(560, 630));
+        QCOMPARE(Form->findChild<TTrialBoard*>()->size(), QSize(560, 630));
+        const QPoint at = QPoint(2 * 35 + 17, 3 * 35 + 17); // cell (2, 3) at 140%
+        QTest::mousePress(board, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, at);
+        QVERIFY(Form->Document()->State().Pattern().Contains(HPos(2, 3)));
+        QCOMPARE(Form->Document()->State().Pattern().Count(), 1);
     }
 
     void titleAndMenusAreRussian() {

@@ -6,10 +6,11 @@
 # For each: the installer installs silently (for the player alone without elevation, into
 # %LOCALAPPDATA%\Programs), with Start-menu entries and the file type in the display language;
 # the set maker builds a set named "Мой набор — ü 漢" from its command line; the workshop opens
-# it, fits the screen and saves it into the player folder; the game lists it, plays it and
-# opens it as a double-click does; `tessarin-pack.exe info` names it in a console; the
-# uninstaller leaves no file but the player's own in %APPDATA%\Tessarin and no registry key
-# but Qt's QtProject (HKCU and HKLM exported before and after).
+# it, fits the screen, saves it into the player folder and keeps its last size among the
+# player's choices; the game lists it, plays it and opens it as a double-click does;
+# `tessarin-pack.exe info` names it in a console; the uninstaller leaves no file but the
+# player's own in %APPDATA%\Tessarin and no registry key but Qt's QtProject (HKCU and HKLM
+# exported before and after).
 #   players.sh SETUP.exe [PREVIOUS_SETUP.exe | -] [SHOT_DIR]
 set -euo pipefail
 setup=$(realpath "$1")
@@ -216,6 +217,15 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   local saved=$roaming/Tessarin/sets/$set_name.p_g
   for _ in $(seq 100); do [[ -s $saved ]] && break; sleep 0.2; done
   [[ -s $saved ]] || { import -window root "$shot-save.png"; fail "$user: the workshop saved no '$set_name.p_g' into the player folder"; }
+  # Made smaller and closed, it keeps that size in the player's choices in %APPDATA%\Tessarin.
+  sleep 0.5
+  xdotool windowsize --sync "$editor" 1000 600
+  xdotool windowfocus --sync "$editor"
+  xdotool key ctrl+q
+  local choices=$roaming/Tessarin/settings.json
+  for _ in $(seq 50); do grep -q '"workshopSize"' "$choices" 2>/dev/null && break; sleep 0.2; done
+  tr -d ' \n' <"$choices" 2>/dev/null | grep -q '"workshopSize":{"height":600,"width":1000}' ||
+    fail "$user: the workshop kept no size of 1000 x 600 in $choices: $(cat "$choices" 2>/dev/null)"
   w wineserver -k 2>/dev/null || true
   w wineserver -w 2>/dev/null || true
 
