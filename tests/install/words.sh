@@ -10,8 +10,7 @@ src=$1 game=$2 editor=$3 pack=$4
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/../support/fail.sh"
 # The translations of a .ts file, each of one line or more.
 translations() { awk '/<translation/ { on = 1 } on { print } /<\/translation>/ { on = 0 }'; }
 
@@ -48,7 +47,7 @@ cases=$(cat <<'EOF'
 - translations/tessarin_en.ts                Full victory
 + translations/tessarin-editor_en.ts         <translation>Try &amp;out</translation>
 + translations/tessarin-editor_en.ts         <translation>Custom thumbnail &amp;picture…</translation>
-+ translations/tessarin-editor_en.ts         cannot be read as a set
++ translations/tessarin-editor_en.ts         <translation>%1 The set %2 does not open.</translation>
 + translations/tessarin-editor_en.ts         <numerusform>Level %1 has %n pieces; it can have 1 to %2.</numerusform>
 + translations/tessarin-editor_en.ts         (%3 requested)
 + translations/tessarin-editor_en.ts         <translation>&amp;Where sets are saved</translation>
@@ -118,9 +117,9 @@ while read -r mode file text; do
     path=$work/translations
   fi
   case $mode in
-    +) grep -qF -- "$text" "$path" || fail "$file lacks '$text'" ;;
-    -) ! grep -qF -- "$text" "$path" || fail "$file still has '$text'" ;;
-    =) grep -qxF -- "$text" "$path" || fail "$file has no line '$text'" ;;
+    +) grep -qF -- "$text" "$path" || fail_later "$file lacks '$text'" ;;
+    -) ! grep -qF -- "$text" "$path" || fail_later "$file still has '$text'" ;;
+    =) grep -qxF -- "$text" "$path" || fail_later "$file has no line '$text'" ;;
   esac
 done <<<"$cases"
 
@@ -134,7 +133,7 @@ english() {
   cat "$work/game-help" "$work/editor-help" "$work/pack-help"
 }
 if figures=$(english | grep -iwE 'figures?'); then
-  fail "English says figure: $figures"
+  fail_later "English says figure: $figures"
 fi
 
 # The Alt letters of each window are checked on the windows themselves, in every language
