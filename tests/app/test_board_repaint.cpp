@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <map>
 #include <random>
 
 namespace {
@@ -40,8 +41,16 @@ QImage FullDrawing(const POrderList<HFigura>& figures, const QImage& tiles) {
 // hatch go over all of them.
 QImage FullDrawing(const TGameBoard& board, const QImage& tiles) {
     const int tile = tiles.height();
-    const QImage held = ChipTiles::PaintSized(tile, ChipTiles::Held);
-    const QImage selected = ChipTiles::PaintSized(tile, ChipTiles::Selected);
+    // Painted once a size: a run draws the board afresh after each of its hundreds of steps.
+    static std::map<int, std::pair<QImage, QImage>> strips;
+    auto found = strips.find(tile);
+    if (found == strips.end())
+        found = strips
+                    .emplace(tile, std::pair(ChipTiles::PaintSized(tile, ChipTiles::Held),
+                                             ChipTiles::PaintSized(tile, ChipTiles::Selected)))
+                    .first;
+    const QImage& held = found->second.first;
+    const QImage& selected = found->second.second;
     QImage canvas(BoardColumns * tile, BoardRows * tile, QImage::Format_RGB32);
     if (board.RefusedMarkShown() || board.HintShown()) {
         BoardDrawing::PaintPlay(canvas, board, {tiles, held, selected});
@@ -171,9 +180,12 @@ class TestBoardRepaint : public QObject {
 
     // The board as its window has it on the screen: the backing store's pixels under it.
     static QImage OnScreen(const TTarget& t) {
+        // Only the board's part: a copy of the whole window after every step is most of a run.
         const QPoint at = t.Board->mapTo(t.Window, QPoint(0, 0));
-        const QImage window = t.Window->screen()->grabWindow(t.Window->winId()).toImage();
-        return Plain(window.copy(QRect(at, t.Board->size())));
+        return Plain(
+            t.Window->screen()
+                ->grabWindow(t.Window->winId(), at.x(), at.y(), t.Board->width(), t.Board->height())
+                .toImage());
     }
 
     // What differs from the full drawing after a step, on the canvas or on the screen.

@@ -34,14 +34,24 @@ def run(*args, check=True):
 
 
 def xdo(*args):
+    # The server and the game keep the order of events: what follows polls for their effect.
     run("xdotool", *[str(a) for a in args])
-    time.sleep(0.25)
+
+
+def until(holds, seconds=20):
+    """Whether holds() comes true within the time a busy machine may take to show it."""
+    end = time.monotonic() + seconds
+    while True:
+        if holds():
+            return True
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.05)
 
 
 def focus(window):
     # Without a window manager nothing activates a window by itself.
     run("xdotool", "windowfocus", "--sync", window, check=False)
-    time.sleep(0.2)
 
 
 def shot(name):
@@ -66,33 +76,33 @@ if mode == "--game":
 else:
     # The trial's board: a 400 x 450 field of the button face right of the pattern board.
     menu_height = 0
-    first = shot("trial-found")
     screen = [int(v) for v in run("xdotool", "getdisplaygeometry").split()]
-    raw = crop(first, f"{screen[0]}x{screen[1]}+0+0")
 
-    def at(x, y):
-        i = (y * screen[0] + x) * 3
-        return tuple(raw[i:i + 3])
+    def trial_board():
+        raw = crop(shot("trial-found"), f"{screen[0]}x{screen[1]}+0+0")
 
-    found = None
-    for y in range(max(wy, 1), min(wy + height, screen[1]) - 450):
-        for x in range(max(wx + 470, 1), min(wx + width, screen[0]) - 400):
-            if at(x, y) == FACE and at(x + 399, y) == FACE and at(x, y + 449) == FACE \
-                    and at(x - 1, y) != FACE and at(x, y - 1) != FACE \
-                    and at(x + 400, y) != FACE and at(x, y + 450) != FACE:
-                found = (x, y)
-                break
-        if found:
-            break
-    if not found:
+        def at(x, y):
+            i = (y * screen[0] + x) * 3
+            return tuple(raw[i:i + 3])
+
+        for y in range(max(wy, 1), min(wy + height, screen[1]) - 450):
+            for x in range(max(wx + 470, 1), min(wx + width, screen[0]) - 400):
+                if at(x, y) == FACE and at(x + 399, y) == FACE and at(x, y + 449) == FACE \
+                        and at(x - 1, y) != FACE and at(x, y - 1) != FACE \
+                        and at(x + 400, y) != FACE and at(x, y + 450) != FACE:
+                    return x, y
+        return None
+
+    # The trial's tab shows once F5 has been taken.
+    found = []
+    if not until(lambda: found.append(trial_board()) or found[-1]):
         fail(f"no trial board found in the window {width} x {height} at {wx}, {wy}")
-    bx, by = found
+    bx, by = found[-1]
     # The menu bar lies above the tabs, at the window's top.
     menu_height = 20
 
 
 def board(name):
-    time.sleep(0.15)
     return crop(shot(name), f"400x450+{bx}+{by}")
 
 
@@ -116,28 +126,35 @@ def free_step(figure, others):
     return None, None
 
 
-def expect(name, holds, message, tries=20):
+def expect(name, holds, message):
     """The board once it shows what holds() asks for: a busy server may show it late."""
-    for _ in range(tries):
-        raw = board(name)
-        if holds(raw):
-            return raw
-    fail(message)
+    seen = []
+    if not until(lambda: holds(seen.append(board(name)) or seen[-1])):
+        fail(message)
+    return seen[-1]
 
 
 def play(after):
     """The keyboard plays after `after`: select, pick, move, turn, put back, pick and drop."""
-    xdo("key", "Tab")
-    raw = expect(f"{after}-tab", lambda raw: cells(raw, SELECTED),
-                 f"after {after}, Tab selects no piece")
-    selected = cells(raw, SELECTED)
-    others = cells(raw, BLUE)
+    # Tab on until the selection shows a piece with a free cell beside it: a dealt piece may
+    # lie boxed in by others and the edge. Each Tab is seen to move the selection first.
+    before = cells(board(f"{after}-before"), SELECTED)
+    for tab in range(40):
+        xdo("key", "Tab")
+        raw = expect(f"{after}-tab", lambda raw: cells(raw, SELECTED) not in (frozenset(), before),
+                     f"after {after}, Tab selects no piece" if tab == 0
+                     else f"after {after}, Tab does not select the next piece")
+        selected = cells(raw, SELECTED)
+        others = cells(raw, BLUE)
+        d, key = free_step(selected, others)
+        if d is not None:
+            break
+        before = selected
+    else:
+        fail(f"after {after}, no piece has anywhere to go")
     xdo("key", "Return")
     expect(f"{after}-picked", lambda raw: cells(raw, HELD) == selected,
            f"after {after}, Enter does not pick the selected piece up")
-    d, key = free_step(selected, others)
-    if d is None:
-        fail(f"after {after}, the selected piece has nowhere to go")
     xdo("key", key)
     expect(f"{after}-moved", lambda raw: cells(raw, HELD) == moved(selected, d),
            f"after {after}, {key} does not move the held piece")
@@ -166,22 +183,34 @@ def open_menu(x, name):
     closed = shot(f"{name}-closed")
     xdo("mousemove", "--sync", wx + x, wy + menu_height // 2)
     xdo("click", "1")
-    for _ in range(20):
-        if screen_changed(closed, shot(f"{name}-open"), below):
-            return closed, below
-        time.sleep(0.1)
-    fail(f"the menu {name} did not open")
+    if not until(lambda: screen_changed(closed, shot(f"{name}-open"), below)):
+        fail(f"the menu {name} did not open")
+    return closed, below
 
 
 def close_by_escape(closed, below, name):
     # The pointer goes away from the menu bar, so that only the keyboard closes it.
     xdo("mousemove", "--sync", bx + 390, by + 440)
     xdo("key", "Escape")
-    for _ in range(20):
-        if not screen_changed(closed, shot(f"{name}-after-esc"), below):
-            return
-        time.sleep(0.1)
-    fail(f"Esc did not close the menu {name}")
+    if not until(lambda: not screen_changed(closed, shot(f"{name}-after-esc"), below)):
+        fail(f"Esc did not close the menu {name}")
+
+
+def window_named(title):
+    return run("xdotool", "search", "--onlyvisible", "--name", title, check=False).split()
+
+
+def close_dialog(title, key):
+    """Focuses the dialog, closes it by the key and gives the main window the keyboard back."""
+    dialogs = []
+    if not until(lambda: dialogs.extend(window_named(title)) or dialogs):
+        return False
+    focus(dialogs[0])
+    xdo("key", key)
+    if not until(lambda: not window_named(title)):
+        fail(f"{key} did not close the window {title}")
+    focus(wid)
+    return True
 
 
 if mode == "--game":
@@ -196,25 +225,11 @@ if mode == "--game":
     catalogue = f"301x450+{wx + 413}+{wy + menu_height + 2}"
     before = shot("catalogue")
     xdo("key", "Right")
-    for _ in range(20):
-        if screen_changed(before, shot("catalogue-framed"), catalogue):
-            break
-        time.sleep(0.1)
-    else:
+    if not until(lambda: screen_changed(before, shot("catalogue-framed"), catalogue)):
         fail("after a menu, an arrow frames no thumbnail in the catalogue")
     xdo("key", "Return")
-    for _ in range(100):
-        boxes = run("xdotool", "search", "--onlyvisible", "--name", "^Vurivovevo$", check=False).split()
-        if boxes:
-            break
-        time.sleep(0.1)
-    else:
+    if not close_dialog("^Vurivovevo$", "Return"):
         fail("after a menu, Enter does not open the framed set")
-    time.sleep(0.3)
-    focus(boxes[0])
-    xdo("key", "Return")
-    time.sleep(0.5)
-    focus(wid)
 
 for x, name in menus:
     closed, below = open_menu(x, name)
@@ -235,28 +250,21 @@ play("menus-walked")
 
 if mode == "--game":
     # A menu over the sample: F2 shows it, the menu opens and closes, F2 hides the sample.
+    playing = board("before-sample")
     xdo("key", "F2")
+    sample = expect("sample", lambda raw: raw != playing, "F2 does not show the sample")
     closed, below = open_menu(63, "over-sample")
     close_by_escape(closed, below, "over-sample")
     xdo("key", "F2")
+    expect("sample-hidden", lambda raw: raw != sample, "F2 does not hide the sample")
     play("sample-menu")
     # The About box, from its menu, closed by Esc.
     open_menu(112, "about")
     xdo("key", "Down")
     xdo("key", "Down")
     xdo("key", "Return")
-    for _ in range(50):
-        about = run("xdotool", "search", "--onlyvisible", "--name", "^О программе$",
-                    check=False).split()
-        if about:
-            break
-        time.sleep(0.1)
-    else:
+    if not close_dialog("^О программе$", "Escape"):
         fail("the About box did not open")
-    focus(about[0])
-    xdo("key", "Escape")
-    time.sleep(0.3)
-    focus(wid)
     play("about")
 
 print("the keyboard plays after every menu")

@@ -52,7 +52,6 @@ wid=$(wait_window '^square.p_g — Мастерская наборов$') || { e
 xdotool windowfocus --sync "$wid" || true
 sleep 0.5
 xdotool key F5
-sleep 0.5
 python3 "$player" --trial "$wid" "$shots/trial"
 kill -0 "$program" || { echo "FAIL: the workshop ended"; exit 1; }
 stop
