@@ -76,17 +76,21 @@ answer() {
   box_gone "$dialog" || fail "the box for '$1' did not close on Enter"
   xdotool windowfocus --sync "$wid" || true
 }
-# Presses and releases the left button on the one figure of the board.
+# The first cell of the board whose middle is a figure's blue, as "X Y" (one pixel a cell).
+figure_cell() {
+  $convert "$shots/$1.png" -crop "400x450+$bx+$by" +repage -define sample:offset=50 \
+    -sample '16x18!' -depth 8 txt:- | awk -F'[,: ]+' '/#00AEEF/ && !n++ {print $1, $2}'
+}
+# Presses and releases the left button on the one figure of the board, once it is drawn.
 put_down_the_figure() {
   local cell="" px py
+  # The level before may still show its last figure for a moment.
   sleep 0.3
-  shot "$1"
-  for cy in $(seq 0 17); do
-    for cx in $(seq 0 15); do
-      if [[ $(pixel "$1" $((bx + cx * 25 + 12)) $((by + cy * 25 + 12))) == "0,174,239" ]]; then
-        cell="$cx $cy"; break 2
-      fi
-    done
+  for _ in $(seq 100); do
+    shot "$1"
+    cell=$(figure_cell "$1")
+    [[ -n $cell ]] && break
+    sleep 0.1
   done
   [[ -n $cell ]] || fail "no figure on the board in $1"
   read -r cx cy <<<"$cell"
@@ -102,6 +106,15 @@ photo_seen() {
   for x in 40 150 260; do
     pixel "$1" $((X + 411 + 2 + x)) $((Y + menu + 2 + 60))
   done | tr '\n' ' '
+}
+# Whether the photo panel comes to show $2 (a screenshot named $1 at each look).
+photo_becomes() {
+  for _ in $(seq 50); do
+    shot "$1"
+    [[ $(photo_seen "$1") == "$2" ]] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 start_game() {
   "$run/tessarin" "$@" >>"$shots/game.log" 2>&1 &
@@ -158,17 +171,16 @@ shot catalogue-again
 [[ $(mark_pixel catalogue-again) == "0,0,0" ]] || fail "no mark on the thumbnail of the set played"
 choose_the_set
 answer shall-we-go-on-after-the-restart
-sleep 0.3
-shot continued
-[[ $(photo_seen continued) == "$photo2" ]] || fail "the set did not go on with the last photo earned"
+photo_becomes continued "$photo2" || fail "the set did not go on with the last photo earned"
 xdotool key Next
-sleep 0.3
-shot browsed-back-1
-[[ $(photo_seen browsed-back-1) == "$photo1" ]] || fail "Page Down did not show the first photo earned"
+photo_becomes browsed-back-1 "$photo1" || fail "Page Down did not show the first photo earned"
 xdotool key Next
-sleep 0.3
-shot browsed-back-0
-photo0=$(photo_seen browsed-back-0)
+for _ in $(seq 50); do
+  shot browsed-back-0
+  photo0=$(photo_seen browsed-back-0)
+  [[ $photo0 != "$photo1" ]] && break
+  sleep 0.1
+done
 [[ $photo0 != "$photo1" && $photo0 != "$photo2" ]] || fail "Page Down did not show the set's first photo"
 quit_game
 
@@ -203,9 +215,7 @@ shot catalogue-no-save
 [[ $(mark_pixel catalogue-no-save) != "0,0,0" ]] || fail "a mark with --no-save"
 choose_the_set
 answer shall-we-start-no-save
-sleep 0.3
-shot no-save
-[[ $(photo_seen no-save) == "$photo0" ]] || fail "--no-save did not begin at the first photo"
+photo_becomes no-save "$photo0" || fail "--no-save did not begin at the first photo"
 for level in 1 2; do
   put_down_the_figure no-save-level-$level
   answer no-save-won-$level
