@@ -110,6 +110,8 @@ public:
     // A set file named on the command line: added to the catalogue for this run, after the
     // player's sets, and opened at its first level as a click on its thumbnail would. A file
     // that does not load raises, with the loader's reason, for the error box.
+    // A set that does not load or cannot be played: the reason for the error box, raised.
+    [[noreturn]] static void RefuseSet(const QString& file, const HSetFault& fault);
     void OpenSetFile(const std::string& fileName);
 
     // The course of a game (FlowPresenter.cpp; the sample, Sample.cpp).

@@ -4,6 +4,7 @@
 #include "app/MainUnit.h"
 #include "app/SetLoader.h"
 #include "desktop/BusyCursor.h"
+#include "desktop/SetFaultText.h"
 #include "platform/Exception.h"
 #include "platform/Hash.h"
 
@@ -19,19 +20,22 @@ void TMainForm::LoadCatalogue() {
     IntroBox->Load(std::move(PendingSets));
 }
 
+void TMainForm::RefuseSet(const QString& file, const HSetFault& fault) {
+    // The player reads the reason in the game's language; the detail goes to stderr.
+    TSetFaultText::Report("tessarin", file, fault);
+    throw Exception(TSetFaultText::Message(fault, file).toStdString());
+}
+
 void TMainForm::OpenSetFile(const std::string& fileName) {
     // After every set of the folders.
     IntroBox->FinishLoading();
     const QString file = QFileInfo(QString::fromStdString(fileName)).fileName();
     HData set;
-    std::string reason;
-    if (!set.LoadFromFile(fileName, AlternateKey, reason, HData::TPhotos::Later))
-        throw Exception(
-            tr("Набор %1 не читается: %2").arg(file, QString::fromStdString(reason)).toStdString());
-    if (const std::string unplayable = set.UnplayableReason(); !unplayable.empty())
-        throw Exception(tr("Набор %1 не читается: %2")
-                            .arg(file, QString::fromStdString(unplayable))
-                            .toStdString());
+    HSetFault fault;
+    if (set.LoadFromFile(fileName, AlternateKey, fault, HData::TPhotos::Later))
+        fault = set.UnplayableFault();
+    if (fault)
+        RefuseSet(file, fault);
     const QString tip = TCatalogue::PlayerSetTip(set);
     TImage* thumbnail = IntroBox->Add(std::move(set), QStringLiteral("CommandLineThumbnail"), tip);
     IntroBox->Fit();
@@ -53,9 +57,10 @@ void TMainForm::IntroClick(QObject* sender) {
         set.LoadPhotos(AlternateKey);
     } catch (const Exception& e) {
         const QString file = QFileInfo(QString::fromStdString(set.FileName())).fileName();
-        throw Exception(tr("Набор %1 не читается: %2")
-                            .arg(file, QString::fromStdString(e.Message()))
-                            .toStdString());
+        const auto* fault = dynamic_cast<const ESetFault*>(&e);
+        RefuseSet(file, fault ? fault->Fault()
+                              : HSetFault{TSetFaultKind::Unreadable, TSetPart::File, 0, 0, 0,
+                                          e.Message()});
     }
     IntroBox->hide();
     // The course takes the set's pattern for the sample and keeps its progress.

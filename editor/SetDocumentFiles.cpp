@@ -3,6 +3,7 @@
 #include "editor/SetDocumentFiles.h"
 
 #include "desktop/FileNames.h"
+#include "desktop/SetFaultText.h"
 #include "platform/JPEGImage.h"
 #include "setfile/SetWriter.h"
 
@@ -103,17 +104,12 @@ std::vector<const TSetPhoto*> TSetDocumentFiles::PicturesWithFiles(const TSetSta
 QString TSetDocumentFiles::Read(const QString& fileName, const HScrambleKey& alternateKey,
                                 TSetState& set) {
     HData loaded;
-    std::string reason;
-    if (!loaded.LoadFromFile(FileNames::Encode(fileName).toStdString(), alternateKey, reason)) {
-        QFile file(fileName);
-        char selector = 0;
-        if (file.open(QIODevice::ReadOnly) && file.getChar(&selector) && selector != 0 &&
-            !alternateKey.HasKey())
-            return tr("Набор «%1» зашифрован запасным ключом, а он не задан "
-                      "(TESSARIN_ALTERNATE_KEY).")
-                .arg(FileNames::Shown(QFileInfo(fileName).fileName()));
-        return tr("Файл «%1» не читается как набор: %2")
-            .arg(FileNames::Shown(QFileInfo(fileName).fileName()), QString::fromStdString(reason));
+    HSetFault fault;
+    if (!loaded.LoadFromFile(FileNames::Encode(fileName).toStdString(), alternateKey, fault)) {
+        // The reason in the workshop's language; the detail goes to stderr.
+        const QString shown = FileNames::Shown(QFileInfo(fileName).fileName());
+        TSetFaultText::Report("tessarin-editor", shown, fault);
+        return TSetFaultText::Message(fault, shown);
     }
     const QString name = QFileInfo(fileName).fileName();
     for (std::int32_t i = 0; i < loaded.Pattern.Count(); ++i) {

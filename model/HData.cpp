@@ -17,20 +17,15 @@
 
 namespace {
 
-[[noreturn]] void Damaged(const std::string& why) {
-    throw Exception(why);
+HSetFault Fault(TSetFaultKind kind, TSetPart part = TSetPart::File, std::int64_t index = 0,
+                std::int64_t value = 0, std::int64_t other = 0, std::string detail = {}) {
+    return HSetFault{kind, part, index, value, other, std::move(detail)};
 }
 
-// 4000000 as "4,000,000", as the reasons are read by people.
-std::string Number(std::int64_t value) {
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string text = value < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
-        text += digits[i];
-    }
-    return text;
+[[noreturn]] void Damaged(TSetFaultKind kind, TSetPart part = TSetPart::File,
+                          std::int64_t index = 0, std::int64_t value = 0, std::int64_t other = 0,
+                          std::string detail = {}) {
+    throw ESetFault(Fault(kind, part, index, value, other, std::move(detail)));
 }
 
 std::int32_t Int32At(const std::uint8_t* b) {
@@ -38,10 +33,10 @@ std::int32_t Int32At(const std::uint8_t* b) {
                                      std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24);
 }
 
-std::int32_t ReadInt32(TStream& stream, const char* what) {
+std::int32_t ReadInt32(TStream& stream, TSetPart what) {
     std::uint8_t b[4];
     if (stream.Remaining() < 4)
-        Damaged(std::string("ends before ") + what);
+        Damaged(TSetFaultKind::EndsEarly, what);
     stream.ReadBuffer(b, 4);
     return Int32At(b);
 }
@@ -55,9 +50,9 @@ public:
     std::int64_t Position() const { return FPosition; }
     const std::uint8_t* At(std::int64_t position) const { return FData + position; }
 
-    std::int32_t Int32(const char* what) {
+    std::int32_t Int32(TSetPart what, std::int64_t index = 0) {
         if (Remaining() < 4)
-            Damaged(std::string("ends before ") + what);
+            Damaged(TSetFaultKind::EndsEarly, what, index);
         const std::int32_t value = Int32At(FData + FPosition);
         FPosition += 4;
         return value;
@@ -65,10 +60,10 @@ public:
 
     // A count, checked against what the rest of the payload can hold: each entry takes at
     // least entrySize bytes. Counts of 0 or below mean no entries.
-    std::int32_t Count(std::int64_t entrySize, const char* what) {
-        const std::int32_t count = Int32((std::string("the ") + what + " count").c_str());
+    std::int32_t Count(std::int64_t entrySize, TSetPart what) {
+        const std::int32_t count = Int32(what);
         if (count > 0 && count > Remaining() / entrySize)
-            Damaged(Number(count) + " " + what + "s but " + Number(Remaining()) + " bytes left");
+            Damaged(TSetFaultKind::TooMany, what, 0, count, Remaining());
         return count > 0 ? count : 0;
     }
 
@@ -81,29 +76,29 @@ private:
 };
 
 // What a picture's length must allow, before any byte of it is looked at.
-void CheckPictureLength(std::int32_t length, std::int64_t remaining, const std::string& what) {
+void CheckPictureLength(std::int32_t length, std::int64_t remaining, TSetPart what,
+                        std::int64_t index = 0) {
     if (length <= 0)
-        Damaged(what + " length " + Number(length));
+        Damaged(TSetFaultKind::BadLength, what, index, length);
     if (length > remaining)
-        Damaged(what + " length " + Number(length) + " but " + Number(remaining) + " bytes left");
+        Damaged(TSetFaultKind::LengthPastEnd, what, index, length, remaining);
     if (length > MaxPayloadBytes)
-        Damaged(what + " of " + Number(length) + " bytes is over the limit of " +
-                Number(MaxPayloadBytes));
+        Damaged(TSetFaultKind::PictureOverLimit, what, index, length, MaxPayloadBytes);
 }
 
 // length bytes at data as a picture of which the top left corner of visibleWidth x
 // visibleHeight can be seen; owner keeps the bytes (null: only a check).
 std::unique_ptr<TJPEGImage> MakePicture(std::shared_ptr<const std::uint8_t[]> owner,
                                         const std::uint8_t* data, std::int32_t length,
-                                        const std::string& what, std::int32_t visibleWidth,
-                                        std::int32_t visibleHeight) {
+                                        TSetPart what, std::int64_t index,
+                                        std::int32_t visibleWidth, std::int32_t visibleHeight) {
     if (length < 2 || data[0] != 0xFF || data[1] != 0xD8)
-        Damaged(what + " is not a JPEG");
+        Damaged(TSetFaultKind::NotJPEG, what, index);
     auto picture = std::make_unique<TJPEGImage>(visibleWidth, visibleHeight);
     try {
         picture->LoadFromMemory(std::move(owner), data, static_cast<std::size_t>(length));
     } catch (const Exception& e) {
-        Damaged(what + ": " + e.Message());
+        Damaged(TSetFaultKind::PictureDamaged, what, index, 0, 0, e.Message());
     }
     return picture;
 }
@@ -213,44 +208,40 @@ TPayload ReadPayload(const std::uint8_t* data, std::int64_t size,
                      const std::shared_ptr<const std::uint8_t[]>& owner) {
     TPayload result;
     TPayloadReader payload(data, size);
-    const std::int32_t countCount = payload.Count(4, "figure count");
+    const std::int32_t countCount = payload.Count(4, TSetPart::FigureCountCount);
     result.Counts.reserve(static_cast<std::size_t>(countCount));
     for (std::int32_t i = 0; i < countCount; ++i)
-        result.Counts.push_back(payload.Int32("a figure count"));
+        result.Counts.push_back(payload.Int32(TSetPart::FigureCount));
 
     TCellsSeen seen;
-    const std::int32_t cellCount = payload.Count(8, "cell");
+    const std::int32_t cellCount = payload.Count(8, TSetPart::CellCount);
     for (std::int32_t i = 0; i < cellCount; ++i) {
         HPos cell;
-        cell.X = payload.Int32("a cell");
-        cell.Y = payload.Int32("a cell");
+        cell.X = payload.Int32(TSetPart::Cell);
+        cell.Y = payload.Int32(TSetPart::Cell);
         // The cutting needs a free border around the pattern on the board.
         if (!CellInPatternArea(cell))
-            Damaged("cell " + std::to_string(i) + " at (" + std::to_string(cell.X) + ", " +
-                    std::to_string(cell.Y) + ") lies outside columns " +
-                    std::to_string(PatternMinColumn) + "-" + std::to_string(PatternMaxColumn) +
-                    " and rows " + std::to_string(PatternMinRow) + "-" +
-                    std::to_string(PatternMaxRow));
+            Damaged(TSetFaultKind::CellOutside, TSetPart::Cell, i, cell.X, cell.Y);
         // A repeated cell would make a figure of a cell that is already in another one,
         // and the assembly check could no longer see where it lies.
         if (seen.Add(cell))
             result.Cells.push_back(cell);
     }
     if (result.Cells.empty())
-        Damaged("the pattern has no cells");
+        Damaged(TSetFaultKind::NoCells);
 
     // A photo takes its length and at least one byte.
-    const std::int32_t photoCount = payload.Count(5, "photo");
+    const std::int32_t photoCount = payload.Count(5, TSetPart::PhotoCount);
     result.Places.reserve(static_cast<std::size_t>(photoCount));
     if (owner)
         result.Photos.reserve(static_cast<std::size_t>(photoCount));
     for (std::int32_t i = 0; i < photoCount; ++i) {
-        const std::string what = "photo " + std::to_string(i);
-        const std::int32_t length = payload.Int32((what + " length").c_str());
-        CheckPictureLength(length, payload.Remaining(), what);
+        const std::int32_t length = payload.Int32(TSetPart::PhotoLength, i);
+        CheckPictureLength(length, payload.Remaining(), TSetPart::Photo, i);
         const HPhotoPlace place{payload.Position(), length};
-        std::unique_ptr<TJPEGImage> photo = MakePicture(
-            owner, payload.At(place.Offset), length, what, PhotoVisibleWidth, PhotoVisibleHeight);
+        std::unique_ptr<TJPEGImage> photo =
+            MakePicture(owner, payload.At(place.Offset), length, TSetPart::Photo, i,
+                        PhotoVisibleWidth, PhotoVisibleHeight);
         if (owner)
             result.Photos.push_back(std::move(photo));
         result.Places.push_back(place);
@@ -284,22 +275,36 @@ void Restore(std::uint8_t* bytes, std::int64_t size, std::uint8_t selector,
 
 bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey,
                          std::string& reason, TPhotos photos) noexcept {
+    HSetFault fault;
+    const bool loaded = LoadFromFile(fileName, alternateKey, fault, photos);
+    reason = fault.English();
+    return loaded;
+}
+
+bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey,
+                         HSetFault& fault, TPhotos photos) noexcept {
     try {
-        TFileStream file(fileName);
+        std::unique_ptr<TFileStream> opened;
+        try {
+            opened = std::make_unique<TFileStream>(fileName);
+        } catch (const Exception& e) {
+            Damaged(TSetFaultKind::Unreadable, TSetPart::File, 0, 0, 0, e.Message());
+        }
+        TFileStream& file = *opened;
         const std::int64_t modified = ModifiedTime(fileName);
         const std::int64_t fileSize = file.Size();
         std::uint8_t selector = 0;
         if (file.Remaining() < 1)
-            Damaged("the file is empty");
+            Damaged(TSetFaultKind::Empty);
         file.ReadBuffer(&selector, 1);
-        const std::int32_t thumbnailLength = ReadInt32(file, "the thumbnail length");
-        CheckPictureLength(thumbnailLength, file.Remaining(), "thumbnail");
+        const std::int32_t thumbnailLength = ReadInt32(file, TSetPart::ThumbnailLength);
+        CheckPictureLength(thumbnailLength, file.Remaining(), TSetPart::Thumbnail);
         const std::int64_t payloadStart = file.Position() + thumbnailLength;
         std::int32_t thumbnailKept = 0;
         const std::shared_ptr<std::uint8_t[]> thumbnailBytes =
             ReadPicture(file, thumbnailLength, thumbnailKept);
         std::unique_ptr<TJPEGImage> thumbnail =
-            MakePicture(thumbnailBytes, thumbnailBytes.get(), thumbnailKept, "thumbnail",
+            MakePicture(thumbnailBytes, thumbnailBytes.get(), thumbnailKept, TSetPart::Thumbnail, 0,
                         ThumbnailVisibleWidth, ThumbnailVisibleHeight);
         // The catalogue keeps of it no more than its corner decoded: MaxKeptThumbnailBytes.
         if (photos == TPhotos::Later)
@@ -310,10 +315,10 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         // the one buffer it is read into. Its size is checked before that buffer exists.
         const std::int64_t payloadSize = file.Remaining();
         if (payloadSize > MaxPayloadBytes)
-            Damaged("payload of " + Number(payloadSize) + " bytes is over the limit of " +
-                    Number(MaxPayloadBytes));
+            Damaged(TSetFaultKind::PayloadOverLimit, TSetPart::File, 0, payloadSize,
+                    MaxPayloadBytes);
         if (selector != 0 && !alternateKey.HasKey())
-            Damaged("key selector " + std::to_string(selector) + " needs the alternate key");
+            Damaged(TSetFaultKind::NeedsAlternateKey, TSetPart::File, 0, selector);
         // Kept photos are views into the payload's buffer; photos read later need it only
         // until they are checked.
         std::shared_ptr<std::uint8_t[]> kept;
@@ -355,17 +360,20 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
         FModified = modified;
         FHash = hash;
         FPlaces = std::move(payload.Places);
-        reason.clear();
+        fault = {};
         return true;
-    } catch (const Exception& e) {
+    } catch (const ESetFault& e) {
         Scratch.Trim();
-        reason = e.Message();
+        fault = e.Fault();
+    } catch (const Exception& e) { // a read that failed halfway
+        Scratch.Trim();
+        fault = Fault(TSetFaultKind::Unreadable, TSetPart::File, 0, 0, 0, e.Message());
     } catch (const std::bad_alloc&) {
         Scratch.Trim();
-        reason = "not enough memory";
+        fault = Fault(TSetFaultKind::NoMemory);
     } catch (...) {
         Scratch.Trim();
-        reason = "cannot be read";
+        fault = Fault(TSetFaultKind::Unreadable);
     }
     return false;
 }
@@ -373,7 +381,7 @@ bool HData::LoadFromFile(const std::string& fileName, const HScrambleKey& altern
 void HData::LoadPhotos(const HScrambleKey& alternateKey) {
     if (!PhotosPending())
         return;
-    const auto changed = [] { Damaged("the file has changed since the game started"); };
+    const auto changed = [] { Damaged(TSetFaultKind::Changed); };
     TFileStream file(FFileName);
     if (file.Size() != FFileSize || ModifiedTime(FFileName) != FModified)
         changed();
@@ -381,7 +389,7 @@ void HData::LoadPhotos(const HScrambleKey& alternateKey) {
     file.ReadBuffer(&selector, 1);
     if (selector != KeySelector)
         changed();
-    const std::int32_t thumbnailLength = ReadInt32(file, "the thumbnail length");
+    const std::int32_t thumbnailLength = ReadInt32(file, TSetPart::ThumbnailLength);
     if (thumbnailLength <= 0 || thumbnailLength > file.Remaining())
         changed();
     file.SetPosition(file.Position() + thumbnailLength);
@@ -409,13 +417,17 @@ void HData::LoadPhotos(const HScrambleKey& alternateKey) {
         Photos.Add(std::move(photo));
 }
 
-std::string HData::UnplayableReason() const {
+HSetFault HData::UnplayableFault() const {
     // Level L is played for photo L and dealt into figure count L; level 0 needs both.
     if (PhotoCount() == 0)
-        return "the set has no photos";
+        return Fault(TSetFaultKind::NoPhotos);
     if (FigureCounts.Count() == 0)
-        return "the set has no figure counts, so no level can be dealt";
+        return Fault(TSetFaultKind::NoFigureCounts);
     return {};
+}
+
+std::string HData::UnplayableReason() const {
+    return UnplayableFault().English();
 }
 
 void HData::FreeThreadScratch() {

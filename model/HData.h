@@ -4,6 +4,7 @@
 
 #include "model/HFigura.h"
 #include "model/POrderList.h"
+#include "model/SetFault.h"
 #include "platform/JPEGImage.h"
 #include "platform/Stream.h"
 
@@ -123,9 +124,12 @@ public:
     bool LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey) noexcept;
     bool LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey,
                       std::string& reason, TPhotos photos = TPhotos::Kept) noexcept;
+    // The same with the fault as a kind and its numbers, for a window to say in words.
+    bool LoadFromFile(const std::string& fileName, const HScrambleKey& alternateKey,
+                      HSetFault& fault, TPhotos photos = TPhotos::Kept) noexcept;
 
     // After a load with TPhotos::Later: reads the photos from the file, as views into one
-    // buffer of its payload. Raises Exception, with nothing changed, when the file is no
+    // buffer of its payload. Raises ESetFault, with nothing changed, when the file is no
     // longer the one that was read (changed, gone or damaged since). Does nothing when the
     // photos are there already.
     void LoadPhotos(const HScrambleKey& alternateKey);
@@ -143,6 +147,7 @@ public:
     // Why the game cannot offer the set although it loads (no photo, or no level that can be
     // dealt), or empty when it can.
     std::string UnplayableReason() const;
+    HSetFault UnplayableFault() const;
 
     // No two sets are ever equal, not even a set and itself.
     bool operator==(const HData&) const { return false; }

@@ -556,14 +556,6 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
         <translation>Ein Foto ließ sich nicht erneut lesen: %1</translation>
     </message>
     <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>Die Sammlung „%1“ ist mit dem Ersatzschlüssel verschlüsselt, der nicht gesetzt ist (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Die Datei „%1“ lässt sich nicht als Sammlung lesen: %2</translation>
-    </message>
-    <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
         <translation>Die Sammlung „%1“ hat ein Feld (%2, %3) außerhalb der Spalten 1–13 und Zeilen 1–15.</translation>
     </message>
@@ -578,6 +570,59 @@ nach seinen zwölf eigenen, in der Reihenfolge der Dateinamen. Neue Sammlungen w
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Ein Bild der Sammlung „%1“ ist beschädigt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Die Datei lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Die Datei ist beschädigt oder nicht bis zum Ende geschrieben.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Foto %1 der Sammlung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>Das Vorschaubild der Sammlung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Die Datei ist für eine Sammlung zu groß.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Das Muster der Sammlung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Die Sammlung ist mit dem Ersatzschlüssel verschlüsselt, der nicht angegeben ist (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Die Datei hat sich geändert, seit das Spiel sie gelesen hat.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Der Speicher reicht nicht aus.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>Die Sammlung hat keine Fotos.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>Die Sammlung legt für keine Runde eine Zahl der Teile fest.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 Die Sammlung %2 lässt sich nicht öffnen.</translation>
     </message>
 </context>
 <context>

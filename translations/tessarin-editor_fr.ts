@@ -556,14 +556,6 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
         <translation>Impossible de relire une photo&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>La série «&#xa0;%1&#xa0;» est chiffrée avec la clé de secours, qui n’est pas définie (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» ne se lit pas comme une série&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
         <translation>La série «&#xa0;%1&#xa0;» a une case (%2, %3) hors des colonnes 1–13 et des lignes 1–15.</translation>
     </message>
@@ -578,6 +570,59 @@ après ses douze séries, dans l’ordre des noms de fichier. Les nouvelles sér
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Une image de la série «&#xa0;%1&#xa0;» est endommagée&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Le fichier est endommagé ou n’a pas été écrit jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>La photo %1 de la série est endommagée.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>La vignette de la série est endommagée.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Le fichier est trop grand pour une série.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Le motif de la série est endommagé.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>La série est chiffrée avec la clé de secours, qui n’est pas donnée (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Le fichier a changé depuis que le jeu l’a lu.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>La mémoire ne suffit pas.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>La série n’a aucune photo.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>La série ne donne à aucun niveau un nombre de pièces.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 La série %2 ne s’ouvre pas.</translation>
     </message>
 </context>
 <context>

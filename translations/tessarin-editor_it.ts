@@ -556,14 +556,6 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
         <translation>Impossibile rileggere una foto: %1</translation>
     </message>
     <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>La raccolta «%1» è cifrata con la chiave di riserva, che non è impostata (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Il file «%1» non si legge come raccolta: %2</translation>
-    </message>
-    <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
         <translation>La raccolta «%1» ha una casella (%2, %3) fuori dalle colonne 1–13 e dalle righe 1–15.</translation>
     </message>
@@ -578,6 +570,59 @@ dopo le sue dodici, in ordine di nome del file. Le nuove raccolte vengono salvat
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Un&apos;immagine della raccolta «%1» è danneggiata: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Il file non si può leggere.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Il file è danneggiato o non è stato scritto fino in fondo.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>La foto %1 della raccolta è danneggiata.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>La miniatura della raccolta è danneggiata.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Il file è troppo grande per una raccolta.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Il motivo della raccolta è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>La raccolta è cifrata con la chiave di riserva, che non è indicata (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Il file è cambiato da quando il gioco lo ha letto.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>La memoria non basta.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>La raccolta non ha nessuna foto.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>La raccolta non dà a nessun livello un numero di pezzi.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 La raccolta %2 non si apre.</translation>
     </message>
 </context>
 <context>

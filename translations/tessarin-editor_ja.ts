@@ -551,14 +551,6 @@
         <translation>写真をもう一度読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>セット「%1」は予備の鍵で暗号化されていますが、その鍵が設定されていません（TESSARIN_ALTERNATE_KEY）。</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>ファイル「%1」はセットとして読み込めません: %2</translation>
-    </message>
-    <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
         <translation>セット「%1」に 1～13 列、1～15 行の外にあるマス (%2, %3) があります。</translation>
     </message>
@@ -573,6 +565,59 @@
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>セット「%1」の画像が壊れています: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>ファイルが壊れているか、最後まで書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>セットの %1 枚目の写真が壊れています。</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>セットのサムネイルが壊れています。</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>ファイルがセットとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>セットの模様が壊れています。</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>セットは予備の鍵で暗号化されていますが、その鍵が指定されていません (TESSARIN_ALTERNATE_KEY)。</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>ゲームが読み込んだ後にファイルが変更されました。</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>セットに写真が 1 枚もありません。</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>セットのどのレベルにもピース数が指定されていません。</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 セット %2 を開けません。</translation>
     </message>
 </context>
 <context>

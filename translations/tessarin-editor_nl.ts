@@ -556,14 +556,6 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
         <translation>Een foto kon niet opnieuw worden gelezen: %1</translation>
     </message>
     <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>De set ‘%1’ is versleuteld met de reservesleutel, die niet is ingesteld (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Het bestand ‘%1’ kan niet als set worden gelezen: %2</translation>
-    </message>
-    <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
         <translation>De set ‘%1’ heeft een vak (%2, %3) buiten de kolommen 1–13 en de rijen 1–15.</translation>
     </message>
@@ -578,6 +570,59 @@ na zijn eigen twaalf, op volgorde van bestandsnaam. Nieuwe sets worden daar opge
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Een afbeelding van de set ‘%1’ is beschadigd: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Het bestand is beschadigd of niet tot het einde geschreven.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Foto %1 van de set is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>De miniatuur van de set is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Het bestand is te groot voor een set.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Het patroon van de set is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>De set is versleuteld met de reservesleutel, die niet is opgegeven (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Het bestand is veranderd sinds het spel het las.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Er is niet genoeg geheugen.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>De set heeft geen enkele foto.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>De set geeft geen enkel niveau een aantal stukjes.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 De set %2 gaat niet open.</translation>
     </message>
 </context>
 <context>

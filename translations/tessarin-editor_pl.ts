@@ -561,14 +561,6 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
         <translation>Nie udało się ponownie odczytać zdjęcia: %1</translation>
     </message>
     <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>Zestaw „%1” jest zaszyfrowany kluczem zapasowym, który nie jest ustawiony (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Pliku „%1” nie da się odczytać jako zestawu: %2</translation>
-    </message>
-    <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
         <translation>Zestaw „%1” ma pole (%2, %3) poza kolumnami 1–13 i wierszami 1–15.</translation>
     </message>
@@ -583,6 +575,59 @@ po swoich dwunastu, w kolejności nazw plików. Nowy zestaw zapisuje się właś
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>W zestawie „%1” jest uszkodzony obraz: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Plik jest uszkodzony albo nie został zapisany do końca.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Zdjęcie %1 zestawu jest uszkodzone.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>Miniatura zestawu jest uszkodzona.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Plik jest za duży jak na zestaw.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Wzór zestawu jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Zestaw jest zaszyfrowany kluczem zapasowym, którego nie podano (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Plik zmienił się, odkąd gra go odczytała.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Brakuje pamięci.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>Zestaw nie ma ani jednego zdjęcia.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>Zestaw nie podaje liczby części dla żadnego poziomu.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 Zestawu %2 nie można otworzyć.</translation>
     </message>
 </context>
 <context>

@@ -556,14 +556,6 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
         <translation>Não foi possível ler uma foto de novo: %1</translation>
     </message>
     <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>A coleção “%1” está criptografada com a chave reserva, que não está definida (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>O arquivo “%1” não pode ser lido como coleção: %2</translation>
-    </message>
-    <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
         <translation>A coleção “%1” tem uma casa (%2, %3) fora das colunas 1–13 e das linhas 1–15.</translation>
     </message>
@@ -578,6 +570,59 @@ depois das suas doze, na ordem dos nomes de arquivo. As coleções novas são sa
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>Uma imagem da coleção “%1” está danificada: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>O arquivo não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>O arquivo está danificado ou não foi gravado até o fim.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>A foto %1 da coleção está danificada.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>A miniatura da coleção está danificada.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>O arquivo é grande demais para uma coleção.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>O padrão da coleção está danificado.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>A coleção está cifrada com a chave alternativa, que não foi informada (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>O arquivo mudou desde que o jogo o leu.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>A coleção não tem nenhuma foto.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>A coleção não dá a nenhum nível um número de peças.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 A coleção %2 não abre.</translation>
     </message>
 </context>
 <context>

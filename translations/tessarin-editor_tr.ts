@@ -551,14 +551,6 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
         <translation>Bir fotoğraf yeniden okunamadı: %1</translation>
     </message>
     <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>“%1” koleksiyonu ayarlanmamış olan yedek anahtarla şifrelenmiş (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>“%1” dosyası koleksiyon olarak okunamıyor: %2</translation>
-    </message>
-    <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
         <translation>“%1” koleksiyonunda 1–13 sütunları ve 1–15 satırları dışında bir kare (%2, %3) var.</translation>
     </message>
@@ -573,6 +565,59 @@ kendi on iki koleksiyonundan sonra, dosya adı sırasıyla gösterir. Yeni kolek
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>“%1” koleksiyonundaki bir resim bozuk: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Dosya okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Dosya bozuk ya da sonuna kadar yazılmamış.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Koleksiyonun %1. fotoğrafı bozuk.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>Koleksiyonun küçük resmi bozuk.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Dosya bir koleksiyon için fazla büyük.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Koleksiyonun deseni bozuk.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Koleksiyon yedek anahtarla şifrelenmiş, ama bu anahtar verilmemiş (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Oyun dosyayı okuduktan sonra dosya değişmiş.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Bellek yetmiyor.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>Koleksiyonda hiç fotoğraf yok.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>Koleksiyon hiçbir seviye için parça sayısı vermiyor.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 %2 koleksiyonu açılmıyor.</translation>
     </message>
 </context>
 <context>

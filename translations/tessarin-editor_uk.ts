@@ -561,14 +561,6 @@
         <translation>Фотографію не вдалося прочитати знову: %1</translation>
     </message>
     <message>
-        <source>Набор «%1» зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
-        <translation>Набір «%1» зашифровано запасним ключем, а його не задано (TESSARIN_ALTERNATE_KEY).</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не читается как набор: %2</source>
-        <translation>Файл «%1» не вдається прочитати як набір: %2</translation>
-    </message>
-    <message>
         <source>В наборе «%1» есть клетка (%2, %3) вне столбцов 1–13 и строк 1–15.</source>
         <translation>У наборі «%1» є клітинка (%2, %3) поза стовпцями 1–13 і рядками 1–15.</translation>
     </message>
@@ -583,6 +575,59 @@
     <message>
         <source>В наборе «%1» повреждена картинка: %2</source>
         <translation>У наборі «%1» пошкоджено зображення: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Файл не вдається прочитати.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Файл пошкоджено або записано не до кінця.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Фотографію %1 набору пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>Мініатюру набору пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Файл завеликий для набору.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Візерунок набору пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Набір зашифровано запасним ключем, а його не задано (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Файл змінився після того, як гра його прочитала.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Бракує пам’яті.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>У наборі немає жодної фотографії.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>У наборі для жодного рівня не задано кількість частин.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 Набір %2 не відкривається.</translation>
     </message>
 </context>
 <context>

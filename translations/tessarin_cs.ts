@@ -148,10 +148,6 @@
         </translation>
     </message>
     <message>
-        <source>Набор %1 не читается: %2</source>
-        <translation>Sadu %1 nelze přečíst: %2</translation>
-    </message>
-    <message>
         <source>Продолжим?</source>
         <translation>Pokračujeme?</translation>
     </message>
@@ -390,6 +386,59 @@
     <message>
         <source>Уровень %1</source>
         <translation>Úroveň %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Soubor nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Soubor je poškozený nebo nebyl zapsán celý.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Fotografie %1 sady je poškozená.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>Miniatura sady je poškozená.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Soubor je na sadu příliš velký.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Vzor sady je poškozený.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Sada je zašifrována záložním klíčem, který není zadán (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Soubor se změnil od chvíle, kdy ho hra načetla.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Nedostává se paměti.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>Sada nemá žádnou fotografii.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>Sada neurčuje počet dílků pro žádnou úroveň.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 Sadu %2 nelze otevřít.</translation>
     </message>
 </context>
 </TS>

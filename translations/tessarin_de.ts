@@ -222,10 +222,6 @@
         <source>Подсказка</source>
         <translation>Hinweis</translation>
     </message>
-    <message>
-        <source>Набор %1 не читается: %2</source>
-        <translation>Die Sammlung %1 kann nicht gelesen werden: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n фотографий</source>
         <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
@@ -387,6 +383,59 @@
     <message>
         <source>Уровень %1</source>
         <translation>Runde %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Die Datei lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Die Datei ist beschädigt oder nicht bis zum Ende geschrieben.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Foto %1 der Sammlung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>Das Vorschaubild der Sammlung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Die Datei ist für eine Sammlung zu groß.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Das Muster der Sammlung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Die Sammlung ist mit dem Ersatzschlüssel verschlüsselt, der nicht angegeben ist (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Die Datei hat sich geändert, seit das Spiel sie gelesen hat.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Der Speicher reicht nicht aus.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>Die Sammlung hat keine Fotos.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>Die Sammlung legt für keine Runde eine Zahl der Teile fest.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 Die Sammlung %2 lässt sich nicht öffnen.</translation>
     </message>
 </context>
 </TS>

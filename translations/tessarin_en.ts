@@ -222,10 +222,6 @@
         <source>Подсказка</source>
         <translation>Hint</translation>
     </message>
-    <message>
-        <source>Набор %1 не читается: %2</source>
-        <translation>Set %1 cannot be read: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n фотографий</source>
         <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
@@ -387,6 +383,59 @@
     <message>
         <source>Уровень %1</source>
         <translation>Level %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>The file is damaged or was not written to its end.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Photo %1 of the set is damaged.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>The thumbnail of the set is damaged.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>The file is too large for a set.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>The pattern of the set is damaged.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>The set is scrambled with the alternate key, which is not given (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>The file has changed since the game read it.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>The set has no photos.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>The set gives no level a number of pieces.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 The set %2 does not open.</translation>
     </message>
 </context>
 </TS>

@@ -145,10 +145,6 @@
         </translation>
     </message>
     <message>
-        <source>Набор %1 не читается: %2</source>
-        <translation>No se puede leer la colección %1: %2</translation>
-    </message>
-    <message>
         <source>Продолжим?</source>
         <translation>¿Seguimos?</translation>
     </message>
@@ -387,6 +383,59 @@
     <message>
         <source>Уровень %1</source>
         <translation>Nivel %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>El archivo no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>El archivo está dañado o no se escribió hasta el final.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>La foto %1 de la colección está dañada.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>La miniatura de la colección está dañada.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>El archivo es demasiado grande para una colección.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>El patrón de la colección está dañado.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>La colección está cifrada con la clave alternativa, que no se ha indicado (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>El archivo ha cambiado desde que el juego lo leyó.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>La colección no tiene ninguna foto.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>La colección no da a ningún nivel un número de piezas.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 La colección %2 no se abre.</translation>
     </message>
 </context>
 </TS>

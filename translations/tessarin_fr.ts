@@ -145,10 +145,6 @@
         </translation>
     </message>
     <message>
-        <source>Набор %1 не читается: %2</source>
-        <translation>La série %1 est illisible&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Продолжим?</source>
         <translation>On continue&#xa0;?</translation>
     </message>
@@ -387,6 +383,59 @@
     <message>
         <source>Уровень %1</source>
         <translation>Niveau %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Le fichier est endommagé ou n’a pas été écrit jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>La photo %1 de la série est endommagée.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>La vignette de la série est endommagée.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Le fichier est trop grand pour une série.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Le motif de la série est endommagé.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>La série est chiffrée avec la clé de secours, qui n’est pas donnée (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Le fichier a changé depuis que le jeu l’a lu.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>La mémoire ne suffit pas.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>La série n’a aucune photo.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>La série ne donne à aucun niveau un nombre de pièces.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 La série %2 ne s’ouvre pas.</translation>
     </message>
 </context>
 </TS>

@@ -148,10 +148,6 @@
         </translation>
     </message>
     <message>
-        <source>Набор %1 не читается: %2</source>
-        <translation>Nie można odczytać zestawu %1: %2</translation>
-    </message>
-    <message>
         <source>Продолжим?</source>
         <translation>Gramy dalej?</translation>
     </message>
@@ -390,6 +386,59 @@
     <message>
         <source>Уровень %1</source>
         <translation>Poziom %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Plik jest uszkodzony albo nie został zapisany do końca.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Zdjęcie %1 zestawu jest uszkodzone.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>Miniatura zestawu jest uszkodzona.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Plik jest za duży jak na zestaw.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Wzór zestawu jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Zestaw jest zaszyfrowany kluczem zapasowym, którego nie podano (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Plik zmienił się, odkąd gra go odczytała.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Brakuje pamięci.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>Zestaw nie ma ani jednego zdjęcia.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>Zestaw nie podaje liczby części dla żadnego poziomu.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 Zestawu %2 nie można otworzyć.</translation>
     </message>
 </context>
 </TS>

@@ -145,10 +145,6 @@
         </translation>
     </message>
     <message>
-        <source>Набор %1 не читается: %2</source>
-        <translation>Não é possível ler a coleção %1: %2</translation>
-    </message>
-    <message>
         <source>Продолжим?</source>
         <translation>Vamos continuar?</translation>
     </message>
@@ -387,6 +383,59 @@
     <message>
         <source>Уровень %1</source>
         <translation>Nível %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>O arquivo não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>O arquivo está danificado ou não foi gravado até o fim.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>A foto %1 da coleção está danificada.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>A miniatura da coleção está danificada.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>O arquivo é grande demais para uma coleção.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>O padrão da coleção está danificado.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>A coleção está cifrada com a chave alternativa, que não foi informada (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>O arquivo mudou desde que o jogo o leu.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>A coleção não tem nenhuma foto.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>A coleção não dá a nenhum nível um número de peças.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 A coleção %2 não abre.</translation>
     </message>
 </context>
 </TS>

@@ -223,10 +223,6 @@
         <source>Подсказка</source>
         <translation>Підказка</translation>
     </message>
-    <message>
-        <source>Набор %1 не читается: %2</source>
-        <translation>Набір %1 не читається: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n фотографий</source>
         <extracomment>The tooltip of a shipped set&apos;s thumbnail: its number of photos, and the size of its pattern in board cells.</extracomment>
@@ -390,6 +386,59 @@
     <message>
         <source>Уровень %1</source>
         <translation>Рівень %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>Файл не вдається прочитати.</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>Файл пошкоджено або записано не до кінця.</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>Фотографію %1 набору пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>Мініатюру набору пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>Файл завеликий для набору.</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>Візерунок набору пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>Набір зашифровано запасним ключем, а його не задано (TESSARIN_ALTERNATE_KEY).</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>Файл змінився після того, як гра його прочитала.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>Бракує пам’яті.</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>У наборі немає жодної фотографії.</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>У наборі для жодного рівня не задано кількість частин.</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 Набір %2 не відкривається.</translation>
     </message>
 </context>
 </TS>

@@ -142,10 +142,6 @@
         </translation>
     </message>
     <message>
-        <source>Набор %1 не читается: %2</source>
-        <translation>无法读取图集 %1：%2</translation>
-    </message>
-    <message>
         <source>Продолжим?</source>
         <translation>继续吗？</translation>
     </message>
@@ -384,6 +380,59 @@
     <message>
         <source>Уровень %1</source>
         <translation>关卡 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFaultText</name>
+    <message>
+        <source>Файл не удаётся прочитать.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>Файл повреждён или записан не до конца.</source>
+        <translation>文件已损坏或未完整写入。</translation>
+    </message>
+    <message>
+        <source>Фотография %1 набора повреждена.</source>
+        <extracomment>%1 is the number of the photo in the set, from 1.</extracomment>
+        <translation>图集的第 %1 张照片已损坏。</translation>
+    </message>
+    <message>
+        <source>Значок набора повреждён.</source>
+        <translation>图集的缩略图已损坏。</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для набора.</source>
+        <translation>文件太大，不能作为图集。</translation>
+    </message>
+    <message>
+        <source>Узор набора повреждён.</source>
+        <translation>图集的图案已损坏。</translation>
+    </message>
+    <message>
+        <source>Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).</source>
+        <translation>图集用备用密钥加密，但未提供该密钥（TESSARIN_ALTERNATE_KEY）。</translation>
+    </message>
+    <message>
+        <source>Файл изменился после того, как игра его прочитала.</source>
+        <translation>游戏读取该文件后，文件已被更改。</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>В наборе нет ни одной фотографии.</source>
+        <translation>图集中没有任何照片。</translation>
+    </message>
+    <message>
+        <source>В наборе ни для одного уровня не задано число частей.</source>
+        <translation>图集没有为任何一关设定拼块数。</translation>
+    </message>
+    <message>
+        <source>%1 Набор %2 не открывается.</source>
+        <extracomment>%1 is the reason, a sentence; %2 the set file&apos;s name.</extracomment>
+        <translation>%1 无法打开图集 %2。</translation>
     </message>
 </context>
 </TS>

@@ -406,6 +406,111 @@ private slots:
         QCOMPARE(TCatalogue::DesignedSetTip(set), tip);
     }
 
+    // A broken set file is refused in the player's language, the reason first: no English and
+    // no numbers of the file's insides in the box (they go to stderr).
+    void brokenSetFilesAreRefusedInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        const char* const languages[] = {"ru", "en", "de", "uk"};
+        const char* const frames[] = {"%1 Набор %2 не открывается.", "%1 The set %2 does not open.",
+                                      "%1 Die Sammlung %2 lässt sich nicht öffnen.",
+                                      "%1 Набір %2 не відкривається."};
+        const struct {
+            const char* File;
+            const char* Reasons[4]; // ru, en, de, uk
+        } cases[] = {
+            {"empty.p_g",
+             {"Файл повреждён или записан не до конца.",
+              "The file is damaged or was not written to its end.",
+              "Die Datei ist beschädigt oder nicht bis zum Ende geschrieben.",
+              "Файл пошкоджено або записано не до кінця."}},
+            {"cut.p_g",
+             {"Файл повреждён или записан не до конца.",
+              "The file is damaged or was not written to its end.",
+              "Die Datei ist beschädigt oder nicht bis zum Ende geschrieben.",
+              "Файл пошкоджено або записано не до кінця."}},
+            {"bogus.p_g",
+             {"Значок набора повреждён.", "The thumbnail of the set is damaged.",
+              "Das Vorschaubild der Sammlung ist beschädigt.", "Мініатюру набору пошкоджено."}},
+            {"picture.p_g",
+             {"Значок набора повреждён.", "The thumbnail of the set is damaged.",
+              "Das Vorschaubild der Sammlung ist beschädigt.", "Мініатюру набору пошкоджено."}},
+            {"photo.p_g",
+             {"Фотография 2 набора повреждена.", "Photo 2 of the set is damaged.",
+              "Foto 2 der Sammlung ist beschädigt.", "Фотографію 2 набору пошкоджено."}},
+            {"outside.p_g",
+             {"Узор набора повреждён.", "The pattern of the set is damaged.",
+              "Das Muster der Sammlung ist beschädigt.", "Візерунок набору пошкоджено."}},
+            {"alternate.p_g",
+             {"Набор зашифрован запасным ключом, а он не задан (TESSARIN_ALTERNATE_KEY).",
+              "The set is scrambled with the alternate key, which is not given "
+              "(TESSARIN_ALTERNATE_KEY).",
+              "Die Sammlung ist mit dem Ersatzschlüssel verschlüsselt, der nicht angegeben ist "
+              "(TESSARIN_ALTERNATE_KEY).",
+              "Набір зашифровано запасним ключем, а його не задано (TESSARIN_ALTERNATE_KEY)."}},
+            {"nophotos.p_g",
+             {"В наборе нет ни одной фотографии.", "The set has no photos.",
+              "Die Sammlung hat keine Fotos.", "У наборі немає жодної фотографії."}},
+            {"missing.p_g",
+             {"Файл не удаётся прочитать.", "The file cannot be read.",
+              "Die Datei lässt sich nicht lesen.", "Файл не вдається прочитати."}},
+        };
+        for (int l = 0; l < 4; ++l)
+            for (const auto& c : cases)
+                QTest::addRow("%s %s", languages[l], c.File)
+                    << QString::fromLatin1(languages[l]) << QString::fromLatin1(c.File)
+                    << QString::fromUtf8(frames[l]).arg(QString::fromUtf8(c.Reasons[l]),
+                                                        QString::fromLatin1(c.File));
+    }
+    void brokenSetFilesAreRefusedInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        HScrambleKey key;
+        key.SetKeyFromDigits(ContentKey());
+        HFigura pattern;
+        pattern.Add(HPos(3, 4));
+        const TBytes thumbnail = Fixture("grey.jpg");
+        const TBytes photo = Fixture("baseline.jpg");
+        const TBytes good = MakeSetFile(0, thumbnail, {1}, pattern, {photo}, key);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::string path = folder.filePath(file).toStdString();
+        TBytes bytes;
+        if (file == "cut.p_g") {
+            bytes.assign(good.begin(), good.begin() + 3);
+        } else if (file == "bogus.p_g") { // a thumbnail length of -400,569,507
+            bytes = good;
+            const std::int32_t length = -400569507;
+            for (int i = 0; i < 4; ++i)
+                bytes[1 + i] = static_cast<std::uint8_t>(std::uint32_t(length) >> (8 * i));
+        } else if (file == "picture.p_g") {
+            bytes = MakeSetFile(0, TBytes(200, 'x'), {1}, pattern, {photo}, key);
+        } else if (file == "photo.p_g") {
+            bytes = MakeSetFile(0, thumbnail, {1, 1}, pattern, {photo, TBytes(300, 'x')}, key);
+        } else if (file == "outside.p_g") {
+            HFigura outside;
+            outside.Add(HPos(0, 4));
+            bytes = MakeSetFile(0, thumbnail, {1}, outside, {photo}, key);
+        } else if (file == "alternate.p_g") {
+            bytes = MakeSetFile(1, thumbnail, {1}, pattern, {photo}, key);
+        } else if (file == "nophotos.p_g") {
+            bytes = MakeSetFile(0, thumbnail, {1}, pattern, {}, key);
+        }
+        if (file != "missing.p_g")
+            WriteFile(path, bytes);
+        Open(language);
+        QString shown;
+        try {
+            Form->OpenSetFile(path);
+        } catch (const Exception& e) {
+            shown = QString::fromStdString(e.Message());
+        }
+        QCOMPARE(shown, message);
+        QCOMPARE(Form->Sets.Count(), 1); // the catalogue as it was
+    }
+
     void theRussianGameIsAsDesigned() {
         Open(Language::Source());
         PlayEveryMessage();

@@ -169,9 +169,10 @@ private slots:
         }
         QCOMPARE(messages, QStringList());
         QCOMPARE(errors.size(), 2);
-        QVERIFY2(errors[0].startsWith(QStringLiteral("Набор b.p_g не читается: ")),
-                 qPrintable(errors[0]));
-        QVERIFY2(errors[1].startsWith(QStringLiteral("Набор 1000.p_g не читается: ")),
+        // The reason first, in the game's language.
+        QCOMPARE(errors[0], QStringLiteral("Файл изменился после того, как игра его прочитала. "
+                                           "Набор b.p_g не открывается."));
+        QVERIFY2(errors[1].endsWith(QStringLiteral(". Набор 1000.p_g не открывается.")),
                  qPrintable(errors[1]));
         // The set that is still there plays on.
         QTest::mouseClick(ThumbnailOf(*form, 1), Qt::LeftButton);
@@ -302,22 +303,30 @@ private slots:
         form->MessageHook = [&](const QString& text, TMessageDialog&) { messages << text; };
         QCOMPARE(form->Sets.Count(), 2);
 
+        // The reason in words for the player, the detail on stderr.
         const struct {
             const char* file;
             const char* reason;
+            const char* detail;
         } refused[] = {
-            {"elsewhere/broken.p_g", "Набор broken.p_g не читается: "},
-            {"elsewhere/empty.p_g", "Набор empty.p_g не читается: the set has no photos"},
-            {"elsewhere/none.p_g", "Набор none.p_g не читается: "}};
+            {"elsewhere/broken.p_g", "Значок набора повреждён. Набор broken.p_g не открывается.",
+             "tessarin: broken.p_g: thumbnail length 0\n"},
+            {"elsewhere/empty.p_g",
+             "В наборе нет ни одной фотографии. Набор empty.p_g не открывается.",
+             "tessarin: empty.p_g: the set has no photos\n"},
+            {"elsewhere/none.p_g", "Файл не удаётся прочитать. Набор none.p_g не открывается.",
+             "tessarin: none.p_g: Cannot open file"}};
         for (const auto& r : refused) {
-            try {
-                form->OpenSetFile(r.file);
-                QFAIL(r.file);
-            } catch (const Exception& e) {
-                QVERIFY2(
-                    QString::fromStdString(e.Message()).startsWith(QString::fromUtf8(r.reason)),
-                    e.what());
-            }
+            QString shown;
+            const std::string said = StandardError([&] {
+                try {
+                    form->OpenSetFile(r.file);
+                } catch (const Exception& e) {
+                    shown = QString::fromStdString(e.Message());
+                }
+            });
+            QCOMPARE(shown, QString::fromUtf8(r.reason));
+            QVERIFY2(said.rfind(r.detail, 0) == 0, said.c_str());
             QCOMPARE(form->Sets.Count(), 2);
             QVERIFY(form->IntroBox->isVisible());
         }

@@ -321,7 +321,8 @@ private slots:
         Files = {Picture("broken.p_g", QByteArray(1, '\0') + QByteArray(300, 'x'))};
         Key(Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Messages.size(), 1);
-        QVERIFY(Messages[0].Text.contains(QStringLiteral("не читается как набор")));
+        QCOMPARE(Messages[0].Text,
+                 QStringLiteral("Значок набора повреждён. Набор broken.p_g не открывается."));
         QCOMPARE(Form->Document()->State().PhotoCount(), 2); // the open set stays
     }
 

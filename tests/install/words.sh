@@ -48,7 +48,7 @@ cases=$(cat <<'EOF'
 - translations/tessarin_en.ts                Full victory
 + translations/tessarin-editor_en.ts         <translation>Try &amp;out</translation>
 + translations/tessarin-editor_en.ts         <translation>Custom thumbnail &amp;picture…</translation>
-+ translations/tessarin-editor_en.ts         cannot be read as a set
++ translations/tessarin-editor_en.ts         <translation>%1 The set %2 does not open.</translation>
 + translations/tessarin-editor_en.ts         <numerusform>Level %1 has %n pieces; it can have 1 to %2.</numerusform>
 + translations/tessarin-editor_en.ts         (%3 requested)
 + translations/tessarin-editor_en.ts         <translation>&amp;Where sets are saved</translation>
