@@ -153,13 +153,31 @@ private:
     TPlayBoard* FBoard;
 };
 
+// A thumbnail or the photo; the thumbnail under the keyboard's frame counts as focused.
+class TImageAccessible : public QAccessibleWidget {
+public:
+    TImageAccessible(TImage* image, QAccessible::Role role)
+        : QAccessibleWidget(image, role), FImage(image) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (role() == QAccessible::Button) {
+            s.focusable = true;
+            s.focused = FImage->Framed();
+        }
+        return s;
+    }
+
+private:
+    TImage* FImage;
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* board = qobject_cast<TPlayBoard*>(object))
         return new TBoardAccessible(board);
     if (auto* image = qobject_cast<TImage*>(object)) {
         // A thumbnail is chosen as a button is pressed; the photo is a picture.
         const bool thumbnail = image->objectName().contains(QLatin1String("Thumbnail"));
-        return new QAccessibleWidget(image, thumbnail ? QAccessible::Button : QAccessible::Graphic);
+        return new TImageAccessible(image, thumbnail ? QAccessible::Button : QAccessible::Graphic);
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include "desktop/PlayerSets.h"
 #include "platform/Hash.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -288,6 +289,11 @@ void TCatalogue::Frame(std::int32_t index) {
     for (std::int32_t i = 0; i < FThumbnails.Count(); ++i)
         qobject_cast<TImage*>(FThumbnails.Items(i))->SetFramed(i == index);
     FFocus = index;
-    if (index >= 0)
-        ensureWidgetVisible(qobject_cast<TImage*>(FThumbnails.Items(index)), 5, 5);
+    if (index < 0)
+        return;
+    auto* framed = qobject_cast<TImage*>(FThumbnails.Items(index));
+    ensureWidgetVisible(framed, 5, 5);
+    // A screen reader follows the frame as it would the focus, and reads the set's name.
+    QAccessibleEvent focus(framed, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }

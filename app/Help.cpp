@@ -4,6 +4,7 @@
 #include "desktop/Language.h"
 
 #include "app/Application.h"
+#include "boardview/Look.h"
 #include "desktop/Opener.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ void TMainForm::ShowRules(const QString& page) {
         RulesViewer->setWindowTitle(tr("Правила"));
         // Pages beside it (the photo credits) open here; web links go to the desktop.
         RulesViewer->setOpenExternalLinks(true);
-        RulesViewer->resize(600, 520);
+        RulesViewer->resize(Scaled(600), Scaled(520));
         RulesViewer->move(TApplication::CentredPlace(frameGeometry(), RulesViewer->size()));
     }
     RulesViewer->setSource(QUrl::fromLocalFile(page));

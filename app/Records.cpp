@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The records dialog and the texts of progress and best times
 #include "app/Records.h"
+#include "boardview/Look.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -89,7 +90,7 @@ TRecordsDialog::TRecordsDialog(QWidget* owner, const HProgress& progress,
         Fill();
     });
     Fill();
-    resize(560, 360);
+    resize(Scaled(560), Scaled(360));
 }
 
 void TRecordsDialog::Fill() {

@@ -69,6 +69,10 @@ private slots:
         QCOMPARE(iface->role(), QAccessible::Button);
         QCOMPARE(iface->text(QAccessible::Name),
                  QStringLiteral("Набор 1: 2 фотографии, 8 клеток в узоре; не начат"));
+        // The keyboard's frame counts as the focus.
+        QVERIFY(!iface->state().focused);
+        Key(Qt::Key_Down);
+        QVERIFY(iface->state().focused);
         // The photo is named once a set is chosen: set, number, earned.
         Form->IntroClick(thumbnail);
         QAccessibleInterface* photo = QAccessible::queryAccessibleInterface(Form->GirlImage);
