@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file stream on POSIX systems: open, read, seek and size through file descriptors
+// The file stream on POSIX systems: open, read and size through file descriptors
 #include "platform/Stream.h"
 
 #include "platform/Exception.h"
@@ -39,8 +39,7 @@ TFileStream::TFileStream(const std::string& fileName) {
                        : S_ISSOCK(info.st_mode)                         ? "is a socket"
                        : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "is a device"
                                                                         : "is no plain file";
-    throw ENotRegularFile(kind, "Cannot open file \"" + fileName + "\": it " + kind +
-                                    ", not a regular file");
+    RefuseNotRegular(fileName, kind);
 }
 
 TFileStream::~TFileStream() {
@@ -61,16 +60,6 @@ std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
         FPosition += n;
     }
     return done;
-}
-
-std::int64_t TFileStream::Write(const void*, std::int64_t) {
-    return 0;
-}
-
-void TFileStream::SetPosition(std::int64_t position) {
-    if (position < 0)
-        throw Exception("Invalid stream position");
-    FPosition = position;
 }
 
 std::int64_t TFileStream::Size() const {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file stream on Windows: open, read, seek and size through the system's handles
+// The file stream on Windows: open, read and size through the system's handles
 #include "platform/Stream.h"
 
 #include "platform/Exception.h"
@@ -38,8 +38,7 @@ TFileStream::TFileStream(const std::string& fileName) {
         const std::string kind = type == FILE_TYPE_PIPE   ? "is a pipe"
                                  : type == FILE_TYPE_CHAR ? "is a device"
                                                           : "is no plain file";
-        throw ENotRegularFile(kind, "Cannot open file \"" + fileName + "\": it " + kind +
-                                        ", not a regular file");
+        RefuseNotRegular(fileName, kind);
     }
 }
 
@@ -63,16 +62,6 @@ std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
         FPosition += n;
     }
     return done;
-}
-
-std::int64_t TFileStream::Write(const void*, std::int64_t) {
-    return 0;
-}
-
-void TFileStream::SetPosition(std::int64_t position) {
-    if (position < 0)
-        throw Exception("Invalid stream position");
-    FPosition = position;
 }
 
 std::int64_t TFileStream::Size() const {

@@ -51,6 +51,22 @@ std::int64_t TStream::CopyFrom(TStream& source, std::int64_t count) {
     return count;
 }
 
+// What the file streams of both systems share: they only read.
+std::int64_t TFileStream::Write(const void*, std::int64_t) {
+    return 0;
+}
+
+void TFileStream::SetPosition(std::int64_t position) {
+    if (position < 0)
+        throw Exception("Invalid stream position");
+    FPosition = position;
+}
+
+void TFileStream::RefuseNotRegular(const std::string& fileName, const std::string& kind) {
+    throw ENotRegularFile(kind, "Cannot open file \"" + fileName + "\": it " + kind +
+                                    ", not a regular file");
+}
+
 std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count) {
     const std::int64_t n = std::min(std::max<std::int64_t>(count, 0), Remaining());
     if (n > 0) {

@@ -56,6 +56,9 @@ public:
     std::int64_t Size() const override;
 
 private:
+    // The refusal of a name that opened as something else, the kind saying what ("is a FIFO").
+    [[noreturn]] static void RefuseNotRegular(const std::string& fileName, const std::string& kind);
+
     // The system's handle: a descriptor, or a Windows HANDLE (-1 is invalid on both).
     std::intptr_t FHandle = -1;
     std::int64_t FPosition = 0;

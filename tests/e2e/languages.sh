@@ -12,11 +12,10 @@ if [[ ${1:-} == --session-only ]]; then
   session_only=true
   shift
 fi
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
-convert=/usr/bin/convert montage=/usr/bin/montage compare=/usr/bin/compare
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xwininfo import
+montage=/usr/bin/montage
 
 run=$(cd "$1" && pwd)
 pack=$2
@@ -29,11 +28,8 @@ languages=("$@")
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-source "$(dirname "$0")/xvfb.sh"
 pids=()
 xvfb_before_exit() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 # A set of two levels whose pattern is one cell: any drop of the one piece wins.
 work=$xvfb_runtime/work
@@ -45,7 +41,7 @@ printf '1\n1\n' >"$work/counts.txt"
 env -u TESSARIN_CONTENT_KEY "$pack" build --out "$work/one-cell.p_g" \
   --thumbnail "$srcdir/tests/data/grey.jpg" --pattern "$work/pattern.txt" \
   --counts "$work/counts.txt" "$srcdir/tests/data/baseline.jpg" "$srcdir/tests/data/baseline.jpg" \
-  >/dev/null || { echo "FAIL: the set maker could not make the test's set"; exit 1; }
+  >/dev/null || fail "the set maker could not make the test's set"
 xvfb_start || exit 1
 
 locale_of() {
@@ -55,33 +51,31 @@ locale_of() {
     *) echo "${1}_${1^^}.UTF-8" ;;
   esac
 }
-shot() { import -window root "$shots/$1.png"; }
 # The visible window of a process, once it shows: with a width given, the one that wide (the
 # game's window, not a box that came up at once).
-window_of() {
+window_now() {
   local w
-  for _ in $(seq 200); do
-    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-      [[ -z ${2:-} ]] && { echo "$w"; return 0; }
-      eval "$(xdotool getwindowgeometry --shell "$w")"
-      [[ $WIDTH == "$2" ]] && { echo "$w"; return 0; }
-    done
-    sleep 0.05
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    if [[ -z ${2:-} || $(xwininfo -id "$w" | awk '/^  Width:/ {print $2}') == "$2" ]]; then
+      echo "$w"
+      return 0
+    fi
   done
   return 1
 }
-# Waits for a visible window of the process other than the given ones.
-another_window() {
+window_of() { wait_for 10 window_now "$@"; }
+# A visible window of the process other than the given ones, once it shows.
+other_now() {
   local pid=$1 w
   shift
-  for _ in $(seq 200); do
-    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-      [[ " $* " == *" $w "* ]] || { echo "$w"; return 0; }
-    done
-    sleep 0.05
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [[ " $* " == *" $w "* ]] || { echo "$w"; return 0; }
   done
   return 1
 }
+another_window() { wait_for 10 other_now "$@"; }
+shown() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -qx "$2"; }
+not_shown() { ! shown "$@"; }
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; }
 # Starts the game in its run folder (its twelve sets, its rules pages) with the session's
 # locale and more arguments; no opener on the path, so the rules open in the game's viewer.
@@ -92,40 +86,38 @@ start_game() {
     "$run/tessarin" "$@" >>"$shots/game.log" 2>&1) &
   game=$!
   pids+=("$game")
-  wid=$(window_of "$game" 718) || { fail "$language: no window"; return 1; }
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  wid=$(window_of "$game" 718) || { fail_later "$language: no window"; return 1; }
+  game_geometry "$wid"
 }
 stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
-# Answers the box that must be up now after a screenshot of it.
-answer() {
+# Answers the box that must be up now after a screenshot of it (its width is the language's).
+answer_box() {
   local box
-  box=$(another_window "$game" "$wid") || { fail "$language: no message box for $1"; return 1; }
-  sleep 0.3
-  shot "$language-$1"
+  box=$(another_window "$game" "$wid") || { fail_later "$language: no message box for $1"; return 1; }
+  shot_until "$language-$1" || true
   focus "$box"
   xdotool key Return
-  sleep 0.3
+  wait_for 5 not_shown "$game" "$box" || { fail_later "$language: the box for $1 did not close"; return 1; }
   focus "$wid"
 }
-put_down() { focus "$wid"; xdotool key Tab; sleep 0.1; xdotool key Return; sleep 0.1; xdotool key Return; sleep 0.3; }
+# Tab selects the one piece, Enter picks it up and Enter puts it down: the level is won.
+put_down() { focus "$wid"; xdotool key Tab Return Return; }
 
 for language in "${languages[@]}"; do
   locale=$(locale_of "$language")
   # The catalogue and its menu bar as --language shows them, in the C locale...
   start_game C.UTF-8 --no-save --language "$language" || continue
-  shot "$language-catalogue"
+  shot_until "$language-catalogue" || true
   $convert "$shots/$language-catalogue.png" -crop "400x16+$X+$Y" +repage "$work/asked.png"
   stop "$game"
   # ... and with LANG alone, opening the one-cell set as a click on its thumbnail would.
   start_game "$locale" --no-save "$work/one-cell.p_g" || continue
-  answer start || { stop "$game"; continue; }
-  sleep 0.2
-  shot "$language-level"
+  answer_box start || { stop "$game"; continue; }
+  shot_until "$language-level" || true
   # The menu bar once the box is gone (while it is up, the bar is drawn inactive).
   $convert "$shots/$language-level.png" -crop "400x16+$X+$Y" +repage "$work/session.png"
   $compare -metric AE "$work/asked.png" "$work/session.png" null: 2>/dev/null ||
-    fail "$language: LANG=$locale does not start the game in the language --language $language shows"
+    fail_later "$language: LANG=$locale does not start the game in the language --language $language shows"
   if $session_only; then
     stop "$game"
     continue
@@ -134,36 +126,36 @@ for language in "${languages[@]}"; do
   # complete.
   focus "$wid"
   xdotool key F8
-  sleep 0.5
-  answer giveup
-  answer start-again
+  answer_box giveup
+  answer_box start-again
   put_down
-  answer won
-  answer next
+  answer_box won
+  answer_box next
   put_down
-  answer complete
-  answer next-again || true
+  answer_box complete
+  answer_box next-again || true
 
   # About, through the menu bar's keyboard: Alt, to the last menu, its last item.
+  # Alt and Left show nothing yet; Down opens the menu, Up is sent once it shows.
   focus "$wid"
-  xdotool key alt; sleep 0.2; xdotool key Left; sleep 0.2; xdotool key Down; sleep 0.2
-  xdotool key Up; sleep 0.2; xdotool key Return
+  after "$language-menu" xdotool key alt Left Down || true
+  after "$language-menu-last" xdotool key Up || true
+  xdotool key Return
   if about=$(another_window "$game" "$wid"); then
-    sleep 0.3
-    shot "$language-about"
-    focus "$about"; xdotool key Escape || true
-    sleep 0.3
+    shot_until "$language-about" || true
+    focus "$about"
+    xdotool key Escape || true
+    wait_for 5 not_shown "$game" "$about" || fail_later "$language: the About box did not close"
   else
-    fail "$language: no About box"
+    fail_later "$language: no About box"
   fi
   # The rules, in the game's own viewer: there is no opener on the path.
   focus "$wid"
   xdotool key F1
-  if rules=$(another_window "$game" "$wid"); then
-    sleep 0.6
-    shot "$language-rules"
+  if another_window "$game" "$wid" >/dev/null; then
+    shot_until "$language-rules" || true
   else
-    fail "$language: no rules viewer"
+    fail_later "$language: no rules viewer"
   fi
   stop "$game"
 
@@ -173,15 +165,13 @@ for language in "${languages[@]}"; do
   editor=$!
   pids+=("$editor")
   if ewid=$(window_of "$editor"); then
-    sleep 0.6
     focus "$ewid"
-    for tab in 1 2 3 4; do
-      shot "$language-workshop-$tab"
-      xdotool key ctrl+Tab
-      sleep 0.3
+    shot_until "$language-workshop-1" || true
+    for tab in 2 3 4; do
+      after "$language-workshop-$tab" xdotool key ctrl+Tab || true
     done
   else
-    fail "$language: the workshop showed no window"
+    fail_later "$language: the workshop showed no window"
   fi
   stop "$editor"
 done
@@ -196,5 +186,5 @@ for language in "${languages[@]}"; do
   done
 done
 $montage "${sheet[@]}" -tile 10x -geometry 400x300+4+4 -pointsize 14 "$shots/contact-sheet.png" ||
-  fail "no contact sheet"
+  fail_later "no contact sheet"
 exit $failed

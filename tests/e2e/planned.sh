@@ -6,7 +6,8 @@
 # (1.4, say) the game opens at that zoom, on a screen of 1920 x 1200.
 #   planned.sh keys|wheel RUN_DIR [SHOT_DIR]
 set -euo pipefail
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v python3 >/dev/null || exit 77
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb xdotool python3
 
 mode=$1
 run=$(cd "$2" && pwd)
@@ -15,7 +16,6 @@ mkdir -p "$shots"
 planner=$(cd "$(dirname "$0")" && pwd)/planner.py
 
 [[ -n ${TESSARIN_E2E_SCALE:-} ]] && xvfb_screen=1920x1200x24
-source "$(dirname "$0")/xvfb.sh"
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
 xvfb_start || exit 1
@@ -26,21 +26,22 @@ fi
 
 cd "$run"
 # The deal follows the clock; a deal the planner cannot see through (exit 3) is dealt anew by
-# starting the game again, a second later so that its seed differs.
+# starting the game again, in another second so that its seed differs.
+another_second() { [[ $(date +%s) != "$started" ]]; }
 for attempt in 1 2 3 4; do
+  started=$(date +%s)
   ./tessarin &
   game=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
-    { echo "FAIL: no window titled ТЕССАРИН appeared"; exit 1; }
-  sleep 0.3
+  wid=$(wait_window '^ТЕССАРИН$') || fail "no window titled ТЕССАРИН appeared"
+  shot_until "start-$attempt" || fail "the window did not settle"
   status=0
   python3 "$planner" "--$mode" "$wid" "$shots" || status=$?
   [[ $status == 3 ]] || break
   kill "$game"
   wait "$game" 2>/dev/null || true
   game=""
-  sleep 1
+  wait_for 2 another_second
 done
-[[ $status == 0 ]] || { echo "FAIL: the planned play-through failed (attempt $attempt)"; exit 1; }
-kill -0 "$game" || { echo "FAIL: the game ended"; exit 1; }
+[[ $status == 0 ]] || fail "the planned play-through failed (attempt $attempt)"
+kill -0 "$game" || fail "the game ended"
 echo "screenshots in $shots"

@@ -8,23 +8,19 @@
 # each step stay in SHOT_DIR.
 #   play-en.sh RUN_DIR PACK SOURCE_DIR [SHOT_DIR]
 set -euo pipefail
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xwininfo xdpyinfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
-convert=/usr/bin/convert
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xwininfo xdpyinfo import
 
 run=$(cd "$1" && pwd)
 pack=$2
 srcdir=$(cd "$3" && pwd)
 shots=${4:-$(mktemp -d)}
 mkdir -p "$shots"
-[[ -x $run/tessarin ]] || { echo "FAIL: $run/tessarin is not built"; exit 1; }
+[[ -x $run/tessarin ]] || fail "$run/tessarin is not built"
 
-source "$(dirname "$0")/xvfb.sh"
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
-fail() { echo "FAIL: $*"; exit 1; }
 
 # The set: one pattern cell in the middle of the board, one figure on each of two levels.
 work=$xvfb_runtime/work
@@ -41,74 +37,21 @@ env -u TESSARIN_CONTENT_KEY "$pack" build --out "$work/sets/1000.p_g" \
   >/dev/null || fail "the set maker could not make the test's set"
 xvfb_start || exit 1
 
-shot() { import -window root "$shots/$1.png"; }
-pixel() { $convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:; }
-width_of() { xwininfo -id "$1" | awk '/^  Width:/ {print $2}'; }
 # The English boxes are titled with the game's name; xdotool matches names in any case, so the
 # game's window ("TESSARIN") is left out by its id.
-boxes() { xdotool search --onlyvisible --name '^Tessarin$' 2>/dev/null | grep -vx "$wid"; }
-box() {
-  for _ in $(seq 200); do
-    boxes | head -1 && return 0
-    sleep 0.05
-  done
-  return 1
-}
-# The next box may come up at once: wait for this one's window to go.
-box_gone() {
-  for _ in $(seq 100); do
-    boxes | grep -qx "$1" || return 0
-    sleep 0.05
-  done
-  return 1
-}
-# Answers the message box that must be up now; its name is the step's screenshot.
-answer() {
-  local dialog
-  dialog=$(box) || fail "no message box for '$1'"
-  sleep 0.2
-  shot "$1"
-  [[ $(width_of "$dialog") == 195 ]] || fail "the box for '$1' is $(width_of "$dialog") pixels wide"
-  xdotool windowfocus --sync "$dialog" || true
-  xdotool key Return
-  box_gone "$dialog" || fail "the box for '$1' did not close on Enter"
-  xdotool windowfocus --sync "$wid" || true
-}
-# Presses and releases the left button on the one figure of the board.
-put_down_the_figure() {
-  local cell="" px py
-  sleep 0.3
-  shot "$1"
-  for cy in $(seq 0 17); do
-    for cx in $(seq 0 15); do
-      if [[ $(pixel "$1" $((bx + cx * 25 + 12)) $((by + cy * 25 + 12))) == "0,174,239" ]]; then
-        cell="$cx $cy"; break 2
-      fi
-    done
-  done
-  [[ -n $cell ]] || fail "no figure on the board in $1"
-  read -r cx cy <<<"$cell"
-  px=$((bx + cx * 25 + 12)) py=$((by + cy * 25 + 12))
-  xdotool mousemove --sync "$px" "$py" mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-}
+box_title='^Tessarin$'
 
 cd "$work/sets"
 env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=en_US.UTF-8 "$run/tessarin" >"$shots/game.log" 2>&1 &
 game=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^TESSARIN$' | head -1) ||
-  fail "no window titled TESSARIN appeared"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+wid=$(wait_window '^TESSARIN$') || fail "no window titled TESSARIN appeared"
+game_geometry "$wid"
 [[ $WIDTH == 718 ]] || fail "the window is $WIDTH pixels wide"
-menu=$((HEIGHT - 456))
-bx=$((X + 5))
-by=$((Y + menu + 2))
 xdotool windowfocus --sync "$wid" || true
-sleep 0.3
-shot catalogue
+shot_until catalogue || fail "the window did not settle"
 
-xdotool mousemove --sync $((X + 411 + 2 + 5 + 70)) $((Y + menu + 2 + 5 + 70)) click 1
+read -r tx ty <<<"$(first_thumbnail)"
+xdotool mousemove --sync "$tx" "$ty" click 1
 answer shall-we-start
 put_down_the_figure level-1
 answer you-won
@@ -119,21 +62,14 @@ answer shall-we-go-on-again
 xdotool key F8
 answer better-luck-next-time
 answer shall-we-go-on-after-giving-up
-sleep 0.3
-shot dealt-again
+shot_until dealt-again piece_dealt dealt-again || fail "no level dealt again"
 
 # The menus with their key names, then About, then Game > Quit.
-xdotool mousemove --sync $((X + 60)) $((Y + menu / 2)) click 1
-sleep 0.3
-shot menu-view
-xdotool key Escape
-sleep 0.2
+xdotool mousemove --sync $((X + 60)) $((Y + menu / 2))
+after menu-view xdotool click 1 || fail "the menu View did not open"
+after menu-closed xdotool key Escape || fail "the menu View did not close"
 xdotool windowfocus --sync "$wid" || true
-xdotool mousemove --sync $((X + 20)) $((Y + menu / 2)) click 1
-sleep 0.3
-shot menu-game
-xdotool key Up Return
-xvfb_wait_exit "$game"
+quit_through_menu menu-game
 status=$xvfb_status
 [[ -n $status ]] || fail "the game did not end after Game > Quit"
 game=""
@@ -141,8 +77,7 @@ game=""
 # The option beats the locale: English in the C locale (whose LANGUAGE Qt would read).
 env LC_ALL=C.UTF-8 LANGUAGE=de "$run/tessarin" --language en >>"$shots/game.log" 2>&1 &
 game=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^TESSARIN$' | head -1) ||
-  fail "--language en: no window titled TESSARIN appeared"
+wid=$(wait_window '^TESSARIN$') || fail "--language en: no window titled TESSARIN appeared"
 kill "$game"
 wait "$game" 2>/dev/null || true
 game=""

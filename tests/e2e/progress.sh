@@ -9,23 +9,19 @@
 # Screenshots of each step stay in SHOT_DIR.
 #   progress.sh RUN_DIR PACK SOURCE_DIR [SHOT_DIR]
 set -euo pipefail
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xwininfo xdpyinfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
-convert=/usr/bin/convert
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xwininfo xdpyinfo import
 
 run=$(cd "$1" && pwd)
 pack=$2
 srcdir=$(cd "$3" && pwd)
 shots=${4:-$(mktemp -d)}
 mkdir -p "$shots"
-[[ -x $run/tessarin ]] || { echo "FAIL: $run/tessarin is not built"; exit 1; }
+[[ -x $run/tessarin ]] || fail "$run/tessarin is not built"
 
-source "$(dirname "$0")/xvfb.sh"
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
-fail() { echo "FAIL: $*"; exit 1; }
 
 # The set: one pattern cell, three levels of one figure, three different photos.
 work=$xvfb_runtime/work
@@ -43,107 +39,52 @@ env -u TESSARIN_CONTENT_KEY "$pack" build --out "$work/sets/1000.p_g" --fit \
 progress=$XDG_STATE_HOME/tessarin/progress.json
 xvfb_start || exit 1
 
-shot() { import -window root "$shots/$1.png"; }
-pixel() { $convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:; }
-width_of() { xwininfo -id "$1" | awk '/^  Width:/ {print $2}'; }
-# The message boxes are titled "Vurivovevo", as designed; the game's window is left out by its
-# id all the same.
-boxes() { xdotool search --onlyvisible --name '^Vurivovevo$' 2>/dev/null | grep -vx "$wid"; }
-box() {
-  for _ in $(seq 200); do
-    boxes | head -1 && return 0
-    sleep 0.05
-  done
-  return 1
-}
-# The next box may come up at once: wait for this one's window to go.
-box_gone() {
-  for _ in $(seq 100); do
-    boxes | grep -qx "$1" || return 0
-    sleep 0.05
-  done
-  return 1
-}
-# Answers the message box that must be up now; its name is the step's screenshot.
-answer() {
-  local dialog
-  dialog=$(box) || fail "no message box for '$1'"
-  sleep 0.2
-  shot "$1"
-  [[ $(width_of "$dialog") == 195 ]] || fail "the box for '$1' is $(width_of "$dialog") pixels wide"
-  xdotool windowfocus --sync "$dialog" || true
-  xdotool key Return
-  box_gone "$dialog" || fail "the box for '$1' did not close on Enter"
-  xdotool windowfocus --sync "$wid" || true
-}
-# Presses and releases the left button on the one figure of the board.
-put_down_the_figure() {
-  local cell="" px py
-  sleep 0.3
-  shot "$1"
-  for cy in $(seq 0 17); do
-    for cx in $(seq 0 15); do
-      if [[ $(pixel "$1" $((bx + cx * 25 + 12)) $((by + cy * 25 + 12))) == "0,174,239" ]]; then
-        cell="$cx $cy"; break 2
-      fi
-    done
-  done
-  [[ -n $cell ]] || fail "no figure on the board in $1"
-  read -r cx cy <<<"$cell"
-  px=$((bx + cx * 25 + 12)) py=$((by + cy * 25 + 12))
-  xdotool mousemove --sync "$px" "$py" mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-}
+# The message boxes are titled "Vurivovevo", as designed.
+box_title='^Vurivovevo$'
 
 # The colours of a few points of the photo panel, which tell the three photos apart.
 photo_seen() {
   local x
   for x in 40 150 260; do
-    pixel "$1" $((X + 411 + 2 + x)) $((Y + menu + 2 + 60))
+    pixel "$1" $((left + x)) $((top + 60))
   done | tr '\n' ' '
 }
-start_game() {
-  "$run/tessarin" "$@" >>"$shots/game.log" 2>&1 &
+start_game() { # shot [option]
+  "$run/tessarin" "${@:2}" >>"$shots/game.log" 2>&1 &
   game=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
-    fail "no window titled ТЕССАРИН appeared"
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  menu=$((HEIGHT - 456))
-  bx=$((X + 5))
-  by=$((Y + menu + 2))
+  wid=$(wait_window '^ТЕССАРИН$') || fail "no window titled ТЕССАРИН appeared"
+  game_geometry "$wid"
   xdotool windowfocus --sync "$wid" || true
-  sleep 0.5
+  shot_until "$1" || fail "the game's window did not settle"
 }
+quits=0
 quit_game() {
-  xdotool mousemove --sync $((X + 20)) $((Y + menu / 2)) click 1
-  sleep 0.3
-  xdotool key Up Return
-  xvfb_wait_exit "$game"
+  quit_through_menu "menu-$((++quits))"
   [[ ${xvfb_status:-} == 0 ]] || fail "the game did not end well after Игра > Выход: $(cat "$shots/game.log")"
   game=""
 }
-choose_the_set() { xdotool mousemove --sync $((X + 411 + 2 + 5 + 70)) $((Y + menu + 2 + 5 + 70)) click 1; }
+choose_the_set() {
+  local tx ty
+  read -r tx ty <<<"$(first_thumbnail)"
+  xdotool mousemove --sync "$tx" "$ty" click 1
+}
 # A pixel of the mark, in the lower right corner of the first thumbnail: black inside its
 # white outline, where the thumbnail itself is a photo.
-mark_pixel() { pixel "$1" $((X + 411 + 2 + 5 + 128)) $((Y + menu + 2 + 5 + 138)); }
+mark_pixel() { pixel "$1" $((left + 5 + 128)) $((top + 5 + 138)); }
 
 cd "$work/sets"
-start_game
-shot catalogue-first
+start_game catalogue-first
 [[ $(mark_pixel catalogue-first) != "0,0,0" ]] || fail "a mark before anything was won"
 choose_the_set
 answer shall-we-start
 put_down_the_figure level-1
 answer you-won
-sleep 0.2
-shot photo-1
+shot_until photo-1 || fail "the photo panel did not settle"
 photo1=$(photo_seen photo-1)
 answer shall-we-go-on
 put_down_the_figure level-2
 answer you-won-again
-sleep 0.2
-shot photo-2
+shot_until photo-2 || fail "the photo panel did not settle"
 photo2=$(photo_seen photo-2)
 answer shall-we-go-on-at-level-2
 [[ $photo1 != "$photo2" ]] || fail "the two photos look the same: $photo1"
@@ -153,21 +94,15 @@ grep -q '"level":2' "$progress" || fail "the progress file does not keep level 2
 
 # Again: the mark, then the set goes on at level 2 with the last photo, and both earlier ones
 # are there to browse.
-start_game
-shot catalogue-again
+start_game catalogue-again
 [[ $(mark_pixel catalogue-again) == "0,0,0" ]] || fail "no mark on the thumbnail of the set played"
 choose_the_set
 answer shall-we-go-on-after-the-restart
-sleep 0.3
-shot continued
+shot_until continued || fail "the window did not settle"
 [[ $(photo_seen continued) == "$photo2" ]] || fail "the set did not go on with the last photo earned"
-xdotool key Next
-sleep 0.3
-shot browsed-back-1
+after browsed-back-1 xdotool key Next || fail "Page Down changed nothing"
 [[ $(photo_seen browsed-back-1) == "$photo1" ]] || fail "Page Down did not show the first photo earned"
-xdotool key Next
-sleep 0.3
-shot browsed-back-0
+after browsed-back-0 xdotool key Next || fail "Page Down changed nothing the second time"
 photo0=$(photo_seen browsed-back-0)
 [[ $photo0 != "$photo1" && $photo0 != "$photo2" ]] || fail "Page Down did not show the set's first photo"
 quit_game
@@ -186,25 +121,19 @@ else
 fi
 export HOME=$xvfb_runtime/home
 mkdir -p "$HOME"
-start_game() {
-  "${tracer[@]}" "$run/tessarin" "$@" >>"$shots/game.log" 2>&1 &
+start_game() { # shot [option]
+  "${tracer[@]}" "$run/tessarin" "${@:2}" >>"$shots/game.log" 2>&1 &
   game=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
-    fail "no window titled ТЕССАРИН appeared"
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  menu=$((HEIGHT - 456))
-  bx=$((X + 5))
-  by=$((Y + menu + 2))
+  wid=$(wait_window '^ТЕССАРИН$') || fail "no window titled ТЕССАРИН appeared"
+  game_geometry "$wid"
   xdotool windowfocus --sync "$wid" || true
-  sleep 0.5
+  shot_until "$1" || fail "the game's window did not settle"
 }
-start_game --no-save
-shot catalogue-no-save
+start_game catalogue-no-save --no-save
 [[ $(mark_pixel catalogue-no-save) != "0,0,0" ]] || fail "a mark with --no-save"
 choose_the_set
 answer shall-we-start-no-save
-sleep 0.3
-shot no-save
+shot_until no-save piece_dealt no-save || fail "no level dealt with --no-save"
 [[ $(photo_seen no-save) == "$photo0" ]] || fail "--no-save did not begin at the first photo"
 for level in 1 2; do
   put_down_the_figure no-save-level-$level

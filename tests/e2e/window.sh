@@ -10,18 +10,15 @@
 #   window.sh RUN_DIR [SHOT_DIR]
 # Exits with 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-for tool in xdotool xwininfo xprop xdpyinfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
-convert=/usr/bin/convert
+source "$(dirname "$0")/screen.sh"
+skip_unless Xvfb
+need xdotool xwininfo xprop xdpyinfo import
 
 run=$(cd "$1" && pwd)
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
-[[ -x $run/tessarin ]] || { echo "FAIL: $run/tessarin is not built"; exit 1; }
+[[ -x $run/tessarin ]] || fail "$run/tessarin is not built"
 
-source "$(dirname "$0")/xvfb.sh"
 game=""
 wm=""
 xvfb_before_exit() {
@@ -30,31 +27,24 @@ xvfb_before_exit() {
 }
 xvfb_start || exit 1
 
-fail() { echo "FAIL: $*"; exit 1; }
-shot() { import -window root "$shots/$1.png"; }
-pixel() { $convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:; }
 expect_pixel() { # shot x y colour what
   local got
   got=$(pixel "$1" "$2" "$3")
   [[ $got == "$4" ]] || fail "$5 at $2,$3 is $got, not $4"
 }
 width_of() { xwininfo -id "$1" | awk '/^  Width:/ {print $2}'; }
-wait_width() { # window width
-  for _ in $(seq 100); do [[ $(width_of "$1") == "$2" ]] && return 0; sleep 0.05; done
-  return 1
-}
+width_is() { [[ $(width_of "$1") == "$2" ]]; }
+wait_width() { wait_for 5 width_is "$1" "$2"; }
 
 cd "$run"
 ./tessarin >"$shots/game.log" 2>&1 &
 game=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
-  fail "no window titled ТЕССАРИН appeared"
+wid=$(wait_window '^ТЕССАРИН$') || fail "no window titled ТЕССАРИН appeared"
 [[ $(xdotool getwindowname "$wid") == "ТЕССАРИН" ]] || fail "the title is '$(xdotool getwindowname "$wid")'"
 
 # The client area is 718 x 456 below the menu bar, in the middle of the screen, fixed.
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+game_geometry "$wid"
 [[ $WIDTH == 718 ]] || fail "the window is $WIDTH pixels wide"
-menu=$((HEIGHT - 456))
 ((menu >= 14 && menu <= 40)) || fail "the window is $HEIGHT pixels high: a menu bar of $menu"
 ((X >= 152 && X <= 154)) || fail "the window's left edge is at $X, not centred"
 centre_y=$(((768 - HEIGHT) / 2))
@@ -64,15 +54,10 @@ grep -q "minimum size: 718 by $HEIGHT" <<<"$hints" && grep -q "maximum size: 718
   fail "the window can be resized: $hints"
 
 # The empty board: button face with grey grid lines, inside a lowered bevel.
-bx=$((X + 5))
-by=$((Y + menu + 2))
 face="212,208,200"
 line="128,128,128"
-for _ in $(seq 40); do
-  shot start
-  [[ $(pixel start $((bx + 25)) $((by + 12))) == "$line" ]] && break
-  sleep 0.1
-done
+pixel_is() { [[ $(pixel "$1" "$2" "$3") == "$4" ]]; }
+shot_until start pixel_is start $((bx + 25)) $((by + 12)) "$line" || true
 expect_pixel start $((bx + 12)) $((by + 12)) "$face" "an empty cell"
 expect_pixel start $((bx + 25)) $((by + 12)) "$line" "the first vertical grid line"
 expect_pixel start $((bx + 375)) $((by + 440)) "$line" "the last vertical grid line"
@@ -87,17 +72,13 @@ xdotool windowfocus --sync "$wid"
 xdotool key space
 wait_width "$wid" 409 || fail "Space did not narrow the window (width $(width_of "$wid"))"
 shot narrow
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+game_geometry "$wid"
 ((X >= 152 && X <= 154)) || fail "the narrow window moved to $X"
 xdotool key space
 wait_width "$wid" 718 || fail "Space did not widen the window again (width $(width_of "$wid"))"
 
 # "Игра" opens with a click; "Выход", its last item, ends the game.
-xdotool mousemove --sync $((X + 20)) $((Y + menu / 2)) click 1
-sleep 0.3
-shot menu
-xdotool key Up Return
-xvfb_wait_exit "$game"
+quit_through_menu menu
 status=$xvfb_status
 [[ -n $status ]] || fail "the game did not end after Игра > Выход"
 game=""
@@ -109,7 +90,12 @@ if ! command -v openbox >/dev/null; then
 fi
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-wait_viewable() { for _ in $(seq 60); do viewable "$1" && return 0; sleep 0.05; done; return 1; }
+hidden() { ! viewable "$1"; }
+wait_viewable() { wait_for 3 viewable "$1"; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A window's states as xprop -spy wrote them: two changes since the first, the last normal.
+came_back() { (($(grep -c 'window state' "$1") >= 3)) && [[ $(grep 'window state' "$1" | tail -1) == *Normal* ]]; }
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 # A box of the game as a window manager sees it: transient for the game's window, a dialog,
 # and Motif hints that leave out minimise (8), maximise (16) and close (32) unless allowed.
 check_box() { # window what [close]
@@ -130,62 +116,59 @@ check_box() { # window what [close]
     ((!(functions & 32))) || fail "the $2's Motif hints allow close: $motif"
   fi
   # Openbox keeps minimise and close on every dialog with a title bar; minimised, the box
-  # and the game's window come back at once.
+  # and the game's window come back at once: the box's state is watched changing twice (it
+  # may read normal both times, so quick is the way back), and then both must be shown.
+  local states=$xvfb_runtime/states-$1 spy
+  xprop -id "$1" -spy WM_STATE >"$states" 2>/dev/null &
+  spy=$!
+  wait_for 5 grep -q 'window state' "$states" || true
   xdotool windowminimize "$1"
-  sleep 0.5
+  wait_for 2 came_back "$states" || true
+  kill "$spy"
   wait_viewable "$1" || fail "the $2 stays hidden once minimised"
   wait_viewable "$wid" || fail "the game's window stays hidden once the $2 was minimised"
 }
 
 openbox --sm-disable >"$shots/openbox.log" 2>&1 &
 wm=$!
-sleep 0.5
+wait_for 10 wm_running || fail "openbox did not start"
 # No launcher on the path: the rules open in the game's own window.
 PATH=/nonexistent ./tessarin >"$shots/game-openbox.log" 2>&1 &
 game=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^ТЕССАРИН$' | head -1) ||
-  fail "no window titled ТЕССАРИН appeared under openbox"
-sleep 0.3
-# Reparented by the window manager: xwininfo tells where the client area is on the screen.
-X=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {print $NF}')
-Y=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/ {print $NF}')
-menu=$(($(xwininfo -id "$wid" | awk '/^  Height:/ {print $2}') - 456))
+wid=$(wait_window '^ТЕССАРИН$') || fail "no window titled ТЕССАРИН appeared under openbox"
+# Reparented by the window manager: its client area is where it lies once framed.
+wait_for 10 framed "$wid" || fail "openbox did not frame the window"
+game_geometry "$wid"
 
 # The question of the first set.
-xdotool mousemove --sync $((X + 411 + 2 + 5 + 70)) $((Y + menu + 2 + 5 + 70)) click 1
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vurivovevo$' | head -1) ||
-  fail "no message box appeared under openbox"
-sleep 0.3
-shot message-box
+read -r tx ty <<<"$(first_thumbnail)"
+xdotool mousemove --sync "$tx" "$ty" click 1
+box=$(wait_window '^Vurivovevo$') || fail "no message box appeared under openbox"
+wait_for 10 framed "$box" || fail "openbox did not frame the message box"
+shot_until message-box || fail "the message box did not settle"
 check_box "$box" "message box"
-sleep 0.3
-shot message-box-back
+shot_until message-box-back || fail "the message box did not settle again"
 xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 60); do viewable "$box" || break; sleep 0.05; done
-viewable "$box" && fail "the message box did not close by its button"
+wait_for 3 hidden "$box" || fail "the message box did not close by its button"
 
 # "Помощь", "О программе".
 xdotool windowfocus --sync "$wid"
-xdotool mousemove --sync $((X + 111)) $((Y + menu / 2)) click 1
-sleep 0.3
+xdotool mousemove --sync $((X + 111)) $((Y + menu / 2))
+after help-menu xdotool click 1 || fail "the menu Помощь did not open"
 xdotool key Down Down Return
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^О программе$' | head -1) ||
-  fail "no About box appeared"
-sleep 0.3
-shot about-box
+about=$(wait_window '^О программе$' 10) || fail "no About box appeared"
+wait_for 10 framed "$about" || fail "openbox did not frame the About box"
+shot_until about-box || fail "the About box did not settle"
 check_box "$about" "About box" close
 # Alt+F4 is openbox's close: the box's close box.
 xdotool windowactivate --sync "$about" key alt+F4
-for _ in $(seq 60); do viewable "$about" || break; sleep 0.05; done
-viewable "$about" && fail "the About box did not close by its close box"
+wait_for 3 hidden "$about" || fail "the About box did not close by its close box"
 
 # F1 without a launcher: "Правила" in a window of the game.
 xdotool windowfocus --sync "$wid"
 xdotool key F1
-rules=$(timeout 10 xdotool search --sync --onlyvisible --name '^Правила$' | head -1) ||
-  fail "F1 showed no rules without a desktop launcher"
-sleep 0.5
-shot rules-viewer
+rules=$(wait_window '^Правила$' 10) || fail "F1 showed no rules without a desktop launcher"
+shot_until rules-viewer || fail "the rules did not settle"
 kill "$game"
 wait "$game" 2>/dev/null || true
 game=""

@@ -3,7 +3,7 @@
 # --version and --help of the programs, without a display:   cli.sh GAME PACK VERSION EDITOR
 set -euo pipefail
 game=$1 pack=$2 version=$3 editor=${4:-}
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/fail.sh"
 
 [[ $("$game" --version) == "tessarin $version" ]] || fail "tessarin --version: $("$game" --version)"
 [[ $("$game" -v) == "tessarin $version" ]] || fail "tessarin -v"

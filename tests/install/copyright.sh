@@ -4,7 +4,7 @@
 #   copyright.sh SOURCE_DIR
 set -euo pipefail
 src=$1
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/fail.sh"
 
 # file -> licence, from the copyright file's stanzas.
 declare -A licence

@@ -7,7 +7,7 @@ set -euo pipefail
 script=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/fail.sh"
 
 # prefix | launcher folder | data folder | game binary; @ stands for the prefix in use.
 cases=(

@@ -7,7 +7,7 @@ dist=$1 id=$2
 for tool in desktop-file-validate appstreamcli mandoc; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/bootstrap installs it)"; exit 77; }
 done
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/fail.sh"
 
 for name in "$id" "${id}Editor"; do
   out=$(desktop-file-validate "$dist/applications/$name.desktop" 2>&1) && [[ -z $out ]] ||

@@ -19,7 +19,7 @@ base_xml=/usr/share/mime/packages/freedesktop.org.xml
 [[ -f $base_xml ]] || { echo "shared-mime-info is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/fail.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }

@@ -8,13 +8,12 @@ src=$1 version=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/../support/fail.sh"
 
 pages=("$src/assets/rules.htm")
 for language in "$@"; do
   page=$src/assets/rules.$language.htm
-  if [[ -f $page ]]; then pages+=("$page"); else fail "no rules page for $language ($page)"; fi
+  if [[ -f $page ]]; then pages+=("$page"); else fail_later "no rules page for $language ($page)"; fi
 done
 
 for page in "${pages[@]}"; do
@@ -23,10 +22,10 @@ for page in "${pages[@]}"; do
     out=$work/$system-$name
     if ! cmake -DSOURCE="$page" -DTARGET="$out" -DSYSTEM=$system -DVERSION="$version" \
       -P "$src/cmake/RulesPage.cmake" >"$work/log" 2>&1; then
-      fail "$name for $system: $(cat "$work/log")"
+      fail_later "$name for $system: $(cat "$work/log")"
       continue
     fi
-    grep -qE "(^|[^0-9.])${version//./\\.}([^0-9]|$)" "$out" || fail "$name for $system: no version $version"
+    grep -qE "(^|[^0-9.])${version//./\\.}([^0-9]|$)" "$out" || fail_later "$name for $system: no version $version"
     if [[ $system == Linux ]]; then
       want=('~/.local/share/tessarin/sets' '$XDG_DATA_HOME/tessarin/sets' '<code>tessarin-editor</code>')
       never=('%APPDATA%' 'tessarin-editor.exe')
@@ -35,10 +34,10 @@ for page in "${pages[@]}"; do
       never=('.local/share' 'XDG_DATA_HOME')
     fi
     for text in "${want[@]}"; do
-      grep -qF -- "$text" "$out" || fail "$name for $system does not name $text"
+      grep -qF -- "$text" "$out" || fail_later "$name for $system does not name $text"
     done
     for text in "${never[@]}"; do
-      ! grep -qF -- "$text" "$out" || fail "$name for $system names $text"
+      ! grep -qF -- "$text" "$out" || fail_later "$name for $system names $text"
     done
   done
 done
@@ -49,7 +48,7 @@ printf '<p>@PLAYER_SET_FOLDER@</p>\n' >"$work/unknown.htm"
 for bad in open unknown; do
   if cmake -DSOURCE="$work/$bad.htm" -DTARGET="$work/$bad.out" -DSYSTEM=Windows -DVERSION=1 \
     -P "$src/cmake/RulesPage.cmake" >/dev/null 2>&1; then
-    fail "a page with an $bad marker or placeholder was filled"
+    fail_later "a page with an $bad marker or placeholder was filled"
   fi
 done
 exit $failed

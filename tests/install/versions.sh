@@ -4,7 +4,7 @@
 # and the manual pages carry.   versions.sh SOURCE_DIR BUILD_DIR VERSION APP_ID
 set -euo pipefail
 src=$1 build=$2 version=$3 id=$4
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/fail.sh"
 
 newest=$(sed -n '1s/^tessarin (\([^)]*\)).*/\1/p' "$src/debian/changelog")
 [[ ${newest%-*} == "$version" ]] ||

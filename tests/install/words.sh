@@ -10,8 +10,7 @@ src=$1 game=$2 editor=$3 pack=$4
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/../support/fail.sh"
 # The translations of a .ts file, each of one line or more.
 translations() { awk '/<translation/ { on = 1 } on { print } /<\/translation>/ { on = 0 }'; }
 
@@ -118,9 +117,9 @@ while read -r mode file text; do
     path=$work/translations
   fi
   case $mode in
-    +) grep -qF -- "$text" "$path" || fail "$file lacks '$text'" ;;
-    -) ! grep -qF -- "$text" "$path" || fail "$file still has '$text'" ;;
-    =) grep -qxF -- "$text" "$path" || fail "$file has no line '$text'" ;;
+    +) grep -qF -- "$text" "$path" || fail_later "$file lacks '$text'" ;;
+    -) ! grep -qF -- "$text" "$path" || fail_later "$file still has '$text'" ;;
+    =) grep -qxF -- "$text" "$path" || fail_later "$file has no line '$text'" ;;
   esac
 done <<<"$cases"
 
@@ -134,7 +133,7 @@ english() {
   cat "$work/game-help" "$work/editor-help" "$work/pack-help"
 }
 if figures=$(english | grep -iwE 'figures?'); then
-  fail "English says figure: $figures"
+  fail_later "English says figure: $figures"
 fi
 
 # The Alt letters of each window are checked on the windows themselves, in every language

@@ -7,7 +7,7 @@ set -euo pipefail
 wine_run=$1
 folder=$2
 linux_pack=$3
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/fail.sh"
 cd "$folder"
 sets=(*.p_g)
 [[ ${#sets[@]} == 12 ]] || fail "${#sets[@]} sets in $folder, not 12"

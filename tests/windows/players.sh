@@ -20,14 +20,11 @@ shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool wine import localedef script iconv; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/bootstrap --windows installs it)"; exit 1; }
-done
-convert=/usr/bin/convert
-fail() { echo "FAIL: $*"; exit 1; }
 
 xvfb_screen=1366x768x24
-source "$here/../e2e/xvfb.sh"
+source "$here/../e2e/screen.sh"
+bootstrap="scripts/bootstrap --windows"
+need Xvfb xdotool wine import localedef script iconv
 xvfb_before_exit() { [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null || true; }
 xvfb_start || exit 1
 export WINEDEBUG=-all
@@ -56,47 +53,30 @@ winpath() { echo "Z:${1//\//\\}"; }
 
 # w COMMAND...: a command as the player, in the player's prefix and language.
 w() { env LOCPATH="$locales" LC_ALL="$locale" LANG="$locale" USER="$user" HOME="$home" "$@"; }
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-wait_window() { # TITLE_REGEX [SECONDS]: the window's id
-  local id
-  for _ in $(seq $((${2:-60} * 5))); do
-    id=$(visible "$1") && [[ -n $id ]] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
 # The question before a level: titled "Vurivovevo" in Russian, the game's name elsewhere, which
 # xdotool (matching without case) cannot tell from the game's "TESSARIN": the small window.
 question='^(Vurivovevo|Tessarin|Тессарин|Тессарін|ТЕССАРИН|ТЕССАРІН)$'
-wait_question() { # SECONDS: the question's id
-  local id X Y WIDTH HEIGHT SCREEN WINDOW
-  for _ in $(seq $(($1 * 5))); do
-    for id in $(xdotool search --onlyvisible --name "$question" 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      ((WIDTH < 600)) && { echo "$id"; return 0; }
-    done
-    sleep 0.2
+# A window of the question's names whose width passes the test ("< 600", "== 718").
+named_window() {
+  local id width
+  for id in $(xdotool search --onlyvisible --name "$question" 2>/dev/null); do
+    width=$(xwininfo -id "$id" | awk '/^  Width:/ {print $2}')
+    ((width $1)) && { echo "$id"; return 0; }
   done
   return 1
 }
-wait_game() { # SECONDS: the game's window's id
-  local id X Y WIDTH HEIGHT SCREEN WINDOW
-  for _ in $(seq $(($1 * 5))); do
-    for id in $(xdotool search --onlyvisible --name "$question" 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      ((WIDTH == 718)) && { echo "$id"; return 0; }
-    done
-    sleep 0.2
-  done
-  return 1
-}
-# rgb of one pixel of a screenshot, and whether it is near a colour.
-pixel() { $convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
-near() { # "R G B" R G B
+wait_question() { wait_for "$1" named_window "< 600"; } # SECONDS: the question's id
+wait_game() { wait_for "$1" named_window "== 718"; }    # SECONDS: the game's window's id
+# Whether a pixel of a screenshot ("R,G,B") is near a colour.
+near() { # "R,G,B" R G B
   local r g b
-  read -r r g b <<<"$1"
+  IFS=, read -r r g b <<<"$1"
   ((${r} - $2 < 30 && $2 - r < 30 && g - $3 < 30 && $3 - g < 30 && b - $4 < 30 && $4 - b < 30))
 }
+# The set's first photo, blue, is in the photo panel.
+photo_shown() { near "$(pixel "$1" $((left + 147)) $((top + 218)))" 0 100 250; }
+# Another window than the one given, once one shows.
+other_window() { xdotool search --onlyvisible --name . 2>/dev/null | grep -vx "$1" | head -1 | grep .; }
 # The registry as text, one line per key and value, without Wine's own bookkeeping.
 registry() { # FILE
   local hive
@@ -194,36 +174,32 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   # the folder put before the name it suggests.
   w wine "$dir/tessarin-editor.exe" "$incoming" >"$shot-editor.log" 2>&1 &
   local editor
-  editor=$(wait_window "^$set_name\\.p_g") || fail "$user: the workshop showed no window for the set: $(cat "$shot-editor.log")"
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$editor")"
+  editor=$(wait_window "^$set_name\\.p_g" 60) || fail "$user: the workshop showed no window for the set: $(cat "$shot-editor.log")"
+  shot_until "$n-editor" || fail "$user: the workshop's window did not settle"
+  game_geometry "$editor"
   ((X >= 0 && Y >= 0 && X + WIDTH <= 1366 && Y + HEIGHT <= 768)) ||
     fail "$user: the workshop (${WIDTH}x$HEIGHT at $X,$Y) does not fit the 1366 x 768 screen"
-  import -window root "$shot-editor.png"
   xdotool windowfocus --sync "$editor"
   xdotool key ctrl+shift+s
   local dialog=""
-  for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --name . 2>/dev/null | grep -vx "$editor" | head -1 || true)
-    [[ -n $dialog ]] && break
-    sleep 0.2
-  done
-  [[ -n $dialog ]] || fail "$user: Save as showed no dialog"
-  sleep 1
+  dialog=$(wait_for 20 other_window "$editor") || fail "$user: Save as showed no dialog"
+  shot_until "$n-save-dialog" || fail "$user: the Save as dialog did not settle"
   xdotool windowfocus --sync "$dialog"
   xdotool key Home
   xdotool type --delay 20 '..\sets\'
   xdotool key Return
   local saved=$roaming/Tessarin/sets/$set_name.p_g
-  for _ in $(seq 100); do [[ -s $saved ]] && break; sleep 0.2; done
-  [[ -s $saved ]] || { import -window root "$shot-save.png"; fail "$user: the workshop saved no '$set_name.p_g' into the player folder"; }
+  set_saved() { [[ -s $saved ]]; }
+  wait_for 20 set_saved || true
+  [[ -s $saved ]] || { shot "$n-save"; fail "$user: the workshop saved no '$set_name.p_g' into the player folder"; }
   # Made smaller and closed, it keeps that size in the player's choices in %APPDATA%\Tessarin.
-  sleep 0.5
+  shot_until "$n-saved" || fail "$user: the workshop did not settle after saving"
   xdotool windowsize --sync "$editor" 1000 600
   xdotool windowfocus --sync "$editor"
   xdotool key ctrl+q
   local choices=$roaming/Tessarin/settings.json
-  for _ in $(seq 50); do grep -q '"workshopSize"' "$choices" 2>/dev/null && break; sleep 0.2; done
+  size_kept() { grep -q '"workshopSize"' "$choices" 2>/dev/null; }
+  wait_for 10 size_kept || true
   tr -d ' \n' <"$choices" 2>/dev/null | grep -q '"workshopSize":{"height":600,"width":1000}' ||
     fail "$user: the workshop kept no size of 1000 x 600 in $choices: $(cat "$choices" 2>/dev/null)"
   w wineserver -k 2>/dev/null || true
@@ -234,29 +210,27 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   w wine "$dir/tessarin.exe" >"$shot-game.log" 2>&1 &
   local game
   game=$(wait_game 60) || fail "$user: no game window: $(cat "$shot-game.log")"
-  sleep 2
-  eval "$(xdotool getwindowgeometry --shell "$game")"
-  local menu_bar=$((HEIGHT - 456)) found=""
+  shot_until "$n-game" || fail "$user: the game's window did not settle"
+  game_geometry "$game"
+  local found=""
   # The bar's handle dragged to its right end, then its arrow, until the set shows whole.
-  xdotool mousemove --sync $((X + 445)) $((Y + menu_bar + 456 - 10)) mousedown 1
-  xdotool mousemove --sync $((X + 420 + 400)) $((Y + menu_bar + 456 - 10)) mouseup 1
+  xdotool mousemove --sync $((X + 445)) $((top + 456 - 12)) mousedown 1
+  xdotool mousemove --sync $((X + 420 + 400)) $((top + 456 - 12)) mouseup 1
+  shot_until "$n-catalogue" || true
+  xdotool mousemove --sync $((X + 694)) $((top + 456 - 12))
   for _ in $(seq 20); do
-    sleep 0.3
-    import -window root "$shot-catalogue.png"
-    found=$($convert "$shot-catalogue.png" -crop "300x430+$((X + 413))+$((Y + menu_bar + 2))" +repage \
+    found=$($convert "$shot-catalogue.png" -crop "300x430+$left+$top" +repage \
       -fuzz 12% -fill black +opaque 'rgb(250,0,250)' -trim -format '%w %h %X %Y' info: 2>/dev/null || true)
     read -r fw fh fx fy <<<"${found:-0 0 0 0}"
     ((fw >= 100 && fh >= 100)) && break
-    xdotool mousemove --sync $((X + 694)) $((Y + menu_bar + 456 - 10)) click --repeat 3 --delay 30 1
+    screen_timeout=2 after "$n-catalogue" xdotool click --repeat 3 --delay 30 1 || true
   done
   ((fw >= 100 && fh >= 100)) || fail "$user: the game does not list '$set_name' (see $shot-catalogue.png)"
-  xdotool mousemove --sync $((X + 413 + ${fx#+} + fw / 2)) $((Y + menu_bar + 2 + ${fy#+} + fh / 2)) click 1
+  xdotool mousemove --sync $((left + ${fx#+} + fw / 2)) $((top + ${fy#+} + fh / 2)) click 1
   wait_question 30 >/dev/null ||
-    { import -window root "$shot-clicked.png"; fail "$user: no question after a click on the set (see $shot-clicked.png)"; }
+    { shot "$n-clicked"; fail "$user: no question after a click on the set (see $shot-clicked.png)"; }
   xdotool key Return
-  sleep 1
-  import -window root "$shot-played.png"
-  near "$(pixel "$shot-played.png" $((X + 560)) $((Y + menu_bar + 220)))" 0 100 250 ||
+  shot_until "$n-played" photo_shown "$n-played" ||
     fail "$user: the set's first photo is not shown once its level is dealt"
   w wineserver -k 2>/dev/null || true
   w wineserver -w 2>/dev/null || true
@@ -278,12 +252,9 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
     w wine "$command" "$file" >"$shot-start.log" 2>&1 &
   fi
   wait_question 60 >/dev/null || fail "$user: the set file did not open in the game: $(cat "$shot-start.log")"
-  game=$(wait_game 10)
-  sleep 1
-  import -window root "$shot-opened.png"
-  eval "$(xdotool getwindowgeometry --shell "$game")"
-  near "$(pixel "$shot-opened.png" $((X + 560)) $((Y + HEIGHT - 456 + 220)))" 0 100 250 ||
-    fail "$user: the game opened another set than the file"
+  game=$(wait_game 10) || fail "$user: no game window for the set file"
+  game_geometry "$game"
+  shot_until "$n-opened" photo_shown "$n-opened" || fail "$user: the game opened another set than the file"
   w wineserver -k 2>/dev/null || true
   w wineserver -w 2>/dev/null || true
 
@@ -300,7 +271,8 @@ player() { # USER LOCALE MODE (upgrade | allusers | user)
   step "named"
   # Uninstalled, nothing is left but the player's data and Qt's own key.
   w wine "$dir/uninstall.exe" /S >/dev/null 2>&1 || fail "$user: the uninstaller failed"
-  for _ in $(seq 100); do [[ -e $dir ]] || break; sleep 0.1; done
+  removed() { [[ ! -e $dir ]]; }
+  wait_for 10 removed || true
   w wineserver -w
   [[ ! -e $dir ]] || fail "$user: the uninstaller left $(cd "$dir" && find . | head -5)"
   [[ -s $saved ]] || fail "$user: the uninstaller removed the player's set"
