@@ -81,6 +81,15 @@ if(TARGET tessarin)
             RENAME application-x-tessarin-set.${extension})
   endforeach()
   tessarin_install_man_page(${PROJECT_SOURCE_DIR}/assets/man/tessarin.6.in 6)
+  # The game's manual page in the languages it speaks, assets/man/tessarin.xx.6.in.
+  file(GLOB translated_man_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/man/tessarin.*.6.in)
+  foreach(template IN LISTS translated_man_pages)
+    get_filename_component(name ${template} NAME)
+    string(REGEX REPLACE "^tessarin\\.(.+)\\.6\\.in$" "\\1" language ${name})
+    set(page ${TESSARIN_DIST_DIR}/man/${language}/tessarin.6)
+    configure_file(${template} ${page} @ONLY)
+    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+  endforeach()
 endif()
 
 # --- The set editor -----------------------------------------------------------------------

@@ -3,7 +3,8 @@
 """The game and the workshop as a screen reader finds them, through AT-SPI alone: every named
 control of their windows in each shipped language, none interactive left unnamed; then level 0
 of the smallest shipped set won with key events only, the board read from its accessible
-children and news (no screenshot, no pixel, no internal state). Run by atspi.sh inside a D-Bus
+children and news (no screenshot, no pixel, no internal state), the news heard as the change
+events a screen reader gets. Run by atspi.sh inside a D-Bus
 session with Xvfb and the accessibility bus up.
 
     atspi.py RUN_DIR LANGUAGE...
@@ -16,6 +17,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 run_dir, languages = sys.argv[1], sys.argv[2:]
 INTERACTIVE = {"push button", "menu item", "check menu item", "radio menu item", "toggle button",
@@ -148,11 +150,30 @@ def figure(board, i):
     return fresh(fresh(board).getChildAtIndex(i))
 
 
+# The news as a screen reader hears it: the board's description-change events.
+heard = []
+
+
+def hear(event):
+    if event.source is not None and role(event.source) == "list":
+        heard.append(event.source.description or "")
+
+
+def pump(seconds):
+    """Lets the bus deliver its events for a while."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
 def key(name, times=1):
     for _ in range(times):
         xdo("key", name)
         time.sleep(0.05)
-    time.sleep(0.15)
+    pump(0.15)
 
 
 def rows_of(board, i):
@@ -231,6 +252,7 @@ def move_figure(board, i, corner, turn):
 
 
 def play():
+    pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-description")
     process, app = start("tessarin", "--language", "en")
     main = window_id("TESSARIN")
     if not main:
@@ -288,6 +310,10 @@ def play():
             break
     else:
         fail("the level was not won in 60 moves")
+    pump(0.5)
+    if not any(h.startswith("Hint: piece") for h in heard) or "Level won" not in heard:
+        fail(f"the news was not heard as events: {heard[-5:]}")
+    print(f"heard {len(heard)} news events, the last {heard[-1]!r}")
     title, said = answer_dialog(app, main)
     if not title or not said or not all(said):
         fail(f"the message box is not named: {title!r}, {said}")

@@ -31,6 +31,10 @@ expected=(
 for language in en de uk fr es it pt_BR pl cs nl tr zh_CN ja; do
   expected+=("$data/rules.$language.htm")
 done
+# The game's manual page in the ten languages that have one.
+for language in fr es it pt_BR pl cs nl tr zh_CN ja; do
+  expected+=("$man/$language/man6/tessarin.6")
+done
 for size in 16 32 48 64 128 256; do
   expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png")
   expected+=("$share/icons/hicolor/${size}x$size/apps/$editor.png")

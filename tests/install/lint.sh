@@ -15,11 +15,15 @@ for name in "$id" "$id.Editor"; do
   appstreamcli validate --no-net --pedantic "$dist/metainfo/$name.metainfo.xml" ||
     fail "appstreamcli validate $name"
 done
-for page in "$dist/man/tessarin.6" "$dist/man/tessarin-pack.1" "$dist/man/tessarin-editor.1"; do
+for page in "$dist/man/tessarin.6" "$dist/man/tessarin-pack.1" "$dist/man/tessarin-editor.1" \
+  "$dist"/man/*/tessarin.6; do
   out=$(mandoc -T lint -W warning "$page" 2>&1) || true
   [[ -z $out ]] || fail "mandoc: $out"
   if command -v man >/dev/null; then
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >/dev/null 2>&1 || fail "man -l $page"
+    # As lintian reads them: no line troff cannot break or adjust (Chinese, Japanese).
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man --warnings $page: $warnings"
   fi
 done
 echo "desktop entry, metadata and manual pages are clean"
