@@ -97,6 +97,9 @@ if(TARGET tessarin-editor)
   install(TARGETS tessarin-editor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   tessarin_install_data_file(${PROJECT_SOURCE_DIR}/editor/tessarin-editor.desktop.in applications
                              ${TESSARIN_EDITOR_ID}.desktop)
+  # The former name, hidden and offered for no file type: what kept it still starts the editor.
+  tessarin_install_data_file(${PROJECT_SOURCE_DIR}/editor/tessarin-editor-old-id.desktop.in
+                             applications ${TESSARIN_EDITOR_OLD_ID}.desktop)
   tessarin_install_data_file(${PROJECT_SOURCE_DIR}/editor/tessarin-editor.metainfo.xml.in
                              metainfo ${TESSARIN_EDITOR_ID}.metainfo.xml)
   tessarin_install_man_page(${PROJECT_SOURCE_DIR}/editor/tessarin-editor.1.in 1)

@@ -16,10 +16,11 @@ source "$(dirname "$0")/../support/fail.sh"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
-editor=$id.Editor
+editor=${id}Editor
 expected=(
   "$games/tessarin" "$bin/tessarin-pack" "$libexec/tessarin" "$bin/tessarin-editor"
   "$share/applications/$editor.desktop" "$share/metainfo/$editor.metainfo.xml"
+  "$share/applications/$id.Editor.desktop"
   "$man/man1/tessarin-editor.1"
   "$share/applications/$id.desktop" "$share/metainfo/$id.metainfo.xml"
   "$share/icons/hicolor/scalable/apps/$id.svg"

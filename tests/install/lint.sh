@@ -9,12 +9,15 @@ for tool in desktop-file-validate appstreamcli mandoc; do
 done
 source "$(dirname "$0")/../support/fail.sh"
 
-for name in "$id" "$id.Editor"; do
+for name in "$id" "${id}Editor"; do
   out=$(desktop-file-validate "$dist/applications/$name.desktop" 2>&1) && [[ -z $out ]] ||
     fail "desktop-file-validate: $out"
   appstreamcli validate --no-net --pedantic "$dist/metainfo/$name.metainfo.xml" ||
     fail "appstreamcli validate $name"
 done
+# The workshop's former entry, kept for what still names it.
+out=$(desktop-file-validate "$dist/applications/$id.Editor.desktop" 2>&1) && [[ -z $out ]] ||
+  fail "desktop-file-validate: $out"
 for page in "$dist/man/tessarin.6" "$dist/man/tessarin-pack.1" "$dist/man/tessarin-editor.1" \
   "$dist"/man/*/tessarin.6; do
   out=$(mandoc -T lint -W warning "$page" 2>&1) || true

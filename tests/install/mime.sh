@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Set files in a file manager: on a tree installed into a fresh prefix, xdg-mime names their
-# type by the name and, without one, by the first bytes; the type has its icon, and both
-# desktop entries open it with the file they are given.
+# type by the name and, without one, by the first bytes; the type has its icon, both
+# desktop entries open it with the file they are given, and the game is the one a double click
+# opens, the workshop offered beside it; the workshop's former entry is hidden and offered for
+# no type.
 #   mime.sh BUILD_DIR APP_ID GAMESDIR GAMEDATADIR BINDIR DATADIR
 set -euo pipefail
 build=$1 id=$2 games=$3 data=$4 bin=$5 share=$6
@@ -71,7 +73,7 @@ for icon in 16x16/mimetypes/application-x-tessarin-set.png scalable/mimetypes/ap
 done
 
 # Both programs take a set file: the desktop offers them for the type.
-for entry in "$id" "$id.Editor"; do
+for entry in "$id" "${id}Editor"; do
   file=$prefix/$share/applications/$entry.desktop
   grep -qx "MimeType=$type;" "$file" || fail "$entry.desktop names no MimeType=$type;"
   grep -qE '^Exec=[^ ]+ %f$' "$file" || fail "$entry.desktop does not pass the file: $(grep ^Exec= "$file")"
@@ -79,10 +81,14 @@ done
 # The desktop's index of types and programs, which installing a package also updates.
 update-desktop-database -q "$prefix/$share/applications" || fail "update-desktop-database"
 offered=$(mime gio mime "$type")
-for entry in "$id" "$id.Editor"; do
+for entry in "$id" "${id}Editor"; do
   grep -qF "$entry.desktop" <<<"$offered" || fail "gio mime $type does not offer $entry: $offered"
 done
 default=$(mime xdg-mime query default "$type")
-[[ $default == "$id.desktop" || $default == "$id.Editor.desktop" ]] ||
-  fail "xdg-mime query default $type: '$default'"
+[[ $default == "$id.desktop" ]] || fail "xdg-mime query default $type: '$default', not the game"
+[[ $(head -1 <<<"$offered") == *": $id.desktop" ]] || fail "gio mime $type: the game is not the default: $offered"
+old=$prefix/$share/applications/$id.Editor.desktop
+grep -qx 'NoDisplay=true' "$old" || fail "the workshop's former entry is shown in menus"
+! grep -q '^MimeType=' "$old" || fail "the workshop's former entry is offered for a file type"
+grep -qE '^Exec=tessarin-editor %f$' "$old" || fail "the workshop's former entry does not start it"
 echo "set files have their type, icon and programs"

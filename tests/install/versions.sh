@@ -9,7 +9,7 @@ source "$(dirname "$0")/../support/fail.sh"
 newest=$(sed -n '1s/^tessarin (\([^)]*\)).*/\1/p' "$src/debian/changelog")
 [[ ${newest%-*} == "$version" ]] ||
   fail "debian/changelog's newest entry is $newest, CMakeLists.txt says $version: add an entry (dch -v $version)"
-for name in "$id" "$id.Editor"; do
+for name in "$id" "${id}Editor"; do
   grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$build/dist/metainfo/$name.metainfo.xml" ||
     fail "the metadata's releases of $name lack $version"
 done
