@@ -76,7 +76,9 @@ void PaintCrosses(QImage& canvas, const std::vector<HPos>& cells, const QColor& 
 // figure covers too, where a drop would be refused. Dark lines, seen without telling colours.
 inline const QColor HeldOutline(24, 24, 24);
 constexpr int HeldOutlineWidth = 2;
-inline const QColor HeldHatch(24, 24, 24);
+// The hatch black: the refused tint seen without red (protanopia) is a dark grey, and the
+// two must stay apart.
+inline const QColor HeldHatch(0, 0, 0);
 // Every this many board pixels a diagonal line of the hatch, from lower left to upper right.
 constexpr int HeldHatchPitch = 5;
 // Both within `area` only, every pixel as the whole drawing gives it; nothing with no figure held.

@@ -8,6 +8,7 @@
 #include "app/Controls.h"
 #include "boardview/BoardDrawing.h"
 #include "boardview/ChipTiles.h"
+#include "boardview/Look.h"
 #include "desktop/Zoom.h"
 #include "editor/TrialBoard.h"
 #include "tests/support/Patterns.h"
@@ -326,16 +327,22 @@ private slots:
         Form.reset();
         TrialWindow.reset();
         Zoom::Remember({}); // the next window opens at 100% again
+        SetHighContrast(false);
     }
 
     void stepsOfPlayLeaveTheFullDrawing_data() {
         QTest::addColumn<bool>("trial");
         QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("contrast");
         for (const double scale : Zoom::Steps()) {
             const QByteArray at = QByteArray::number(std::lround(scale * 100)) + "%";
-            QTest::newRow("game " + at) << false << scale;
-            QTest::newRow("trial " + at) << true << scale;
+            QTest::newRow("game " + at) << false << scale << false;
+            QTest::newRow("trial " + at) << true << scale << false;
         }
+        // The high-contrast look's grid and edges, where a step's area cuts through them.
+        QTest::newRow("game 100% high contrast") << false << 1.0 << true;
+        QTest::newRow("game 140% high contrast") << false << 1.4 << true;
+        QTest::newRow("trial 120% high contrast") << true << 1.2 << true;
     }
     // Picks, moves across and off the board, over other figures, turns by button and wheel,
     // drops that stand or go back, presses on empty cells and with other buttons, the keys,
@@ -343,6 +350,10 @@ private slots:
     void stepsOfPlayLeaveTheFullDrawing() {
         QFETCH(bool, trial);
         QFETCH(double, scale);
+        QFETCH(bool, contrast);
+        if (contrast != HighContrast())
+            Form->NContrast->trigger();
+        QCOMPARE(HighContrast(), contrast);
         if (!trial) {
             Form->ChooseZoom({scale, false});
             QCoreApplication::processEvents();
@@ -394,12 +405,18 @@ private slots:
     // whole device pixel ratio, and leaves the rest alone.
     void anAreaIsPaintedAsTheWholeDrawingPaintsIt_data() {
         QTest::addColumn<int>("tile");
+        QTest::addColumn<bool>("contrast");
         // Whole screen ratios, and the zoom's steps (120, 140, 160 and 240%).
         for (const int tile : {25, 50, 75, 30, 35, 40, 60})
-            QTest::newRow(QByteArray::number(tile).constData()) << tile;
+            QTest::newRow(QByteArray::number(tile).constData()) << tile << false;
+        for (const int tile : {25, 35, 50})
+            QTest::newRow((QByteArray::number(tile) + " high contrast").constData())
+                << tile << true;
     }
     void anAreaIsPaintedAsTheWholeDrawingPaintsIt() {
         QFETCH(int, tile);
+        QFETCH(bool, contrast);
+        SetHighContrast(contrast);
         const QImage tiles = ChipTiles::PaintSized(tile);
         const QImage whole = FullDrawing(Form->BoardFigures, tiles);
         std::mt19937 random(99);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Marks that need no colour: the held piece, its overlap hatch, the keyboard's selection, a
 // refused drop and the hint differ pairwise in shape (seen in grey) and in colour (CIE76 ΔE of
-// at least 20); the board with every mark is written out as seen normally, under simulated
-// deuteranopia, protanopia and tritanopia and in grey (ImageMagick colour matrices), to look at.
+// at least 20), measured on pictures of the board seen normally and under simulated
+// deuteranopia, protanopia and tritanopia (ImageMagick colour matrices); in grey, where no
+// colour is left, by their shapes. The pictures stay beside the test, to look at.
 
 #include "AppTestMain.h"
 
@@ -12,11 +13,14 @@
 #include "game/GameBoard.h"
 #include "tests/support/Figures.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -42,14 +46,6 @@ double DeltaE(const QColor& a, const QColor& b) {
     const TLab p = Lab(a), q = Lab(b);
     return std::sqrt((p.L - q.L) * (p.L - q.L) + (p.A - q.A) * (p.A - q.A) +
                      (p.B - q.B) * (p.B - q.B));
-}
-
-// A colour with alpha laid over a ground.
-QColor Over(const QColor& top, const QColor& ground) {
-    const double a = top.alphaF();
-    return QColor(int(top.red() * a + ground.red() * (1 - a) + 0.5),
-                  int(top.green() * a + ground.green() * (1 - a) + 0.5),
-                  int(top.blue() * a + ground.blue() * (1 - a) + 0.5));
 }
 
 constexpr int Tile = 50; // the board at 200%
@@ -79,8 +75,8 @@ QImage Marked(TMark mark) {
         board.BoardFigures.Items(1).Assign(BarFigure());
     if (mark == TMark::Held || mark == TMark::Hatch) {
         board.PickAt(HPos(2, 2));
-        if (mark == TMark::Hatch) // held is the first: the one picked lies over the other
-            board.DraggedFigure = board.BoardFigures.ItemPtr(0);
+        if (mark == TMark::Hatch) // the later one held, so it lies over the other
+            board.DraggedFigure = board.BoardFigures.ItemPtr(1);
     }
     if (mark == TMark::Selection)
         board.Selected = 0;
@@ -117,21 +113,78 @@ const char* Name(TMark m) {
 
 const TMark Marks[] = {TMark::Held, TMark::Hatch, TMark::Selection, TMark::Refused, TMark::Hint};
 
-// The mark's own colour: what tells it apart where colour is seen.
-QColor ColourOf(TMark m) {
-    switch (m) {
-    case TMark::Held:
-        return ChipTiles::Held.Face;
-    case TMark::Hatch:
-        return BoardDrawing::HeldHatch;
-    case TMark::Selection:
-        return ChipTiles::Selected.Face;
-    case TMark::Refused:
-        return Over(BoardDrawing::RefusedTint, ChipTiles::Face);
-    default:
-        return BoardDrawing::HintOutline;
-    }
+// The picture a mark changes: the hatch lies over the held piece, every other mark over the
+// plain board.
+TMark GroundOf(TMark m) {
+    return m == TMark::Hatch ? TMark::Held : TMark::None;
 }
+
+// The sheet: the bar with no mark, then with each mark, a row each.
+const TMark Rows[] = {TMark::None,      TMark::Held,    TMark::Hatch,
+                      TMark::Selection, TMark::Refused, TMark::Hint};
+
+int RowTop(TMark m) {
+    const auto at = std::find(std::begin(Rows), std::end(Rows), m) - std::begin(Rows);
+    return 10 + int(at) * (Tile + 10);
+}
+
+QImage Sheet() {
+    QImage sheet(3 * Tile + 20, int(std::size(Rows)) * (Tile + 10) + 10, QImage::Format_RGB32);
+    sheet.fill(ClBtnFace);
+    for (const TMark m : Rows) {
+        const QImage mark = Marked(m);
+        for (int y = 0; y < mark.height(); ++y)
+            for (int x = 0; x < mark.width(); ++x)
+                sheet.setPixel(10 + x, RowTop(m) + y, mark.pixel(x, y));
+    }
+    return sheet;
+}
+
+QImage RowOf(const QImage& sheet, TMark m) {
+    return sheet.copy(10, RowTop(m), 3 * Tile, Tile);
+}
+
+// The mark's own colour in a picture: the colour most of the pixels have where the mark
+// changed its ground.
+QColor ColourIn(const QImage& marked, const QImage& ground) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (marked.pixel(x, y) != ground.pixel(x, y))
+                ++counts[marked.pixel(x, y)];
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& p, const auto& q) { return p.second < q.second; });
+    return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+// The share of the bar's pixels where two marked bars lie far apart in lightness (L* by more
+// than 15): the mask of their difference in shape, whatever their colours.
+double ShapeApart(const QImage& p, const QImage& q) {
+    int apart = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            apart += std::abs(Lab(p.pixel(x, y)).L - Lab(q.pixel(x, y)).L) > 15;
+    return double(apart) / (p.width() * p.height());
+}
+
+// The views of the board: ImageMagick colour matrices, row by row (dichromacy at full severity,
+// from the physiological model of cone responses; grey by the luminance of sRGB).
+struct TView {
+    const char* Name;
+    const char* Matrix;
+    bool Colour; // whether any colour is left to tell marks apart
+};
+const TView Views[] = {
+    {"normal", "1 0 0 0 1 0 0 0 1", true},
+    {"deuteranopia",
+     "0.367322 0.860646 -0.227968 0.280085 0.672501 0.047413 -0.011820 0.042940 0.968881", true},
+    {"protanopia",
+     "0.152286 1.052583 -0.204868 0.114503 0.786281 0.099216 -0.003882 -0.048116 1.051998", true},
+    {"tritanopia",
+     "1.255528 -0.076749 -0.178779 -0.078411 0.930809 0.147602 0.004733 0.691367 0.303900", true},
+    {"grey", "0.2126 0.7152 0.0722 0.2126 0.7152 0.0722 0.2126 0.7152 0.0722", false},
+};
 
 int Grey(QRgb p) {
     return qGray(p);
@@ -143,17 +196,56 @@ class TestMarks : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyPairDiffersInColour() {
-        for (const TMark a : Marks)
-            for (const TMark b : Marks) {
-                if (a >= b)
-                    continue;
-                const double d = DeltaE(ColourOf(a), ColourOf(b));
-                QVERIFY2(d >= 20,
-                         qPrintable(QStringLiteral("%1 and %2: ΔE %3")
-                                        .arg(QLatin1String(Name(a)), QLatin1String(Name(b)))
-                                        .arg(d, 0, 'f', 1)));
-            }
+    // The sheet seen in each view, through ImageMagick as a player's eyes would see the
+    // screen: in every view each pair of marks differs in shape (a tenth of the bar at least
+    // far apart in lightness), and where colour is left, their own colours by ΔE 20 at least.
+    // Every view's ΔE of each pair is written to marks-deltas.txt beside the pictures.
+    void everyPairDiffersInEveryView() {
+        const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+        QVERIFY2(!convert.isEmpty(), "ImageMagick's convert is missing (scripts/bootstrap)");
+        QVERIFY(Sheet().save(QStringLiteral("marks.png")));
+        QStringList deltas;
+        QStringList views;
+        for (const TView& view : Views) {
+            const QString out = QStringLiteral("marks-%1.png").arg(QLatin1String(view.Name));
+            QCOMPARE(QProcess::execute(
+                         convert, {QStringLiteral("marks.png"), QStringLiteral("-color-matrix"),
+                                   QStringLiteral("3x3: ") + QLatin1String(view.Matrix), out}),
+                     0);
+            views << out;
+            const QImage seen = QImage(out).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(seen.size(), Sheet().size());
+            QString line = QLatin1String(view.Name) + QLatin1Char(':');
+            for (const TMark a : Marks)
+                for (const TMark b : Marks) {
+                    if (a >= b)
+                        continue;
+                    const QImage p = RowOf(seen, a), q = RowOf(seen, b);
+                    const double d = DeltaE(ColourIn(p, RowOf(seen, GroundOf(a))),
+                                            ColourIn(q, RowOf(seen, GroundOf(b))));
+                    const double shape = ShapeApart(p, q);
+                    const QString pair =
+                        QStringLiteral("%1/%2").arg(QLatin1String(Name(a)), QLatin1String(Name(b)));
+                    line += QStringLiteral(" %1 %2").arg(pair).arg(d, 0, 'f', 1);
+                    const QString what = QStringLiteral("%1, %2: ΔE %3, %4% apart in shape")
+                                             .arg(QLatin1String(view.Name), pair)
+                                             .arg(d, 0, 'f', 1)
+                                             .arg(shape * 100, 0, 'f', 1);
+                    QVERIFY2(shape >= 0.10, qPrintable(what));
+                    if (view.Colour)
+                        QVERIFY2(d >= 20, qPrintable(what));
+                }
+            deltas << line;
+        }
+        QFile file(QStringLiteral("marks-deltas.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write((deltas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        // All views side by side, the one picture to show.
+        QCOMPARE(QProcess::execute(convert, views + QStringList{QStringLiteral("+append"),
+                                                                QStringLiteral("marks-views.png")}),
+                 0);
+        QCOMPARE(QImage(QStringLiteral("marks-views.png")).width(),
+                 int(std::size(Views)) * Sheet().width());
     }
 
     // In grey, with no colour to tell them apart, each pair of marks still differs in the
@@ -200,53 +292,6 @@ private slots:
         QCOMPARE(strong.pixelColor(62, 50), BoardDrawing::FigureEdge);
         QCOMPARE(strong.pixelColor(50, 62), BoardDrawing::FigureEdge);
         QCOMPARE(strong.pixelColor(75, 62), plain.pixelColor(75, 62));
-    }
-
-    // Every mark on one sheet, as seen and under the simulations, written beside the test.
-    void theSheetUnderColourBlindnessAndInGrey() {
-        QImage sheet(3 * Tile + 20, int(std::size(Marks)) * (Tile + 10) + 10, QImage::Format_RGB32);
-        sheet.fill(ClBtnFace);
-        for (std::size_t i = 0; i < std::size(Marks); ++i) {
-            const QImage mark = Marked(Marks[i]);
-            for (int y = 0; y < mark.height(); ++y)
-                for (int x = 0; x < mark.width(); ++x)
-                    sheet.setPixel(10 + x, 10 + int(i) * (Tile + 10) + y, mark.pixel(x, y));
-        }
-        QVERIFY(sheet.save(QStringLiteral("marks.png")));
-        if (!QFileInfo::exists(QStringLiteral("/usr/bin/convert")))
-            QSKIP("ImageMagick is not installed");
-        // Machado, Oliveira and Fernandes (2009), full severity.
-        const struct {
-            const char* Name;
-            const char* Matrix;
-        } views[] = {
-            {"deuteranopia", "0.367322 0.860646 -0.227968 0.280085 0.672501 0.047413 -0.011820 "
-                             "0.042940 0.968881"},
-            {"protanopia", "0.152286 1.052583 -0.204868 0.114503 0.786281 0.099216 -0.003882 "
-                           "-0.048116 1.051998"},
-            {"tritanopia", "1.255528 -0.076749 -0.178779 -0.078411 0.930809 0.147602 0.004733 "
-                           "0.691367 0.303900"},
-        };
-        QStringList all{QStringLiteral("marks.png")};
-        for (const auto& view : views) {
-            const QString out = QStringLiteral("marks-%1.png").arg(QLatin1String(view.Name));
-            QCOMPARE(
-                QProcess::execute(QStringLiteral("/usr/bin/convert"),
-                                  {QStringLiteral("marks.png"), QStringLiteral("-color-matrix"),
-                                   QStringLiteral("3x3: ") + QLatin1String(view.Matrix), out}),
-                0);
-            all << out;
-        }
-        QCOMPARE(QProcess::execute(QStringLiteral("/usr/bin/convert"),
-                                   {QStringLiteral("marks.png"), QStringLiteral("-colorspace"),
-                                    QStringLiteral("Gray"), QStringLiteral("marks-grey.png")}),
-                 0);
-        all << QStringLiteral("marks-grey.png");
-        QCOMPARE(QProcess::execute(QStringLiteral("/usr/bin/convert"),
-                                   all + QStringList{QStringLiteral("+append"),
-                                                     QStringLiteral("marks-views.png")}),
-                 0);
-        QVERIFY(QImage(QStringLiteral("marks-views.png")).width() >= 5 * sheet.width());
     }
 };
 
