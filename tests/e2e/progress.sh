@@ -23,32 +23,13 @@ mkdir -p "$shots"
 game=""
 xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
 
-# The set: one pattern cell, three levels of one figure, three different photos.
+source "$(dirname "$0")/progress-steps.sh"
 work=$xvfb_runtime/work
 mkdir -p "$work/sets"
-{
-  for y in $(seq 0 17); do
-    if ((y == 8)); then echo "......#........."; else echo "................"; fi
-  done
-} >"$work/pattern.txt"
-printf '1\n1\n1\n' >"$work/counts.txt"
-mapfile -t photos < <(find "$srcdir/content" -name 'photo-*.jpg' | sort | head -3)
-env -u TESSARIN_CONTENT_KEY "$pack" build --out "$work/sets/1000.p_g" --fit \
-  --thumbnail "$srcdir/content/1000/thumbnail.jpg" --pattern "$work/pattern.txt" \
-  --counts "$work/counts.txt" "${photos[@]}" >/dev/null || fail "the set maker could not make the test's set"
+progress_make_set "$pack" "$srcdir" "$work/sets/1000.p_g"
 progress=$XDG_STATE_HOME/tessarin/progress.json
 xvfb_start || exit 1
 
-# The message boxes are titled "Vurivovevo", as designed.
-box_title='^Vurivovevo$'
-
-# The colours of a few points of the photo panel, which tell the three photos apart.
-photo_seen() {
-  local x
-  for x in 40 150 260; do
-    pixel "$1" $((left + x)) $((top + 60))
-  done | tr '\n' ' '
-}
 start_game() { # shot [option]
   "$run/tessarin" "${@:2}" >>"$shots/game.log" 2>&1 &
   game=$!
@@ -63,49 +44,9 @@ quit_game() {
   [[ ${xvfb_status:-} == 0 ]] || fail "the game did not end well after Игра > Выход: $(cat "$shots/game.log")"
   game=""
 }
-choose_the_set() {
-  local tx ty
-  read -r tx ty <<<"$(first_thumbnail)"
-  xdotool mousemove --sync "$tx" "$ty" click 1
-}
-# A pixel of the mark, in the lower right corner of the first thumbnail: black inside its
-# white outline, where the thumbnail itself is a photo.
-mark_pixel() { pixel "$1" $((left + 5 + 128)) $((top + 5 + 138)); }
-
 cd "$work/sets"
-start_game catalogue-first
-[[ $(mark_pixel catalogue-first) != "0,0,0" ]] || fail "a mark before anything was won"
-choose_the_set
-answer shall-we-start
-put_down_the_figure level-1
-answer you-won
-shot_until photo-1 || fail "the photo panel did not settle"
-photo1=$(photo_seen photo-1)
-answer shall-we-go-on
-put_down_the_figure level-2
-answer you-won-again
-shot_until photo-2 || fail "the photo panel did not settle"
-photo2=$(photo_seen photo-2)
-answer shall-we-go-on-at-level-2
-[[ $photo1 != "$photo2" ]] || fail "the two photos look the same: $photo1"
-quit_game
-[[ -f $progress ]] || fail "no progress file after two won levels"
-grep -q '"level":2' "$progress" || fail "the progress file does not keep level 2: $(cat "$progress")"
-
-# Again: the mark, then the set goes on at level 2 with the last photo, and both earlier ones
-# are there to browse.
-start_game catalogue-again
-[[ $(mark_pixel catalogue-again) == "0,0,0" ]] || fail "no mark on the thumbnail of the set played"
-choose_the_set
-answer shall-we-go-on-after-the-restart
-shot_until continued || fail "the window did not settle"
-[[ $(photo_seen continued) == "$photo2" ]] || fail "the set did not go on with the last photo earned"
-after browsed-back-1 xdotool key Next || fail "Page Down changed nothing"
-[[ $(photo_seen browsed-back-1) == "$photo1" ]] || fail "Page Down did not show the first photo earned"
-after browsed-back-0 xdotool key Next || fail "Page Down changed nothing the second time"
-photo0=$(photo_seen browsed-back-0)
-[[ $photo0 != "$photo1" && $photo0 != "$photo2" ]] || fail "Page Down did not show the set's first photo"
-quit_game
+progress_win_two_levels
+progress_go_on
 
 # --no-save, a whole game without F1 under strace: as designed, the first level with
 # "Начнем игру?", and nothing made or opened for writing in the home, XDG or working folder.
