@@ -25,13 +25,13 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
-class QTextBrowser;
 class QUrl;
 class TAboutForm;
 class TImage;
 class TLanguageMenu;
 class TMessageDialog;
 class TProgressKeeper;
+class TRulesViewer;
 class TSetLoader;
 class TZoomControl;
 
@@ -155,13 +155,9 @@ public:
     std::function<void(const QString& code)> LanguageChosen;
 
     // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
-    // The rules page of the game's language, or the Russian page where that language has
-    // none; empty without either.
-    static QString RulesPage();
     void NRulesClick(QObject* sender);
     // The rules page in a window of the game's own, for when the desktop cannot open it.
-    void ShowRules(const QString& page);
-    QTextBrowser* RulesViewer = nullptr;
+    TRulesViewer* RulesViewer = nullptr;
     // Hands the page to the desktop's viewer and answers whether it took it; unset, that is
     // the desktop's opener (desktop/Opener.h), which may answer later. A test may set it.
     std::function<bool(const QUrl& page)> DesktopOpener;

@@ -2,6 +2,7 @@
 // Every text of the window made anew in the language chosen
 #include "app/LanguageMenu.h"
 #include "app/MainUnit.h"
+#include "app/RulesViewer.h"
 #include "app/ZoomControl.h"
 
 #include "app/AboutUnit.h"
@@ -49,10 +50,6 @@ void TMainForm::RetranslateTexts() {
     IntroBox->RetranslateTips();
     // The About box is made again, in the new language, when next needed.
     ForgetAboutBox();
-    if (RulesViewer) {
-        RulesViewer->setWindowTitle(tr("Правила"));
-        const QString page = RulesPage();
-        if (RulesViewer->isVisible() && !page.isEmpty())
-            RulesViewer->setSource(QUrl::fromLocalFile(page));
-    }
+    if (RulesViewer)
+        RulesViewer->Retranslate();
 }

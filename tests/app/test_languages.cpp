@@ -10,6 +10,7 @@
 #include "app/MessageForm.h"
 #include "app/Pictures.h"
 #include "app/Records.h"
+#include "app/RulesViewer.h"
 #include "boardview/Look.h"
 #include "desktop/Language.h"
 #include "setfile/SetWriter.h"
@@ -334,7 +335,9 @@ private slots:
         PlayEveryMessage();
         QStringList texts = WindowTexts() + AboutTexts() + ErrorBoxTexts();
         // The game's own viewer of the rules, where the desktop has none.
-        Form->ShowRules(QStringLiteral(TESSARIN_SOURCE_DIR "/assets/rules.%1.htm").arg(language));
+        TRulesViewer::Show(
+            Form->RulesViewer, Form.get(),
+            QStringLiteral(TESSARIN_SOURCE_DIR "/assets/rules.%1.htm").arg(language));
         texts << Form->RulesViewer->windowTitle() << Form->RulesViewer->documentTitle();
         QCOMPARE(Messages.size(), 7);
         for (const TShownMessage& m : Messages) {
