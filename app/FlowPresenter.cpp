@@ -2,6 +2,7 @@
 // The course of a game as the window shows it: a new game, starting a level, winning, giving up
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "app/ProgressKeeper.h"
 
 #include <QAction>
 #include <QScrollArea>
@@ -53,7 +54,7 @@ void TMainForm::LevelWon() {
     // Nothing held, selected or marked behind the message.
     LeavePlay();
     // Kept at once, with the drag over: a game closed during the message loses nothing.
-    SaveProgress();
+    ProgressKeeper->SaveProgress();
     UpdateCommands();
     ShowMessage(win.FullVictory() ? tr("Полная победа!") : tr("Ты победил!"), AreaPanel);
     set.PhotoIndex = Course.ShowWonPhoto().PhotoIndex;

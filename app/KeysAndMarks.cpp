@@ -6,6 +6,7 @@
 #include "app/BoardAccess.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "app/ProgressKeeper.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -75,8 +76,8 @@ void TMainForm::NHintClick(QObject*) {
 
 bool TMainForm::event(QEvent* event) {
     // Painted the first time: the progress is read now, beside the running game.
-    if (event->type() == QEvent::Paint && ProgressWhenShown)
-        QTimer::singleShot(0, this, [this] { StartReadingProgress(); });
+    if (event->type() == QEvent::Paint && ProgressKeeper && ProgressKeeper->ReadWhenShown())
+        QTimer::singleShot(0, this, [this] { ProgressKeeper->StartReadingProgress(); });
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QMainWindow::event(event);
         // Back from a dialog, the rules viewer or another window: the keyboard is the

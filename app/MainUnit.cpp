@@ -4,7 +4,11 @@
 #include "app/AboutUnit.h"
 #include "app/Application.h"
 #include "app/Controls.h"
+#include "app/LanguageMenu.h"
+#include "app/MenuItems.h"
+#include "app/ProgressKeeper.h"
 #include "app/SetLoader.h"
+#include "app/ZoomControl.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
 #include "desktop/MenuFocus.h"
@@ -48,16 +52,31 @@ TAboutForm* AboutForm = nullptr;
 TMainForm::TMainForm(QWidget* owner) : TMainForm(owner, nullptr) {}
 
 TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool progressWhenShown)
-    : QMainWindow(owner), ProgressWhenShown(progressWhenShown), PendingSets(std::move(sets)) {
+    : QMainWindow(owner), PendingSets(std::move(sets)) {
     // The globals refer to the window while it is being built, as the handlers expect.
     MainForm = this;
     try {
         // What takes time but needs no widget runs beside the building of the window.
-        ZoomChoice = Zoom::Remembered();
+        ZoomControl = new TZoomControl(this);
+        connect(ZoomControl, &TZoomControl::Rescaled, this, [this] { ForgetAboutBox(); });
+        ProgressKeeper = new TProgressKeeper(this, Course, Sets, CurrentSet, progressWhenShown);
+        connect(ProgressKeeper, &TProgressKeeper::LeavingLevel, this, [this] { LeavePlay(); });
+        connect(ProgressKeeper, &TProgressKeeper::StartedOver, this, [this] {
+            const HData& set = Sets.Items(CurrentSet);
+            ShowPhoto(set.Photos.Items(set.PhotoIndex));
+            UpdateCommands();
+            StartLevel();
+        });
+        Languages = new TLanguageMenu(this);
+        connect(Languages, &TLanguageMenu::Chosen, this, [this](const QString& code) {
+            RetranslateTexts();
+            if (LanguageChosen)
+                LanguageChosen(code);
+        });
         // The player's choice, or else the system's (Windows' high-contrast setting).
         SetHighContrast(Settings::Value(QStringLiteral("highContrast"))
                             .toBool(HighContrastSetting::SystemAsks()));
-        const double scale = Zoom::OpeningScale(ZoomChoice);
+        const double scale = ZoomControl->OpeningScale();
         std::future<QImage> tiles = StartPaintingTiles(scale);
         AlternateKey = AlternateKeyFromEnvironment();
         if (!PendingSets)
@@ -71,9 +90,9 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool prog
         if (strip.height() != AreaImage->TilePixels())
             strip = ChipTiles::PaintSized(AreaImage->TilePixels());
         AreaImage->SetTiles(strip);
-        ApplyScale(scale);
+        ZoomControl->ApplyScale(scale);
         // The About box is made when first asked for (NAboutClick).
-        StartRemembering();
+        ProgressKeeper->StartRemembering();
         LoadCatalogue();
         NNewGameClick(this);
     } catch (...) {
@@ -164,71 +183,84 @@ bool TMainForm::focusNextPrevChild(bool) {
     return false;
 }
 
-QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
-                                void (TMainForm::*handler)(QObject*)) {
-    QList<QKeySequence> keys;
-    if (key)
-        keys << QKeySequence(key);
-    return AddMenuItem(menu, name, caption, keys, handler);
-}
-
-QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
-                                const QList<QKeySequence>& keys,
-                                void (TMainForm::*handler)(QObject*)) {
-    auto* item = new QAction(caption, this);
-    item->setObjectName(QLatin1String(name));
-    item->setShortcuts(keys);
-    item->setShortcutContext(Qt::WindowShortcut);
-    menu->addAction(item);
-    // Also the window's own action, so the key works wherever the focus is in the window.
-    addAction(item);
-    connect(item, &QAction::triggered, this,
-            [this, item, handler] { TApplication::Guarded([&] { (this->*handler)(item); }); });
-    return item;
+void TMainForm::ForgetAboutBox() {
+    if (FAboutBox && !FAboutBox->isVisible()) {
+        delete FAboutBox;
+        FAboutBox = nullptr;
+        AboutForm = nullptr;
+    }
 }
 
 void TMainForm::CreateMenu() {
+    // Each item's handler, guarded, as a menu item calls it.
+    const auto on = [this](void (TMainForm::*handler)(QObject*)) {
+        return [this, handler](QObject* sender) { (this->*handler)(sender); };
+    };
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
     // "Игра" carries F9 in the design, but as a top-level menu it has no command: F9 does nothing.
     N1 = MainMenu1->addMenu(tr("Игра"));
     N1->setObjectName(QStringLiteral("N1"));
-    NNewGame = AddMenuItem(N1, "NNewGame", tr("Новая"), 0, &TMainForm::NNewGameClick);
-    NLose = AddMenuItem(N1, "NLose", tr("Автосборка"), Qt::Key_F8, &TMainForm::NLoseClick);
-    NUndo = AddMenuItem(N1, "NUndo", tr("Отменить ход"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                        &TMainForm::NUndoClick);
+    NNewGame = AddMenuItem(this, N1, "NNewGame", tr("Новая"), 0, on(&TMainForm::NNewGameClick));
+    NLose =
+        AddMenuItem(this, N1, "NLose", tr("Автосборка"), Qt::Key_F8, on(&TMainForm::NLoseClick));
+    NUndo = AddMenuItem(this, N1, "NUndo", tr("Отменить ход"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                        on(&TMainForm::NUndoClick));
     NUndo->setEnabled(false);
     NRedo = AddMenuItem(
-        N1, "NRedo", tr("Вернуть ход"),
+        this, N1, "NRedo", tr("Вернуть ход"),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        &TMainForm::NRedoClick);
+        on(&TMainForm::NRedoClick));
     NRedo->setEnabled(false);
-    CreateProgressMenu();
-    NExit = AddMenuItem(N1, "NExit", tr("Выход"), 0, &TMainForm::NExitClick);
+    ProgressKeeper->CreateMenu(N1, IntroBox);
+    NStartOver = ProgressKeeper->NStartOver;
+    NRecords = ProgressKeeper->NRecords;
+    NRemember = ProgressKeeper->NRemember;
+    NExit = AddMenuItem(this, N1, "NExit", tr("Выход"), 0, on(&TMainForm::NExitClick));
 
     NView = MainMenu1->addMenu(tr("Вид"));
     NView->setObjectName(QStringLiteral("NView"));
-    NSample =
-        AddMenuItem(NView, "NSample", tr("Показать образец"), Qt::Key_F2, &TMainForm::NSampleClick);
+    NSample = AddMenuItem(this, NView, "NSample", tr("Показать образец"), Qt::Key_F2,
+                          on(&TMainForm::NSampleClick));
     NSample->setEnabled(false);
-    NHint = AddMenuItem(NView, "NHint", tr("Подсказка"), Qt::Key_H, &TMainForm::NHintClick);
+    NHint =
+        AddMenuItem(this, NView, "NHint", tr("Подсказка"), Qt::Key_H, on(&TMainForm::NHintClick));
     NHint->setEnabled(false);
     N2 = NView->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    NOffOnPhoto = AddMenuItem(NView, "NOffOnPhoto", tr("Спрятать фото"), Qt::Key_Space,
-                              &TMainForm::NOffOnPhotoClick);
-    NNextPhoto = AddMenuItem(NView, "NNextPhoto", tr("Следующее фото"), Qt::Key_PageUp,
-                             &TMainForm::NNextPhotoClick);
+    NOffOnPhoto = AddMenuItem(this, NView, "NOffOnPhoto", tr("Спрятать фото"), Qt::Key_Space,
+                              on(&TMainForm::NOffOnPhotoClick));
+    NNextPhoto = AddMenuItem(this, NView, "NNextPhoto", tr("Следующее фото"), Qt::Key_PageUp,
+                             on(&TMainForm::NNextPhotoClick));
     NNextPhoto->setEnabled(false);
-    NPrevPhoto = AddMenuItem(NView, "NPrevPhoto", tr("Предыдущее фото"), Qt::Key_PageDown,
-                             &TMainForm::NPrevPhotoClick);
+    NPrevPhoto = AddMenuItem(this, NView, "NPrevPhoto", tr("Предыдущее фото"), Qt::Key_PageDown,
+                             on(&TMainForm::NPrevPhotoClick));
     NPrevPhoto->setEnabled(false);
 
     NHelp = MainMenu1->addMenu(tr("Помощь"));
     NHelp->setObjectName(QStringLiteral("NHelp"));
-    NRules = AddMenuItem(NHelp, "NRules", tr("Правила"), Qt::Key_F1, &TMainForm::NRulesClick);
-    NAbout = AddMenuItem(NHelp, "NAbout", tr("О программе"), 0, &TMainForm::NAboutClick);
-    CreateLanguageMenu();
-    CreateZoomMenu();
+    NRules =
+        AddMenuItem(this, NHelp, "NRules", tr("Правила"), Qt::Key_F1, on(&TMainForm::NRulesClick));
+    NAbout = AddMenuItem(this, NHelp, "NAbout", tr("О программе"), 0, on(&TMainForm::NAboutClick));
+    Languages->CreateMenu(NView);
+    NLanguage = Languages->NLanguage;
+    TZoomedWindow zoomed;
+    zoomed.AreaPanel = AreaPanel;
+    zoomed.AreaImage = AreaImage;
+    zoomed.GirlPanel = GirlPanel;
+    zoomed.GirlImage = GirlImage;
+    zoomed.FishkaImage = FishkaImage;
+    zoomed.IntroBox = IntroBox;
+    zoomed.MenuBar = MainMenu1;
+    zoomed.WideClientWidth = WideClientWidth;
+    zoomed.NarrowClientWidth = NarrowClientWidth;
+    zoomed.ClientHeight = ClientHeight;
+    zoomed.PhotoPanelShown = [this] { return PhotoPanelShown; };
+    ZoomControl->CreateMenu(NView, zoomed);
+    NZoom = ZoomControl->NZoom;
+    NZoomIn = ZoomControl->NZoomIn;
+    NZoomOut = ZoomControl->NZoomOut;
+    NZoomScreen = ZoomControl->NZoomScreen;
+    NContrast = ZoomControl->NContrast;
 }

@@ -4,15 +4,11 @@
 
 #include "app/Catalogue.h"
 #include "boardview/PlayBoard.h"
-#include "desktop/ProgressFile.h"
-#include "desktop/Zoom.h"
 #include "game/GameBoard.h"
 #include "game/GameCourse.h"
 #include "model/HData.h"
 
 #include <QImage>
-#include <QKeySequence>
-#include <QList>
 #include <QMainWindow>
 #include <QRect>
 #include <QRegion>
@@ -30,12 +26,14 @@ class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QTextBrowser;
-class QTimer;
 class QUrl;
 class TAboutForm;
 class TImage;
+class TLanguageMenu;
 class TMessageDialog;
+class TProgressKeeper;
 class TSetLoader;
+class TZoomControl;
 
 // The game window: owns every piece of game state; the board's state and rules come from
 // TGameBoard, and the window presents them and forwards the player's input to them.
@@ -78,17 +76,17 @@ public:
     QAction* NUndo = nullptr;
     QAction* NRedo = nullptr;
     QAction* NHint = nullptr;
-    // Added to "Вид": "Язык", the shipped languages each in its own name (LanguageMenu.cpp).
+    // Added to "Вид": "Язык", the shipped languages each in its own name (Languages' menu).
     QMenu* NLanguage = nullptr;
-    // Added to "Вид" (Zoom.cpp): "Масштаб", its steps and the keys Ctrl+Plus, Ctrl+Minus and
-    // Ctrl+0, and "Контрастный вид".
+    // Added to "Вид" (ZoomControl's): "Масштаб", its steps and the keys Ctrl+Plus, Ctrl+Minus
+    // and Ctrl+0, and "Контрастный вид".
     QMenu* NZoom = nullptr;
     QAction* NZoomIn = nullptr;
     QAction* NZoomOut = nullptr;
     QAction* NZoomScreen = nullptr;
     QAction* NContrast = nullptr;
-    // Added to "Игра" after "Вернуть ход" (Progress.cpp): "Начать набор заново", "Рекорды" and
-    // the checkable "Запоминать успехи".
+    // Added to "Игра" after "Вернуть ход" (ProgressKeeper's): "Начать набор заново", "Рекорды"
+    // and the checkable "Запоминать успехи".
     QAction* NStartOver = nullptr;
     QAction* NRecords = nullptr;
     QAction* NRemember = nullptr;
@@ -138,19 +136,11 @@ public:
     void NRedoClick(QObject* sender);
     void NHintClick(QObject* sender);
 
-    // The player's progress across runs (Progress.cpp): kept by the course while remembering,
-    // written after each won level and each change, shown on the thumbnails.
-    HProgress Progress;
-    TProgressFile ProgressFile;
-    void NStartOverClick(QObject* sender);
-    void NRecordsClick(QObject* sender);
-    void NRememberClick(QObject* sender);
-    // Writes the progress (merged with the file) and shows it on the thumbnails again.
-    void SaveProgress();
-    // A question in a two-button box titled with the game's name: true for `yes`. A test may
-    // set QuestionHook to answer instead of a person.
-    bool Ask(const QString& text, const QString& yes, const QString& no);
-    std::function<bool(const QString& text)> QuestionHook;
+    // The player's progress across runs (app/ProgressKeeper.h), the zoom and high-contrast
+    // look (app/ZoomControl.h) and the language menu (app/LanguageMenu.h), the window's own.
+    TProgressKeeper* ProgressKeeper = nullptr;
+    TZoomControl* ZoomControl = nullptr;
+    TLanguageMenu* Languages = nullptr;
 
     // Photo panel (PhotoPanel.cpp).
     void NOffOnPhotoClick(QObject* sender);
@@ -160,20 +150,8 @@ public:
     // The photo's name for a screen reader: set, number, earned or not.
     void NamePhoto();
 
-    // The zoom (Zoom.cpp): every control, font, picture and dialog at the scale, the window
-    // fixed at its size and centred again; the choice is remembered.
-    void NZoomInClick(QObject* sender);
-    void NZoomOutClick(QObject* sender);
-    void NZoomStepClick(QObject* sender);
-    void NContrastClick(QObject* sender);
-    void ChooseZoom(const Zoom::TChoice& choice);
-    void ApplyScale(double scale);
-    // The largest step at which the window fits its screen.
-    double ScreenScale() const;
-
-    // The language (LanguageMenu.cpp): a choice in the menu applies at once to every text of
-    // the game's windows, and LanguageChosen (set by the program, to remember it) hears it.
-    void ChooseLanguage(const QString& code);
+    // A language chosen in the menu applies at once to every text of the game's windows
+    // (Texts.cpp), and LanguageChosen (set by the program, to remember it) hears it.
     std::function<void(const QString& code)> LanguageChosen;
 
     // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
@@ -218,28 +196,13 @@ private:
     // Building the window (MainUnit.cpp).
     void CreateDesignedForm();
     void CreateMenu();
-    void CreateLanguageMenu();
-    void CreateZoomMenu();
-    void RetranslateZoom();
-    Zoom::TChoice ZoomChoice;
-    void CreateProgressMenu();
-    // Reads the progress and gives it to the course and the catalogue, when remembering.
-    void StartRemembering();
-    // The progress read on its own thread, taken in once it is there, or at once when a
-    // command needs it.
-    void TakeProgress();
-    bool ProgressWhenShown = false;
-    std::unique_ptr<TProgressReading> PendingProgress;
-    QTimer* ProgressPoll = nullptr;
-    void StartReadingProgress();
+    // Every text of the window in the language now installed (Texts.cpp).
     void RetranslateTexts();
-    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int key,
-                         void (TMainForm::*handler)(QObject*));
-    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
-                         const QList<QKeySequence>& keys, void (TMainForm::*handler)(QObject*));
     bool PhotoPanelShown = true;
     std::unique_ptr<TSetLoader> PendingSets;
     TAboutForm* FAboutBox = nullptr; // a child of the window
+    // The About box is made again, at the size and in the language of then, when next needed.
+    void ForgetAboutBox();
 
     // Play (KeysAndMarks.cpp): the board's signals connected.
     void CreatePlay();

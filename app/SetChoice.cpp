@@ -2,6 +2,7 @@
 // Choosing a set in the window: the catalogue loaded, a thumbnail chosen, a set file opened
 #include "app/Catalogue.h"
 #include "app/MainUnit.h"
+#include "app/ProgressKeeper.h"
 #include "app/SetLoader.h"
 #include "desktop/BusyCursor.h"
 #include "desktop/SetFaultText.h"
@@ -48,7 +49,7 @@ void TMainForm::OpenSetFile(const std::string& fileName) {
 
 void TMainForm::IntroClick(QObject* sender) {
     // The set may go on where the player stopped: the progress must be in.
-    TakeProgress();
+    ProgressKeeper->TakeProgress();
     const std::int32_t chosen = Thumbnails.IndexOf(sender);
     HData& set = Sets.Items(chosen);
     // The photos are read now, before anything changes: a file that is no longer what the

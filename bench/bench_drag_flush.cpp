@@ -9,6 +9,7 @@
 
 #include "app/Controls.h"
 #include "app/MainUnit.h"
+#include "app/ZoomControl.h"
 #include "bench/DragBoard.h"
 #include "boardview/Look.h"
 
@@ -63,7 +64,7 @@ void Flush() {
 void DragSteps(benchmark::State& state, std::int32_t figures, bool partial, double scale = 1.0) {
     TMainForm& form = LargestBoard(figures);
     if (LookScale() != scale) {
-        form.ApplyScale(scale);
+        form.ZoomControl->ApplyScale(scale);
         form.DrawBoard(form.BoardFigures);
         Flush();
     }

@@ -6,6 +6,7 @@
 #include "AppTestMain.h"
 
 #include "app/Controls.h"
+#include "app/ZoomControl.h"
 #include "boardview/BoardDrawing.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
@@ -355,7 +356,7 @@ private slots:
             Form->NContrast->trigger();
         QCOMPARE(HighContrast(), contrast);
         if (!trial) {
-            Form->ChooseZoom({scale, false});
+            Form->ZoomControl->ChooseZoom({scale, false});
             QCoreApplication::processEvents();
             QCOMPARE(Form->AreaImage->size(), QSize(400, 450) * scale);
             Play(Game(), 12345);

@@ -6,6 +6,7 @@
 #include "AppTestMain.h"
 
 #include "app/Controls.h"
+#include "app/ProgressKeeper.h"
 #include "app/Records.h"
 #include "desktop/ProgressFile.h"
 #include "desktop/Settings.h"
@@ -57,7 +58,7 @@ class TestProgressWindow : public QObject {
         Form = ShownMainForm();
         Form->SeedRandom(28);
         Form->MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
-        Form->QuestionHook = [this](const QString& text) {
+        Form->ProgressKeeper->QuestionHook = [this](const QString& text) {
             Questions << text;
             return Answer;
         };

@@ -7,6 +7,7 @@
 #include "app/AboutUnit.h"
 #include "app/Controls.h"
 #include "app/MessageForm.h"
+#include "app/ZoomControl.h"
 #include "boardview/Look.h"
 #include "desktop/Settings.h"
 #include "desktop/Zoom.h"
@@ -92,7 +93,7 @@ private slots:
         QFETCH(double, scale);
         for (int k = 0; k < 4; ++k)
             AddThumbnail();
-        Form->ChooseZoom({scale, false});
+        Form->ZoomControl->ChooseZoom({scale, false});
         QCOMPARE(LookScale(), scale);
         // The window: fixed at the designed client area times the scale, below its menu.
         Fit(QRect(QPoint(), Form->centralWidget()->size()), QRect(0, 0, 718, 456), scale, "client");
@@ -144,7 +145,7 @@ private slots:
                 photo.setPixel(x, y, (x % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
         Form->GirlImage->SetImage(photo);
         Form->IntroBox->hide();
-        Form->ChooseZoom({1.4, false});
+        Form->ZoomControl->ChooseZoom({1.4, false});
         const QImage shown = Form->GirlImage->grab().toImage();
         QCOMPARE(shown.size(), QSize(421, 630));
         // Stripes of one pixel at 140% blend into greys somewhere: no plain copy of pixels.
@@ -190,7 +191,7 @@ private slots:
     }
     void theMouseFindsTheSameCell() {
         QFETCH(double, scale);
-        Form->ChooseZoom({scale, false});
+        Form->ZoomControl->ChooseZoom({scale, false});
         Form->AreaImage->setEnabled(true);
         const struct {
             QPoint Board;
@@ -211,7 +212,7 @@ private slots:
     }
 
     void theChoiceIsRememberedAndTheScreenFitted() {
-        Form->ChooseZoom({1.6, false});
+        Form->ZoomControl->ChooseZoom({1.6, false});
         QCOMPARE(Zoom::Remembered().Scale, 1.6);
         Form = ShownMainForm();
         QCOMPARE(LookScale(), 1.6);
@@ -220,7 +221,7 @@ private slots:
         // By screen: the offscreen screen of 800 x 800 takes 100% at most.
         Form->NZoomScreen->trigger();
         QVERIFY(Zoom::Remembered().FitScreen);
-        QCOMPARE(LookScale(), Form->ScreenScale());
+        QCOMPARE(LookScale(), Form->ZoomControl->ScreenScale());
         QVERIFY(Form->NZoomScreen->isChecked());
         QVERIFY(Form->frameGeometry().width() <= Form->screen()->availableGeometry().width() ||
                 LookScale() == 1.0);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's progress in the window: remembering switched, a set started over, the records
+#include "app/ProgressKeeper.h"
 #include "app/Application.h"
-#include "app/MainUnit.h"
+#include "app/Catalogue.h"
+#include "app/MenuItems.h"
 #include "app/Records.h"
 #include "desktop/Settings.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMenu>
 #include <QMessageBox>
@@ -21,13 +24,23 @@ std::int64_t Now() {
 
 } // namespace
 
-void TMainForm::CreateProgressMenu() {
-    NStartOver =
-        AddMenuItem(N1, "NStartOver", tr("Начать набор заново"), 0, &TMainForm::NStartOverClick);
+TProgressKeeper::TProgressKeeper(QWidget* window, TGameCourse& course, POrderList<HData>& sets,
+                                 const std::int32_t& currentSet, bool readWhenShown)
+    : QObject(window), FWindow(window), Course(course), Sets(sets), CurrentSet(currentSet),
+      ProgressWhenShown(readWhenShown) {}
+
+void TProgressKeeper::CreateMenu(QMenu* N1, TCatalogue* catalogue) {
+    IntroBox = catalogue;
+    NStartOver = AddMenuItem(FWindow, N1, "NStartOver",
+                             QCoreApplication::translate("TMainForm", "Начать набор заново"), 0,
+                             [this](QObject* sender) { NStartOverClick(sender); });
     NStartOver->setEnabled(false);
-    NRecords = AddMenuItem(N1, "NRecords", tr("Рекорды"), 0, &TMainForm::NRecordsClick);
-    NRemember =
-        AddMenuItem(N1, "NRemember", tr("Запоминать успехи"), 0, &TMainForm::NRememberClick);
+    NRecords =
+        AddMenuItem(FWindow, N1, "NRecords", QCoreApplication::translate("TMainForm", "Рекорды"), 0,
+                    [this](QObject* sender) { NRecordsClick(sender); });
+    NRemember = AddMenuItem(FWindow, N1, "NRemember",
+                            QCoreApplication::translate("TMainForm", "Запоминать успехи"), 0,
+                            [this](QObject* sender) { NRememberClick(sender); });
     NRemember->setCheckable(true);
     // With --no-save nothing is read or written: the switch cannot be turned on either.
     NRemember->setEnabled(Settings::SavingAllowed());
@@ -35,7 +48,7 @@ void TMainForm::CreateProgressMenu() {
     NRecords->setEnabled(NRemember->isChecked());
 }
 
-void TMainForm::StartRemembering() {
+void TProgressKeeper::StartRemembering() {
     const bool on = Settings::SavingAllowed() && Settings::Remembering();
     if (!on)
         ProgressWhenShown = false;
@@ -45,7 +58,7 @@ void TMainForm::StartRemembering() {
     IntroBox->ShowProgress(on ? &Progress : nullptr);
 }
 
-void TMainForm::StartReadingProgress() {
+void TProgressKeeper::StartReadingProgress() {
     if (!ProgressWhenShown)
         return;
     ProgressWhenShown = false;
@@ -60,7 +73,7 @@ void TMainForm::StartReadingProgress() {
     ProgressPoll->start();
 }
 
-void TMainForm::TakeProgress() {
+void TProgressKeeper::TakeProgress() {
     // Needed before the window was painted: read here and now.
     if (ProgressWhenShown) {
         ProgressWhenShown = false;
@@ -76,7 +89,7 @@ void TMainForm::TakeProgress() {
         IntroBox->ShowProgress(&Progress);
 }
 
-void TMainForm::SaveProgress() {
+void TProgressKeeper::SaveProgress() {
     TakeProgress();
     if (!Course.Remembered())
         return;
@@ -84,12 +97,12 @@ void TMainForm::SaveProgress() {
     IntroBox->ShowProgress(&Progress);
 }
 
-bool TMainForm::Ask(const QString& text, const QString& yes, const QString& no) {
+bool TProgressKeeper::Ask(const QString& text, const QString& yes, const QString& no) {
     if (QuestionHook)
         return QuestionHook(text);
     // Over the records when asked from there.
     QWidget* over = QApplication::activeModalWidget();
-    QMessageBox box(over ? over : this);
+    QMessageBox box(over ? over : FWindow);
     box.setWindowTitle(TApplication::Title());
     box.setText(text);
     QPushButton* go = box.addButton(yes, QMessageBox::AcceptRole);
@@ -101,22 +114,23 @@ bool TMainForm::Ask(const QString& text, const QString& yes, const QString& no) 
     return box.clickedButton() == go;
 }
 
-void TMainForm::NStartOverClick(QObject*) {
+void TProgressKeeper::NStartOverClick(QObject*) {
     TakeProgress();
     // The level is dealt anew, so a drag ends here, as for "Автосборка".
-    LeavePlay();
-    if (!Ask(tr("Начать набор заново? Успехи этого набора пропадут."), tr("Заново"), tr("Отмена")))
+    emit LeavingLevel();
+    if (!Ask(QCoreApplication::translate("TMainForm",
+                                         "Начать набор заново? Успехи этого набора пропадут."),
+             QCoreApplication::translate("TMainForm", "Заново"),
+             QCoreApplication::translate("TMainForm", "Отмена")))
         return;
     HData& set = Sets.Items(CurrentSet);
     set.PhotoIndex = Course.StartOver(Now()).PhotoIndex;
     set.Level = Course.Chosen().Level;
     SaveProgress();
-    ShowPhoto(set.Photos.Items(set.PhotoIndex));
-    UpdateCommands();
-    StartLevel();
+    emit StartedOver();
 }
 
-void TMainForm::NRememberClick(QObject*) {
+void TProgressKeeper::NRememberClick(QObject*) {
     TakeProgress();
     const bool on = NRemember->isChecked();
     // Off, this switch is the one thing written; the progress in the file stays as it is.
@@ -130,7 +144,7 @@ void TMainForm::NRememberClick(QObject*) {
     IntroBox->ShowProgress(nullptr);
 }
 
-void TMainForm::NRecordsClick(QObject*) {
+void TProgressKeeper::NRecordsClick(QObject*) {
     TakeProgress();
     const auto levels = [this](const std::string& key) {
         for (std::int32_t i = 0; i < Sets.Count(); ++i)
@@ -146,8 +160,8 @@ void TMainForm::NRecordsClick(QObject*) {
         SaveProgress();
     };
     const auto ask = [this](const QString& text, const QString& yes) {
-        return Ask(text, yes, tr("Отмена"));
+        return Ask(text, yes, QCoreApplication::translate("TMainForm", "Отмена"));
     };
-    TRecordsDialog dialog(this, Progress, levels, forget, ask);
+    TRecordsDialog dialog(FWindow, Progress, levels, forget, ask);
     dialog.exec();
 }
