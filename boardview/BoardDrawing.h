@@ -39,7 +39,8 @@ QRect FigureRect(const HFigura& figure);
 // Marks over the figures: a refused drop's offending cells in a red tint, and the outline of
 // a hinted place along its outer edges, over whatever lies there: a band of the colour with a
 // light line inside it. Cells off the board are left out.
-inline const QColor RefusedTint(230, 0, 0, 180);
+// A light red, so that in grey too it stands apart from the dark band of the hint.
+inline const QColor RefusedTint(255, 60, 60, 170);
 inline const QColor HintOutline(112, 32, 168);
 constexpr int HintOutlineWidth = 3;
 // A light line just inside the band, so that the outline stands out on the grey of the empty
