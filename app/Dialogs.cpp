@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's message box, About box and exit command
+#include "app/Dialogs.h"
 #include "app/AboutUnit.h"
 #include "app/MainUnit.h"
 #include "app/MessageForm.h"
 
-#include <QPushButton>
+TWindowDialogs::TWindowDialogs(QWidget* window) : QObject(window), FWindow(window) {}
 
-void TMainForm::ShowMessage(const QString& text, QWidget* owner) {
-    TMessageDialog dialog(owner ? owner : this);
+void TWindowDialogs::ShowMessage(const QString& text, QWidget* owner) {
+    TMessageDialog dialog(owner ? owner : FWindow);
     dialog.SetMessage(text);
     if (MessageHook)
         MessageHook(text, dialog);
@@ -15,16 +16,23 @@ void TMainForm::ShowMessage(const QString& text, QWidget* owner) {
         dialog.exec();
 }
 
-TAboutForm* TMainForm::AboutBox() {
+TAboutForm* TWindowDialogs::AboutBox() {
     // Laying out its texts costs the first frame time and most players never open it.
     if (!FAboutBox)
-        FAboutBox = new TAboutForm(this);
+        FAboutBox = new TAboutForm(FWindow);
     AboutForm = FAboutBox;
     return FAboutBox;
 }
 
+void TWindowDialogs::ForgetAboutBox() {
+    if (FAboutBox && !FAboutBox->isVisible()) {
+        delete FAboutBox;
+        AboutForm = nullptr;
+    }
+}
+
 void TMainForm::NAboutClick(QObject*) {
-    AboutBox()->exec();
+    Dialogs->AboutBox()->exec();
 }
 
 void TMainForm::NExitClick(QObject*) {

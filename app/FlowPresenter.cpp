@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a game as the window shows it: a new game, starting a level, winning, giving up
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/MainUnit.h"
 #include "app/ProgressKeeper.h"
 
@@ -17,26 +18,26 @@ void TMainForm::ShowCourse(const POrderList<HFigura>& shown) {
 
 void TMainForm::NNewGameClick(QObject*) {
     // Chosen from the keyboard during a drag: the drag ends here, its figures are gone.
-    LeavePlay();
+    AreaImage->Leave();
     IntroBox->show();
     Course.NewGame();
     ShowCourse(SampleFigures);
 }
 
 void TMainForm::LeaveBoardEmpty() {
-    LeavePlay();
+    AreaImage->Leave();
     Course.DealFailed();
     ShowCourse(SampleFigures);
 }
 
 void TMainForm::StartLevel() {
     try {
-        LeavePlay();
+        AreaImage->Leave();
         const TLevelStart start = Course.AskLevel();
         ShowCourse(SampleFigures);
-        ShowMessage(start.Question == TLevelQuestion::Continue ? tr("Продолжим?")
-                                                               : tr("Начнем игру?"),
-                    this);
+        Dialogs->ShowMessage(start.Question == TLevelQuestion::Continue ? tr("Продолжим?")
+                                                                        : tr("Начнем игру?"),
+                             this);
         // Ends any drag: the deal replaces every board figure.
         Course.DealLevel();
     } catch (...) {
@@ -52,11 +53,11 @@ void TMainForm::LevelWon() {
     const TLevelWin win = Course.WinLevel();
     set.Level = win.Level;
     // Nothing held, selected or marked behind the message.
-    LeavePlay();
+    AreaImage->Leave();
     // Kept at once, with the drag over: a game closed during the message loses nothing.
     ProgressKeeper->SaveProgress();
     UpdateCommands();
-    ShowMessage(win.FullVictory() ? tr("Полная победа!") : tr("Ты победил!"), AreaPanel);
+    Dialogs->ShowMessage(win.FullVictory() ? tr("Полная победа!") : tr("Ты победил!"), AreaPanel);
     set.PhotoIndex = Course.ShowWonPhoto().PhotoIndex;
     ShowPhoto(set.Photos.Items(set.Level));
     UpdateCommands();
@@ -65,9 +66,9 @@ void TMainForm::LevelWon() {
 
 void TMainForm::NLoseClick(QObject*) {
     // F8 can come while a figure is held; the level is dealt anew, so the drag ends here.
-    LeavePlay();
+    AreaImage->Leave();
     Course.GiveUp();
     ShowCourse(SolvedFigures);
-    ShowMessage(tr("Повезет в другой раз!"), this);
+    Dialogs->ShowMessage(tr("Повезет в другой раз!"), this);
     StartLevel();
 }

@@ -3,7 +3,9 @@
 #include "app/MainUnit.h"
 #include "app/AboutUnit.h"
 #include "app/Application.h"
+#include "app/BoardAccess.h"
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/LanguageMenu.h"
 #include "app/MenuItems.h"
 #include "app/ProgressKeeper.h"
@@ -57,10 +59,12 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool prog
     MainForm = this;
     try {
         // What takes time but needs no widget runs beside the building of the window.
+        Dialogs = new TWindowDialogs(this);
         ZoomControl = new TZoomControl(this);
-        connect(ZoomControl, &TZoomControl::Rescaled, this, [this] { ForgetAboutBox(); });
+        connect(ZoomControl, &TZoomControl::Rescaled, Dialogs, &TWindowDialogs::ForgetAboutBox);
         ProgressKeeper = new TProgressKeeper(this, Course, Sets, CurrentSet, progressWhenShown);
-        connect(ProgressKeeper, &TProgressKeeper::LeavingLevel, this, [this] { LeavePlay(); });
+        connect(ProgressKeeper, &TProgressKeeper::LeavingLevel, this,
+                [this] { AreaImage->Leave(); });
         connect(ProgressKeeper, &TProgressKeeper::StartedOver, this, [this] {
             const HData& set = Sets.Items(CurrentSet);
             ShowPhoto(set.Photos.Items(set.PhotoIndex));
@@ -83,8 +87,7 @@ TMainForm::TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool prog
             PendingSets = TCatalogue::ReadFiles(AlternateKey);
         CreateDesignedForm();
         CreateMenu();
-        MenuFocus::ReturnAfterMenus(MainMenu1, [this] { return KeyboardHome(); });
-        CreatePlay();
+        MenuFocus::ReturnAfterMenus(MainMenu1, [this] { return centralWidget(); });
         QImage strip = tiles.get();
         AreaImage->SetScale(scale);
         if (strip.height() != AreaImage->TilePixels())
@@ -125,9 +128,10 @@ void TMainForm::CreateDesignedForm() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(WideClientWidth, ClientHeight);
-    // The keyboard's home, for the board and the catalogue alike: its keys come up to the
-    // window's own handling (event). With no widget holding the keyboard, the menu bar would
-    // keep it once lent (Alt, a menu closed by Esc) and take Esc and Enter for itself.
+    // The keyboard's home, for the board and the catalogue alike, again after every menu,
+    // dialog and window switch: its keys come up to the window's own handling (event). With no
+    // widget holding the keyboard, the menu bar would keep it once lent (Alt, a menu closed by
+    // Esc) and take Esc and Enter for itself.
     client->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(client);
     client->setFocus();
@@ -144,11 +148,35 @@ void TMainForm::CreateDesignedForm() {
     AreaPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     AreaPanel->setLineWidth(2);
 
-    // The board of this window's own rules; its input and signals are connected by CreatePlay.
+    // The board of this window's own rules, its events bound to the window's handlers.
     AreaImage = new TPlayBoard(*this, AreaPanel);
     AreaImage->setObjectName(QStringLiteral("AreaImage"));
     AreaImage->setGeometry(2, 2, BoardPixelWidth, BoardPixelHeight);
     AreaImage->setFocusPolicy(Qt::NoFocus);
+
+    // The mouse reaches the designed handlers; what they start may fail: shown here, not
+    // deep inside Qt.
+    connect(AreaImage, &TPlayBoard::Pressed, this, [this](TMouseButton button, QPoint p) {
+        TApplication::Guarded([&] { AreaImageMouseDown(AreaImage, button, p.x(), p.y()); });
+    });
+    connect(AreaImage, &TPlayBoard::Moved, this, [this](QPoint p) {
+        TApplication::Guarded([&] { AreaImageMouseMove(AreaImage, p.x(), p.y()); });
+    });
+    connect(AreaImage, &TPlayBoard::Released, this, [this](TMouseButton button, QPoint p) {
+        TApplication::Guarded([&] { AreaImageMouseUp(AreaImage, button, p.x(), p.y()); });
+    });
+    connect(AreaImage, &TPlayBoard::Wheeled, this, [this](QPoint p, int delta) {
+        TApplication::Guarded([&] { AreaImage->Wheel(p, delta); });
+    });
+    // The figures are drawn through the designed DrawFigure, with the tiles FishkaImage holds.
+    AreaImage->FigureDrawer = [this](const HFigura& figure) { DrawFigure(figure); };
+    connect(AreaImage, &TPlayBoard::TilesPainted, FishkaImage, &TImage::SetImage);
+    connect(AreaImage, &TPlayBoard::HistoryChanged, this, &TMainForm::UpdateCommands);
+    connect(AreaImage, &TPlayBoard::Won, this, &TMainForm::LevelWon);
+    // A screen reader hears each step: the board, its figures and the news (BoardAccess.h).
+    TBoardAccess::Install();
+    connect(AreaImage, &TPlayBoard::Stepped, this,
+            [this](const TBoardChange& change) { TBoardAccess::Tell(AreaImage, change); });
 
     GirlPanel = new QFrame(client);
     GirlPanel->setObjectName(QStringLiteral("GirlPanel"));
@@ -174,21 +202,9 @@ void TMainForm::CreateDesignedForm() {
     connect(IntroBox, &TCatalogue::Chosen, this, &TMainForm::IntroClick);
 }
 
-QWidget* TMainForm::KeyboardHome() const {
-    return centralWidget();
-}
-
 bool TMainForm::focusNextPrevChild(bool) {
     // Tab and Shift+Tab choose pieces; nothing else in the window takes the keyboard.
     return false;
-}
-
-void TMainForm::ForgetAboutBox() {
-    if (FAboutBox && !FAboutBox->isVisible()) {
-        delete FAboutBox;
-        FAboutBox = nullptr;
-        AboutForm = nullptr;
-    }
 }
 
 void TMainForm::CreateMenu() {

@@ -29,7 +29,7 @@ class QUrl;
 class TAboutForm;
 class TImage;
 class TLanguageMenu;
-class TMessageDialog;
+class TWindowDialogs;
 class TProgressKeeper;
 class TRulesViewer;
 class TSetLoader;
@@ -42,10 +42,9 @@ class TMainForm : public QMainWindow, public TGameBoard {
 
 public:
     explicit TMainForm(QWidget* owner = nullptr);
-    // With the reading of the set files already under way (ReadCatalogueFiles), so that it
-    // can start before the application object.
-    // The progress file may be read on a thread of its own once the window is first painted,
-    // when remembering, so that a file of many sets costs the start nothing.
+    // With the reading of the set files already under way (TCatalogue::ReadFiles), so that it
+    // can start before the application object; the progress file perhaps read once the window
+    // is first painted (TProgressKeeper).
     TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool progressWhenShown = false);
     ~TMainForm() override;
 
@@ -108,8 +107,6 @@ public:
     // A set file named on the command line: added to the catalogue for this run, after the
     // player's sets, and opened at its first level as a click on its thumbnail would. A file
     // that does not load raises, with the loader's reason, for the error box.
-    // A set that does not load or cannot be played: the reason for the error box, raised.
-    [[noreturn]] static void RefuseSet(const QString& file, const HSetFault& fault);
     void OpenSetFile(const std::string& fileName);
 
     // The course of a game (FlowPresenter.cpp; the sample, Sample.cpp).
@@ -146,9 +143,8 @@ public:
     void NOffOnPhotoClick(QObject* sender);
     void NNextPhotoClick(QObject* sender);
     void NPrevPhotoClick(QObject* sender);
+    // The photo shown, named for a screen reader: set, number, earned or not.
     void ShowPhoto(const HPicture& photo);
-    // The photo's name for a screen reader: set, number, earned or not.
-    void NamePhoto();
 
     // A language chosen in the menu applies at once to every text of the game's windows
     // (Texts.cpp), and LanguageChosen (set by the program, to remember it) hears it.
@@ -162,23 +158,14 @@ public:
     // the desktop's opener (desktop/Opener.h), which may answer later. A test may set it.
     std::function<bool(const QUrl& page)> DesktopOpener;
     void NAboutClick(QObject* sender);
-    // The one About box, made the first time it is needed (AboutForm refers to it from then).
-    TAboutForm* AboutBox();
     void NExitClick(QObject* sender);
-
-    // Every message to the player goes through here (Dialogs.cpp). A test may set MessageHook to
-    // answer instead of a person: it gets the text and the dialog that would be shown modally.
-    void ShowMessage(const QString& text, QWidget* owner);
-    std::function<void(const QString& text, TMessageDialog& dialog)> MessageHook;
+    // Every message to the player, and the About box (app/Dialogs.h).
+    TWindowDialogs* Dialogs = nullptr;
 
     // Client widths of the window with and without the photo panel.
     static constexpr int WideClientWidth = 718;
     static constexpr int NarrowClientWidth = 409;
     static constexpr int ClientHeight = 456;
-
-    // The widget that holds the keyboard for the board and the catalogue, whichever is shown;
-    // it has it again after every menu, dialog and window switch.
-    QWidget* KeyboardHome() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -196,14 +183,6 @@ private:
     void RetranslateTexts();
     bool PhotoPanelShown = true;
     std::unique_ptr<TSetLoader> PendingSets;
-    TAboutForm* FAboutBox = nullptr; // a child of the window
-    // The About box is made again, at the size and in the language of then, when next needed.
-    void ForgetAboutBox();
-
-    // Play (KeysAndMarks.cpp): the board's signals connected.
-    void CreatePlay();
-    // The level is won, given up or left: nothing held, selected or marked any more.
-    void LeavePlay();
 };
 
 extern TMainForm* MainForm;

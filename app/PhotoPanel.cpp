@@ -6,6 +6,22 @@
 
 #include <QAction>
 
+namespace {
+
+// The photo's name for a screen reader: set, number, earned or not.
+QString PhotoName(const HData& set, const QString& setName) {
+    //: The photo panel, as a screen reader names it: the set, the photo's number counted from 1
+    //: and how many the set has, and whether it is earned.
+    return TMainForm::tr("%1, фото %2 из %3, %4")
+        .arg(setName)
+        .arg(set.PhotoIndex + 1)
+        .arg(set.PhotoCount())
+        .arg(set.PhotoIndex <= set.Level ? TMainForm::tr("получено")
+                                         : TMainForm::tr("не получено"));
+}
+
+} // namespace
+
 void TMainForm::NOffOnPhotoClick(QObject*) {
     // Only the width changes: the window keeps its left edge and its height.
     PhotoPanelShown = !PhotoPanelShown;
@@ -29,26 +45,13 @@ void TMainForm::NPrevPhotoClick(QObject*) {
 
 void TMainForm::ShowPhoto(const HPicture& photo) {
     GirlImage->SetPicture(photo);
-    NamePhoto();
-}
-
-void TMainForm::NamePhoto() {
-    if (CurrentSet < 0 || CurrentSet >= Sets.Count() || !GirlImage->Picture()) {
-        GirlImage->setAccessibleName(tr("Фото"));
-        return;
-    }
-    const HData& set = Sets.Items(CurrentSet);
-    const auto* thumbnail = CurrentSet < Thumbnails.Count()
+    const bool chosen = CurrentSet >= 0 && CurrentSet < Sets.Count() && GirlImage->Picture();
+    const auto* thumbnail = chosen && CurrentSet < Thumbnails.Count()
                                 ? qobject_cast<QWidget*>(Thumbnails.Items(CurrentSet))
                                 : nullptr;
     // The set as its thumbnail names it, up to the colon.
-    const QString setName = thumbnail ? thumbnail->property("setName").toString() : QString();
-    //: The photo panel, as a screen reader names it: the set, the photo's number counted from 1
-    //: and how many the set has, and whether it is earned.
     GirlImage->setAccessibleName(
-        tr("%1, фото %2 из %3, %4")
-            .arg(setName)
-            .arg(set.PhotoIndex + 1)
-            .arg(set.PhotoCount())
-            .arg(set.PhotoIndex <= set.Level ? tr("получено") : tr("не получено")));
+        chosen ? PhotoName(Sets.Items(CurrentSet),
+                           thumbnail ? thumbnail->property("setName").toString() : QString())
+               : tr("Фото"));
 }

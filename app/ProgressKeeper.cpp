@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,7 +28,19 @@ std::int64_t Now() {
 TProgressKeeper::TProgressKeeper(QWidget* window, TGameCourse& course, POrderList<HData>& sets,
                                  const std::int32_t& currentSet, bool readWhenShown)
     : QObject(window), FWindow(window), Course(course), Sets(sets), CurrentSet(currentSet),
-      ProgressWhenShown(readWhenShown) {}
+      ProgressWhenShown(readWhenShown) {
+    if (ProgressWhenShown)
+        window->installEventFilter(this);
+}
+
+bool TProgressKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FWindow && event->type() == QEvent::Paint) {
+        FWindow->removeEventFilter(this);
+        // Beside the running game, once the paint is done.
+        QTimer::singleShot(0, this, [this] { StartReadingProgress(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void TProgressKeeper::CreateMenu(QMenu* N1, TCatalogue* catalogue) {
     IntroBox = catalogue;

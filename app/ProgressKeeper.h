@@ -26,7 +26,8 @@ class TProgressKeeper : public QObject {
 
 public:
     // `currentSet` is the window's chosen set. The progress file may be read on a thread of its
-    // own once the window is first painted (ReadWhenShown), when remembering.
+    // own once the window is first painted (readWhenShown), when remembering, so that a file
+    // of many sets costs the start nothing.
     TProgressKeeper(QWidget* window, TGameCourse& course, POrderList<HData>& sets,
                     const std::int32_t& currentSet, bool readWhenShown);
 
@@ -34,8 +35,7 @@ public:
     void CreateMenu(QMenu* game, TCatalogue* catalogue);
     // Reads the progress and gives it to the course and the catalogue, when remembering.
     void StartRemembering();
-    // The window is painted: the progress read now, if it waits for that.
-    bool ReadWhenShown() const { return ProgressWhenShown; }
+    // The progress read now on its own thread, if it waits for the window's first paint.
     void StartReadingProgress();
     // The progress read on its own thread, taken in once it is there, or at once when a
     // command needs it.
@@ -58,6 +58,10 @@ signals:
     void LeavingLevel();
     // The chosen set started over and saved: its photo and first level to show.
     void StartedOver();
+
+protected:
+    // The window's first paint starts the reading.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void NStartOverClick(QObject* sender);

@@ -14,17 +14,22 @@
 #include <string>
 #include <utility>
 
+namespace {
+
+// A set that does not load or cannot be played: the reason for the error box, raised. The
+// player reads it in the game's language; the detail goes to stderr.
+[[noreturn]] void RefuseSet(const QString& file, const HSetFault& fault) {
+    TSetFaultText::Report("tessarin", file, fault);
+    throw Exception(TSetFaultText::Message(fault, file).toStdString());
+}
+
+} // namespace
+
 void TMainForm::LoadCatalogue() {
     TBusyCursor busy;
     // The files are read on other threads, started early by the constructor. The window
     // waits for the first of them only: the rest join the catalogue while it runs.
     IntroBox->Load(std::move(PendingSets));
-}
-
-void TMainForm::RefuseSet(const QString& file, const HSetFault& fault) {
-    // The player reads the reason in the game's language; the detail goes to stderr.
-    TSetFaultText::Report("tessarin", file, fault);
-    throw Exception(TSetFaultText::Message(fault, file).toStdString());
 }
 
 void TMainForm::OpenSetFile(const std::string& fileName) {

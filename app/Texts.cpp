@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the window made anew in the language chosen
+#include "app/Dialogs.h"
 #include "app/LanguageMenu.h"
 #include "app/MainUnit.h"
 #include "app/RulesViewer.h"
@@ -49,7 +50,7 @@ void TMainForm::RetranslateTexts() {
     // Key names ("Пробел") are Qt's, translated whenever a menu is shown.
     IntroBox->RetranslateTips();
     // The About box is made again, in the new language, when next needed.
-    ForgetAboutBox();
+    Dialogs->ForgetAboutBox();
     if (RulesViewer)
         RulesViewer->Retranslate();
 }

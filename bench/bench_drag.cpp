@@ -6,6 +6,7 @@
 // bookkeeping of what to repaint.
 
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/MainUnit.h"
 #include "bench/DragBoard.h"
 #include "boardview/BoardDrawing.h"
@@ -21,7 +22,7 @@ TMainForm& LargestBoard(std::int32_t figures) {
     static TMainForm* form = nullptr;
     if (!form) {
         form = new TMainForm;
-        form->MessageHook = [](const QString&, TMessageDialog&) {};
+        form->Dialogs->MessageHook = [](const QString&, TMessageDialog&) {};
     }
     CutWholeArea(*form, figures);
     return *form;

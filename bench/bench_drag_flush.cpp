@@ -8,6 +8,7 @@
 // platform, whose backing store copies nothing on a flush.
 
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/MainUnit.h"
 #include "app/ZoomControl.h"
 #include "bench/DragBoard.h"
@@ -41,7 +42,7 @@ TMainForm& LargestBoard(std::int32_t figures) {
     static TMainForm* form = nullptr;
     if (!form) {
         form = new TMainForm;
-        form->MessageHook = [](const QString&, TMessageDialog&) {};
+        form->Dialogs->MessageHook = [](const QString&, TMessageDialog&) {};
         form->show();
         for (int i = 0; i < 1000 && !(form->windowHandle() && form->windowHandle()->isExposed());
              ++i)

@@ -7,6 +7,7 @@
 
 #include "app/BoardAccess.h"
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "desktop/Language.h"
 #include "setfile/SetWriter.h"
 #include "tests/support/Figures.h"
@@ -59,7 +60,7 @@ private slots:
         WriteSet();
         Form = ShownMainForm();
         Form->SeedRandom(9);
-        Form->MessageHook = [](const QString&, TMessageDialog&) {};
+        Form->Dialogs->MessageHook = [](const QString&, TMessageDialog&) {};
     }
     void cleanup() { Form.reset(); }
 

@@ -6,6 +6,7 @@
 #include "AppTestMain.h"
 
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/ZoomControl.h"
 #include "boardview/BoardDrawing.h"
 #include "boardview/ChipTiles.h"
@@ -313,7 +314,7 @@ class TestBoardRepaint : public QObject {
 private slots:
     void init() {
         Form = ShownMainForm();
-        Form->MessageHook = [](const QString&, TMessageDialog&) {};
+        Form->Dialogs->MessageHook = [](const QString&, TMessageDialog&) {};
         Form->SampleFigures.Clear();
         Form->SampleFigures.Add(patterns::FullRectangle());
         Form->SeedRandom(7);

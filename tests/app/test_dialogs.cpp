@@ -6,6 +6,7 @@
 
 #include "app/AboutUnit.h"
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/MessageForm.h"
 #include "boardview/Look.h"
 #include "desktop/Opener.h"
@@ -156,7 +157,7 @@ private slots:
                                                     : how == "Return" ? Qt::Key_Return
                                                                       : Qt::Key_Space);
         });
-        Form->ShowMessage(QStringLiteral("Начнем игру?"), nullptr);
+        Form->Dialogs->ShowMessage(QStringLiteral("Начнем игру?"), nullptr);
         QCOMPARE(Driver.SeenClass, QByteArray("TMessageDialog"));
         QVERIFY(!Driver.Stuck);
     }
@@ -165,7 +166,7 @@ private slots:
         bool openAfterEscape = false;
         bool openAfterClose = false;
         bool closedByButton = false;
-        Form->MessageHook = [&](const QString&, TMessageDialog& dialog) {
+        Form->Dialogs->MessageHook = [&](const QString&, TMessageDialog& dialog) {
             dialog.show();
             if (!QTest::qWaitForWindowActive(&dialog))
                 return;
@@ -176,7 +177,7 @@ private slots:
             QTest::mouseClick(dialog.MessageBtn, Qt::LeftButton);
             closedByButton = !dialog.isVisible() && dialog.result() == QDialog::Accepted;
         };
-        Form->ShowMessage(QStringLiteral("Продолжим?"), nullptr);
+        Form->Dialogs->ShowMessage(QStringLiteral("Продолжим?"), nullptr);
         QVERIFY(openAfterEscape);
         QVERIFY(openAfterClose);
         QVERIFY(closedByButton);
@@ -185,7 +186,7 @@ private slots:
     void boxesComeBackWhenMinimised() {
         // A window manager may minimise a box whatever its title bar offers.
         bool back = false;
-        Form->MessageHook = [&](const QString&, TMessageDialog& dialog) {
+        Form->Dialogs->MessageHook = [&](const QString&, TMessageDialog& dialog) {
             dialog.show();
             if (!QTest::qWaitForWindowExposed(&dialog))
                 return;
@@ -193,7 +194,7 @@ private slots:
             back = QTest::qWaitFor([&] { return dialog.isVisible() && !dialog.isMinimized(); });
             dialog.accept();
         };
-        Form->ShowMessage(QStringLiteral("Продолжим?"), nullptr);
+        Form->Dialogs->ShowMessage(QStringLiteral("Продолжим?"), nullptr);
         QVERIFY(back);
         QVERIFY(!Form->isMinimized());
 
@@ -233,7 +234,7 @@ private slots:
         QString caption;
         QWidget* parent = nullptr;
         QPoint centre;
-        Form->MessageHook = [&](const QString& text, TMessageDialog& dialog) {
+        Form->Dialogs->MessageHook = [&](const QString& text, TMessageDialog& dialog) {
             shown = text;
             caption = dialog.MessageBtn->text();
             parent = dialog.parentWidget();
@@ -242,7 +243,7 @@ private slots:
                 centre = CentreOf(dialog.frameGeometry());
             dialog.accept();
         };
-        Form->ShowMessage(QStringLiteral("Ты победил!"), owner);
+        Form->Dialogs->ShowMessage(QStringLiteral("Ты победил!"), owner);
         QCOMPARE(shown, QStringLiteral("Ты победил!"));
         QCOMPARE(caption, shown);
         QCOMPARE(parent, onBoardPanel ? owner : static_cast<QWidget*>(Form.get()));
@@ -253,8 +254,8 @@ private slots:
         // Made when first needed, not for the first frame.
         QVERIFY(!AboutForm);
         QVERIFY(!Form->findChild<TAboutForm*>());
-        QVERIFY(Form->AboutBox());
-        QCOMPARE(AboutForm, Form->AboutBox());
+        QVERIFY(Form->Dialogs->AboutBox());
+        QCOMPARE(AboutForm, Form->Dialogs->AboutBox());
         QCOMPARE(AboutForm->parentWidget(), Form.get());
         QVERIFY(AboutForm->isHidden());
         QCOMPARE(AboutForm->windowTitle(), QStringLiteral("О программе"));

@@ -7,6 +7,7 @@
 
 #include "app/AboutUnit.h"
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/MessageForm.h"
 #include "app/Pictures.h"
 #include "app/Records.h"
@@ -140,7 +141,7 @@ class TestLanguages : public QObject {
         Language::InstallLanguage(Catalogue, language);
         Form = ShownMainForm();
         Form->SeedRandom(13);
-        Form->MessageHook = [this](const QString& text, TMessageDialog& dialog) {
+        Form->Dialogs->MessageHook = [this](const QString& text, TMessageDialog& dialog) {
             QPushButton* button = dialog.MessageBtn;
             const int margin =
                 button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
@@ -172,7 +173,7 @@ class TestLanguages : public QObject {
     }
 
     QStringList AboutTexts() {
-        const TAboutForm* const about = Form->AboutBox(); // made when first needed
+        const TAboutForm* const about = Form->Dialogs->AboutBox(); // made when first needed
         QStringList texts{about->windowTitle()};
         for (QLabel* label : {about->Label1, about->Label2, about->Label3}) {
             texts << label->text();
@@ -802,7 +803,7 @@ private slots:
         Open(Language::Source());
         Form->DesktopOpener = [](const QUrl&) { return false; };
         Form->NRulesClick(nullptr);
-        QVERIFY(Form->AboutBox());
+        QVERIFY(Form->Dialogs->AboutBox());
         QStringList chosen;
         Form->LanguageChosen = [&](const QString& code) { chosen << code; };
         QMenu* menu = Form->NLanguage;

@@ -5,6 +5,7 @@
 #include "AppTestMain.h"
 
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/Pictures.h"
 #include "app/SetLoader.h"
 #include "setfile/SetWriter.h"
@@ -61,7 +62,7 @@ class TestLevelFlow : public QObject {
         WriteSets(sources);
         Form = ShownMainForm();
         Form->SeedRandom(2002);
-        Form->MessageHook = [this](const QString& text, TMessageDialog&) {
+        Form->Dialogs->MessageHook = [this](const QString& text, TMessageDialog&) {
             Messages << text;
             PatternShown << BoardShowsPattern();
         };

@@ -226,9 +226,9 @@ private slots:
     void onlyTheWindowTakesTheKeyboard() {
         // Nothing inside the window may take the focus and with it the space bar, but the
         // keyboard's home, whose keys all come up to the window.
-        QCOMPARE(Form->focusWidget(), Form->KeyboardHome());
+        QCOMPARE(Form->focusWidget(), Form->centralWidget());
         for (QWidget* child : Form->findChildren<QWidget*>()) {
-            if (child->isWindow() || child == Form->MainMenu1 || child == Form->KeyboardHome())
+            if (child->isWindow() || child == Form->MainMenu1 || child == Form->centralWidget())
                 continue;
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
         }

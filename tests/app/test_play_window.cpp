@@ -6,6 +6,7 @@
 #include "AppTestMain.h"
 
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/Pictures.h"
 #include "boardview/BoardDrawing.h"
 #include "boardview/ChipTiles.h"
@@ -71,7 +72,9 @@ class TestPlayWindow : public QObject {
         WriteSets(sets);
         Form = ShownMainForm();
         Form->SeedRandom(9);
-        Form->MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
+        Form->Dialogs->MessageHook = [this](const QString& text, TMessageDialog&) {
+            Messages << text;
+        };
         QCOMPARE(Form->Sets.Count(), sets);
         Form->IntroClick(Form->Thumbnails.Items(0));
         QCOMPARE(Form->BoardFigures.Count(), 2);
@@ -125,7 +128,9 @@ private slots:
     void menuItemsFollowThePlay() {
         WriteSets(1);
         Form = ShownMainForm();
-        Form->MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
+        Form->Dialogs->MessageHook = [this](const QString& text, TMessageDialog&) {
+            Messages << text;
+        };
         // In the menus where they belong, with their keys; nothing to do before a level.
         QCOMPARE(Form->N1->actions().indexOf(Form->NUndo),
                  Form->N1->actions().indexOf(Form->NLose) + 1);
@@ -389,7 +394,7 @@ private slots:
         };
         const QString none = QStringLiteral("selected -1 held 0 hint 0 refused 0 undo 0");
         StartLevel();
-        Form->MessageHook = [&](const QString& text, TMessageDialog&) {
+        Form->Dialogs->MessageHook = [&](const QString& text, TMessageDialog&) {
             Messages << text;
             if (text != QStringLiteral("Ты победил!") &&
                 text != QStringLiteral("Повезет в другой раз!"))
@@ -559,7 +564,9 @@ private slots:
     void theCatalogueFollowsTheArrows() {
         WriteSets(8);
         Form = ShownMainForm();
-        Form->MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
+        Form->Dialogs->MessageHook = [this](const QString& text, TMessageDialog&) {
+            Messages << text;
+        };
         auto framed = [this] {
             QList<int> on;
             for (std::int32_t i = 0; i < Form->Thumbnails.Count(); ++i)

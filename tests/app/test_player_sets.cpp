@@ -7,6 +7,7 @@
 #include "desktop/Language.h"
 
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "desktop/PlayerSets.h"
 #include "setfile/SetWriter.h"
 #include "tests/support/Fixtures.h"
@@ -116,7 +117,9 @@ private slots:
         }
         // Chosen like any other set.
         QStringList messages;
-        form->MessageHook = [&](const QString& text, TMessageDialog&) { messages << text; };
+        form->Dialogs->MessageHook = [&](const QString& text, TMessageDialog&) {
+            messages << text;
+        };
         QTest::mouseClick(static_cast<TImage*>(form->Thumbnails.Items(4)), Qt::LeftButton);
         QCOMPARE(messages, QStringList{QStringLiteral("Начнем игру?")});
         QCOMPARE(form->CurrentSet, 4);
@@ -137,7 +140,9 @@ private slots:
         TApplication::ExceptionHook = [&](const QString& message) { errors << message; };
         auto form = ShownMainForm();
         QStringList messages;
-        form->MessageHook = [&](const QString& text, TMessageDialog&) { messages << text; };
+        form->Dialogs->MessageHook = [&](const QString& text, TMessageDialog&) {
+            messages << text;
+        };
         QCOMPARE(form->Sets.Count(), 3);
 
         HData whole;
@@ -225,7 +230,9 @@ private slots:
         // The twentieth set can be brought into view and chosen.
         across->setValue(across->maximum());
         QStringList messages;
-        form->MessageHook = [&](const QString& text, TMessageDialog&) { messages << text; };
+        form->Dialogs->MessageHook = [&](const QString& text, TMessageDialog&) {
+            messages << text;
+        };
         TImage* last = ThumbnailOf(*form, form->Thumbnails.Count() - 1);
         QVERIFY(last->visibleRegion().boundingRect().width() == 143);
         QTest::mouseClick(last, Qt::LeftButton);
@@ -241,7 +248,9 @@ private slots:
         QCOMPARE(form->Sets.Count(), 2);
         QCOMPARE(form->Sets.Items(1).Pattern.Count(), 4);
         QStringList messages;
-        form->MessageHook = [&](const QString& text, TMessageDialog&) { messages << text; };
+        form->Dialogs->MessageHook = [&](const QString& text, TMessageDialog&) {
+            messages << text;
+        };
         QTest::mouseClick(ThumbnailOf(*form, 1), Qt::LeftButton);
         QCOMPARE(messages, QStringList{QStringLiteral("Начнем игру?")});
     }
@@ -300,7 +309,9 @@ private slots:
         WriteFile("elsewhere/empty.p_g", MakeSetFile(0, Fixture("grey.jpg"), {1}, bar, {}, key));
         auto form = ShownMainForm();
         QStringList messages;
-        form->MessageHook = [&](const QString& text, TMessageDialog&) { messages << text; };
+        form->Dialogs->MessageHook = [&](const QString& text, TMessageDialog&) {
+            messages << text;
+        };
         QCOMPARE(form->Sets.Count(), 2);
 
         // The reason in words for the player, the detail on stderr.
@@ -368,7 +379,9 @@ private slots:
         const QWidget* shelf = form->IntroBox->widget();
         QVERIFY(shelf->width() >= ThumbnailOf(*form, form->Sets.Count() - 1)->geometry().right());
         QStringList messages;
-        form->MessageHook = [&](const QString& text, TMessageDialog&) { messages << text; };
+        form->Dialogs->MessageHook = [&](const QString& text, TMessageDialog&) {
+            messages << text;
+        };
         QTest::mouseClick(ThumbnailOf(*form, form->Sets.Count() - 1), Qt::LeftButton);
         QCOMPARE(messages, QStringList{QStringLiteral("Начнем игру?")});
     }

@@ -6,6 +6,7 @@
 #include "AppTestMain.h"
 
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/ProgressKeeper.h"
 #include "app/Records.h"
 #include "desktop/ProgressFile.h"
@@ -57,7 +58,9 @@ class TestProgressWindow : public QObject {
         Settings::Reload();
         Form = ShownMainForm();
         Form->SeedRandom(28);
-        Form->MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
+        Form->Dialogs->MessageHook = [this](const QString& text, TMessageDialog&) {
+            Messages << text;
+        };
         Form->ProgressKeeper->QuestionHook = [this](const QString& text) {
             Questions << text;
             return Answer;
@@ -217,7 +220,7 @@ private slots:
     void twoGamesAtOnceWinningDifferentSetsBothKeepTheirWins() {
         // Both started before either won: each read a file without progress.
         std::unique_ptr<TMainForm> other = ShownMainForm();
-        other->MessageHook = [](const QString&, TMessageDialog&) {};
+        other->Dialogs->MessageHook = [](const QString&, TMessageDialog&) {};
         Choose(0);
         QTest::mouseClick(static_cast<TImage*>(other->Thumbnails.Items(1)), Qt::LeftButton);
         Form->LevelWon();

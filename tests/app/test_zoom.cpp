@@ -6,6 +6,7 @@
 
 #include "app/AboutUnit.h"
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "app/MessageForm.h"
 #include "app/ZoomControl.h"
 #include "boardview/Look.h"
@@ -128,7 +129,7 @@ private slots:
             QRect(TMessageDialog::ButtonLeft, 16, TMessageDialog::ButtonWidth, 25), scale,
             "button");
         QCOMPARE(message.font().pixelSize(), font);
-        Fit(QRect(QPoint(), Form->AboutBox()->size()),
+        Fit(QRect(QPoint(), Form->Dialogs->AboutBox()->size()),
             QRect(0, 0, TAboutForm::ClientWidth, TAboutForm::ClientHeight), scale, "about");
         // Hiding the photo panel narrows the window at the scale too.
         Form->NOffOnPhoto->trigger();

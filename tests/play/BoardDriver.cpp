@@ -3,6 +3,7 @@
 #include "BoardDriver.h"
 
 #include "app/Controls.h"
+#include "app/Dialogs.h"
 #include "tests/support/Figures.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 #include <QWheelEvent>
 
 TBoardDriver::TBoardDriver(TMainForm& form) : FForm(form) {
-    FForm.MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
+    FForm.Dialogs->MessageHook = [this](const QString& text, TMessageDialog&) { Messages << text; };
 }
 
 namespace {
