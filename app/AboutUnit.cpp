@@ -27,6 +27,8 @@ void FitWidth(QLabel* label) {
 
 } // namespace
 
+TAboutForm* AboutForm = nullptr;
+
 TAboutForm::TAboutForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {

@@ -21,3 +21,6 @@ public:
     static constexpr int ClientWidth = 297;
     static constexpr int ClientHeight = 87;
 };
+
+// The About box once made (the window's dialogs make it when first needed).
+extern TAboutForm* AboutForm;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's message box, About box and exit command
+// The game window's message box and its About box
 #include "app/Dialogs.h"
 #include "app/AboutUnit.h"
-#include "app/MainUnit.h"
 #include "app/MessageForm.h"
 
 TWindowDialogs::TWindowDialogs(QWidget* window) : QObject(window), FWindow(window) {}
@@ -29,12 +28,4 @@ void TWindowDialogs::ForgetAboutBox() {
         delete FAboutBox;
         AboutForm = nullptr;
     }
-}
-
-void TMainForm::NAboutClick(QObject*) {
-    Dialogs->AboutBox()->exec();
-}
-
-void TMainForm::NExitClick(QObject*) {
-    close();
 }

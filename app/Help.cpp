@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules page: opened in the desktop's viewer, or in the game's own window without one
+// Help: the rules page, opened in the desktop's viewer or in the game's own window without
+// one, and the About box; and the exit command
+#include "app/AboutUnit.h"
+#include "app/Dialogs.h"
 #include "app/MainUnit.h"
 #include "app/RulesViewer.h"
 #include "desktop/Language.h"
@@ -14,6 +17,14 @@
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
+
+void TMainForm::NAboutClick(QObject*) {
+    Dialogs->AboutBox()->exec();
+}
+
+void TMainForm::NExitClick(QObject*) {
+    close();
+}
 
 void TMainForm::NRulesClick(QObject*) {
     // Opened by the desktop's viewer for the file itself; the name never goes through a shell.

@@ -49,7 +49,6 @@ std::future<QImage> StartPaintingTiles(double scale) {
 } // namespace
 
 TMainForm* MainForm = nullptr;
-TAboutForm* AboutForm = nullptr;
 
 TMainForm::TMainForm(QWidget* owner) : TMainForm(owner, nullptr) {}
 

@@ -150,7 +150,7 @@ public:
     // (Texts.cpp), and LanguageChosen (set by the program, to remember it) hears it.
     std::function<void(const QString& code)> LanguageChosen;
 
-    // Help (NRulesClick, Help.cpp) and the dialogs (Dialogs.cpp).
+    // Help, the About box and the exit command (Help.cpp).
     void NRulesClick(QObject* sender);
     // The rules page in a window of the game's own, for when the desktop cannot open it.
     TRulesViewer* RulesViewer = nullptr;
@@ -176,7 +176,8 @@ private:
     // Every command, the board's input included, enabled as the flow says.
     void UpdateCommands();
 
-    // Building the window (MainUnit.cpp).
+    // Building the window (MainUnit.cpp): the designed form, its board's events bound to the
+    // handlers, and the menu.
     void CreateDesignedForm();
     void CreateMenu();
     // Every text of the window in the language now installed (Texts.cpp).
@@ -186,4 +187,3 @@ private:
 };
 
 extern TMainForm* MainForm;
-extern TAboutForm* AboutForm;
