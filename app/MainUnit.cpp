@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the game window: its designed controls and menu, with the tiles painted meanwhile
+// Building the game window: its designed controls and menu, with the tiles painted meanwhile,
+// and every text of it made anew in the language chosen
 #include "app/MainUnit.h"
 #include "app/AboutUnit.h"
 #include "app/Application.h"
@@ -9,15 +10,18 @@
 #include "app/LanguageMenu.h"
 #include "app/MenuItems.h"
 #include "app/ProgressKeeper.h"
+#include "app/RulesViewer.h"
 #include "app/SetLoader.h"
 #include "app/ZoomControl.h"
 #include "boardview/ChipTiles.h"
 #include "boardview/Look.h"
+#include "desktop/Language.h"
 #include "desktop/MenuFocus.h"
 #include "desktop/Settings.h"
 #include "platform/HighContrast.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -26,6 +30,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <future>
 #include <system_error>
@@ -278,4 +284,42 @@ void TMainForm::CreateMenu() {
     NZoomOut = ZoomControl->NZoomOut;
     NZoomScreen = ZoomControl->NZoomScreen;
     NContrast = ZoomControl->NContrast;
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && MainMenu1)
+        RetranslateTexts();
+    QMainWindow::changeEvent(event);
+}
+
+void TMainForm::RetranslateTexts() {
+    // The font follows the script of the language (CJK glyphs for Chinese and Japanese).
+    ApplyClassicFont();
+    setWindowTitle(tr("ТЕССАРИН"));
+    N1->setTitle(tr("Игра"));
+    NNewGame->setText(tr("Новая"));
+    NLose->setText(tr("Автосборка"));
+    NUndo->setText(tr("Отменить ход"));
+    NRedo->setText(tr("Вернуть ход"));
+    NStartOver->setText(tr("Начать набор заново"));
+    NRecords->setText(tr("Рекорды"));
+    NRemember->setText(tr("Запоминать успехи"));
+    NExit->setText(tr("Выход"));
+    NView->setTitle(tr("Вид"));
+    NHint->setText(tr("Подсказка"));
+    NOffOnPhoto->setText(PhotoPanelShown ? tr("Спрятать фото") : tr("Показать фото"));
+    NNextPhoto->setText(tr("Следующее фото"));
+    NPrevPhoto->setText(tr("Предыдущее фото"));
+    Languages->Retranslate();
+    ZoomControl->Retranslate();
+    NHelp->setTitle(tr("Помощь"));
+    NRules->setText(tr("Правила"));
+    NAbout->setText(tr("О программе"));
+    UpdateCommands(); // the sample's caption
+    // Key names ("Пробел") are Qt's, translated whenever a menu is shown.
+    IntroBox->RetranslateTips();
+    // The About box is made again, in the new language, when next needed.
+    Dialogs->ForgetAboutBox();
+    if (RulesViewer)
+        RulesViewer->Retranslate();
 }

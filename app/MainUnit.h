@@ -48,7 +48,7 @@ public:
     TMainForm(QWidget* owner, std::unique_ptr<TSetLoader> sets, bool progressWhenShown = false);
     ~TMainForm() override;
 
-    // Designed components, in declaration order (MainUnit.cpp builds them and the menu).
+    // Designed components, in declaration order (CreateDesignedForm and CreateMenu make them).
     TImage* FishkaImage = nullptr;
     QFrame* AreaPanel = nullptr;
     TPlayBoard* AreaImage = nullptr;
@@ -100,8 +100,8 @@ public:
     POrderList<QObject*> Thumbnails{100};
     HScrambleKey AlternateKey;
 
-    // Choosing a set (SetChoice.cpp): the catalogue (IntroBox) loaded from the set files,
-    // whose reading starts before the window is built, and a thumbnail chosen.
+    // Choosing a set: the catalogue (IntroBox) loaded from the set files, whose reading starts
+    // before the window is built, and a thumbnail chosen.
     void LoadCatalogue();
     void IntroClick(QObject* sender);
     // A set file named on the command line: added to the catalogue for this run, after the
@@ -109,7 +109,7 @@ public:
     // that does not load raises, with the loader's reason, for the error box.
     void OpenSetFile(const std::string& fileName);
 
-    // The course of a game (FlowPresenter.cpp; the sample, Sample.cpp).
+    // The course of a game, and the sample.
     void NNewGameClick(QObject* sender);
     void StartLevel();
     void LevelWon();
@@ -120,15 +120,15 @@ public:
     // A step of the course, shown: the commands it allows and the board it shows.
     void ShowCourse(const POrderList<HFigura>& shown);
 
-    // The board on the window (Board.cpp): AreaImage draws it and shows each step of play,
-    // repainting only what the step changed; its mouse comes through the handlers.
+    // The board on the window: AreaImage draws it and shows each step of play, repainting only
+    // what the step changed; its mouse comes through the handlers.
     void DrawBoard(const POrderList<HFigura>& figures);
     void DrawFigure(const HFigura& figure);
     void AreaImageMouseDown(QObject* sender, TMouseButton button, int x, int y);
     void AreaImageMouseMove(QObject* sender, int x, int y);
     void AreaImageMouseUp(QObject* sender, TMouseButton button, int x, int y);
 
-    // Play beyond the mouse drag (KeysAndMarks.cpp): the history of moves, the hint, the keyboard.
+    // Play beyond the mouse drag: the history of moves and the hint (the keyboard: event).
     void NUndoClick(QObject* sender);
     void NRedoClick(QObject* sender);
     void NHintClick(QObject* sender);
@@ -139,7 +139,7 @@ public:
     TZoomControl* ZoomControl = nullptr;
     TLanguageMenu* Languages = nullptr;
 
-    // Photo panel (PhotoPanel.cpp).
+    // The photo panel.
     void NOffOnPhotoClick(QObject* sender);
     void NNextPhotoClick(QObject* sender);
     void NPrevPhotoClick(QObject* sender);
@@ -147,10 +147,10 @@ public:
     void ShowPhoto(const HPicture& photo);
 
     // A language chosen in the menu applies at once to every text of the game's windows
-    // (Texts.cpp), and LanguageChosen (set by the program, to remember it) hears it.
+    // (RetranslateTexts), and LanguageChosen (set by the program, to remember it) hears it.
     std::function<void(const QString& code)> LanguageChosen;
 
-    // Help, the About box and the exit command (Help.cpp).
+    // Help, the About box and the exit command.
     void NRulesClick(QObject* sender);
     // The rules page in a window of the game's own, for when the desktop cannot open it.
     TRulesViewer* RulesViewer = nullptr;
@@ -176,11 +176,11 @@ private:
     // Every command, the board's input included, enabled as the flow says.
     void UpdateCommands();
 
-    // Building the window (MainUnit.cpp): the designed form, its board's events bound to the
-    // handlers, and the menu.
+    // Building the window: the designed form, its board's events bound to the handlers, and
+    // the menu.
     void CreateDesignedForm();
     void CreateMenu();
-    // Every text of the window in the language now installed (Texts.cpp).
+    // Every text of the window in the language now installed.
     void RetranslateTexts();
     bool PhotoPanelShown = true;
     std::unique_ptr<TSetLoader> PendingSets;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Play beyond the mouse drag as the window shows it: the commands the flow allows, undo, redo
-// and the hint, and the keyboard.
-
+// The board on the window and play beyond the drag: the figures drawn, the mouse handed to
+// the board's rules, the sample, the commands the flow allows, undo, redo, the hint, the keyboard
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/MainUnit.h"
@@ -10,6 +9,46 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
+
+// The window draws through its own operations and hands the pointer's pixel to the board,
+// which turns it into a cell for the rules and shows what they changed.
+
+void TMainForm::DrawBoard(const POrderList<HFigura>& figures) {
+    AreaImage->Draw(figures);
+}
+
+void TMainForm::DrawFigure(const HFigura& figure) {
+    AreaImage->PaintFigure(figure);
+}
+
+void TMainForm::AreaImageMouseDown(QObject*, TMouseButton button, int x, int y) {
+    AreaImage->Press(button, QPoint(x, y));
+}
+
+void TMainForm::AreaImageMouseMove(QObject*, int x, int y) {
+    AreaImage->Move(QPoint(x, y));
+}
+
+void TMainForm::AreaImageMouseUp(QObject*, TMouseButton button, int, int) {
+    AreaImage->Release(button);
+}
+
+void TMainForm::NSampleClick(QObject*) {
+    // The phase tells the two states apart, never the caption.
+    if (Course.Phase() == TPhase::Playing) {
+        // A figure held from the keyboard is dropped the same way as one held by the mouse.
+        if (HeldByKeys())
+            AreaImage->Show(InputKey(TBoardKey::PickOrDrop));
+        AreaImageMouseUp(nullptr, TMouseButton::mbLeft, 0, 0);
+        AreaImage->EndRefusedMark();
+        AreaImage->EndHintMark();
+        // The drop may have won the level and dealt the next: its sample is shown.
+        if (Course.ShowSample())
+            ShowCourse(SampleFigures);
+    } else if (Course.HideSample()) {
+        ShowCourse(BoardFigures);
+    }
+}
 
 void TMainForm::UpdateCommands() {
     const TFlowCommands c = Course.Commands();
