@@ -70,8 +70,16 @@ wait_for() {
   return 1
 }
 
+# xdotool gives up with BadWindow when a window goes while it walks the tree (Wine makes and
+# drops windows as it starts), so each search that fails is simply asked again.
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
 wait_window() {
-  timeout "${2:-30}" xdotool search --sync --onlyvisible --name "$1" | head -1
+  local end=$((SECONDS + ${2:-30}))
+  while ((SECONDS <= end)); do
+    visible_window "$1" && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
