@@ -183,10 +183,13 @@ void TCatalogue::Rescale() {
 QString TCatalogue::DesignedSetTip(const HData& set) {
     //: The tooltip of a shipped set's thumbnail: its number of photos, and the size of its
     //: pattern in board cells.
-    return QCoreApplication::translate("TMainForm", "%n фотографий", nullptr, set.PhotoCount()) +
-           QStringLiteral(", ") +
-           QCoreApplication::translate("TMainForm", "%n клеток в узоре", nullptr,
-                                       set.Pattern.Count());
+    const QString photos =
+        QCoreApplication::translate("TMainForm", "%n фотографий", nullptr, set.PhotoCount());
+    const QString cells =
+        QCoreApplication::translate("TMainForm", "%n клеток в узоре", nullptr, set.Pattern.Count());
+    //: The two halves of a shipped set's tooltip (its photos, its pattern's cells) joined as
+    //: the script joins two parts of a list: in Chinese and Japanese with its own comma.
+    return QCoreApplication::translate("TMainForm", "%1, %2").arg(photos, cells);
 }
 
 QString TCatalogue::PlayerSetTip(const HData& set) {

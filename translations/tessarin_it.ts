@@ -325,6 +325,11 @@
         <source>не получено</source>
         <translation>non ottenuta</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The two halves of a shipped set&apos;s tooltip (its photos, its pattern&apos;s cells) joined as the script joins two parts of a list: in Chinese and Japanese with its own comma.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialog</name>

@@ -395,7 +395,9 @@ private slots:
         row("cs", 4, "4 fotografie, 4 pole ve vzoru");
         row("cs", 5, "5 fotografií, 5 polí ve vzoru");
         row("tr", 3, "3 fotoğraf, desende 3 kare");
-        row("ja", 2, "写真 2 枚, 模様 2 マス");
+        // Chinese and Japanese join the halves with their own commas.
+        row("ja", 2, "写真 2 枚、模様 2 マス");
+        row("zh_CN", 2, "2 张照片，图案共 2 格");
     }
     void countsTakeTheLanguagesPluralForms() {
         QFETCH(QString, language);
