@@ -47,7 +47,8 @@ mark_pixel() { pixel "$1" $((left + 5 + 128)) $((top + 5 + 138)); }
 
 progress_win_two_levels() {
   # A lock file left by a game that crashed an hour ago: taken over at the first win.
-  local lock=$progress.lock
+  local lock=$progress.lock logged
+  logged=$(wc -c <"$shots/game.log" 2>/dev/null || echo 0)
   mkdir -p "$(dirname "$progress")"
   : >"$lock"
   touch -d '1 hour ago' "$lock"
@@ -70,10 +71,11 @@ progress_win_two_levels() {
   [[ -f $progress ]] || fail "no progress file $progress after two won levels"
   grep -q '"level":2' "$progress" || fail "the progress file does not keep level 2: $(cat "$progress")"
   # Each write held a lock file beside it, gone once written; the crashed game's went first.
-  local left
+  local left said
   left=$(find "$(dirname "$progress")" -name '*.lock*')
   [[ -z $left ]] || fail "lock files left beside the progress file: $left"
-  ! grep -q 'is held by' "$shots/game.log" || fail "the stale lock was waited out: $(cat "$shots/game.log")"
+  said=$(tail -c +$((logged + 1)) "$shots/game.log")
+  [[ $said != *"is held by"* ]] || fail "the stale lock was waited out: $said"
 }
 
 progress_go_on() {
