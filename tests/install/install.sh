@@ -32,8 +32,8 @@ expected=(
 for language in en de uk fr es it pt_BR pl cs nl tr zh_CN ja; do
   expected+=("$data/rules.$language.htm")
 done
-# The game's manual page in the ten languages that have one.
-for language in fr es it pt_BR pl cs nl tr zh_CN ja; do
+# The game's manual page in every language the game speaks, Russian first.
+for language in ru de uk fr es it pt_BR pl cs nl tr zh_CN ja; do
   expected+=("$man/$language/man6/tessarin.6")
 done
 for size in 16 32 48 64 128 256; do
