@@ -94,7 +94,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
     // Desktops match the window to its desktop entry and icon by this name.
     setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(ZoomedStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     setPalette(ClassicPalette());
     setFont(ClassicFont());
     setWindowIcon(GameIcon());

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -63,6 +64,10 @@ TRecordsDialog::TRecordsDialog(QWidget* owner, const HProgress& progress,
     Table->setRootIsDecorated(true);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(Table);
+    //: In the records dialog while no set has any progress.
+    NoRecords = new QLabel(tr("Рекордов пока нет"), Table->viewport());
+    NoRecords->setObjectName(QStringLiteral("NoRecords"));
+    (new QVBoxLayout(Table->viewport()))->addWidget(NoRecords, 0, Qt::AlignCenter);
     auto* buttons = new QDialogButtonBox(this);
     ForgetOne = buttons->addButton(tr("Забыть набор"), QDialogButtonBox::ActionRole);
     ForgetOne->setObjectName(QStringLiteral("ForgetOne"));
@@ -122,4 +127,5 @@ void TRecordsDialog::Fill() {
     Table->header()->resizeSections(QHeaderView::ResizeToContents);
     ForgetOne->setEnabled(false);
     ForgetAll->setEnabled(Table->topLevelItemCount() > 0);
+    NoRecords->setVisible(Table->topLevelItemCount() == 0);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -38,6 +39,8 @@ public:
                    std::function<bool(const QString& text, const QString& yes)> ask);
 
     QTreeWidget* Table = nullptr;
+    // Over the empty table: no set has progress yet.
+    QLabel* NoRecords = nullptr;
     QPushButton* ForgetOne = nullptr;
     QPushButton* ForgetAll = nullptr;
 

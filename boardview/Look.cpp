@@ -4,9 +4,13 @@
 
 #include "boardview/IconDrawing.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <cmath>
@@ -45,6 +49,48 @@ double LookScale() {
 
 void SetLookScale(double scale) {
     FScale = scale > 0 ? scale : 1.0;
+    // The scroll bars' thickness comes from the style, which follows the zoom: the scroll
+    // areas lay them out anew.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets)
+        if (qobject_cast<QScrollBar*>(widget))
+            widget->updateGeometry();
+    for (QWidget* widget : widgets)
+        if (qobject_cast<QAbstractScrollArea*>(widget)) {
+            QEvent change(QEvent::StyleChange);
+            QCoreApplication::sendEvent(widget, &change);
+        }
+}
+
+namespace {
+
+// The base style with the parts it sizes by itself (scroll bars, check marks) at the zoom,
+// as every other part of a form is.
+class TZoomedStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return Scaled(base);
+        default:
+            return base;
+        }
+    }
+};
+
+} // namespace
+
+QStyle* ZoomedStyle(QStyle* base) {
+    return new TZoomedStyle(base);
 }
 
 int Scaled(int designed) {

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QRect>
 
+class QStyle;
 class QWidget;
 
 // The classic desktop look the forms were designed with.
@@ -24,6 +25,9 @@ QPalette ClassicPalette();
 // they are built or scaled; the font follows it through ApplyClassicFont.
 double LookScale();
 void SetLookScale(double scale);
+// The application's style: base (which it takes over) with its scroll bars and check marks at
+// the zoom; at 1 it is base itself.
+QStyle* ZoomedStyle(QStyle* base);
 // Designed pixels at the zoom, rounded; a rectangle by its edges.
 int Scaled(int designed);
 QRect Scaled(const QRect& designed);

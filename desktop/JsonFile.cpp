@@ -9,15 +9,18 @@
 #include "platform/Stream.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace JsonFile {
@@ -69,6 +72,16 @@ QString AsideNameFor(const QString& fileName) {
             return name;
         name = fileName + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
     }
+}
+
+// Made with the owner's permissions alone, as the base-directory rules ask.
+void MakeFolder(const QString& folder, std::error_code& error) {
+    error.clear();
+    if (fs::is_directory(PathOf(folder), error))
+        return;
+    fs::create_directories(PathOf(folder), error);
+    if (!error)
+        fs::permissions(PathOf(folder), fs::perms::owner_all, error);
 }
 
 } // namespace
@@ -154,19 +167,38 @@ void Write(const QString& fileName, QJsonObject object, int version,
     object.insert(QLatin1String("version"), version);
     const QString folder = QFileInfo(fileName).absolutePath();
     std::error_code error;
-    if (!fs::is_directory(PathOf(folder), error)) {
-        fs::create_directories(PathOf(folder), error);
-        // The base-directory rules ask for a folder of the owner's alone.
-        if (!error)
-            fs::permissions(PathOf(folder), fs::perms::owner_all, error);
-        if (error)
-            throw Exception(QStringLiteral("%1: cannot make the folder: %2")
-                                .arg(QDir::toNativeSeparators(folder), Reason(error))
-                                .toStdString());
-    }
+    MakeFolder(folder, error);
+    if (error)
+        throw Exception(QStringLiteral("%1: cannot make the folder: %2")
+                            .arg(QDir::toNativeSeparators(folder), Reason(error))
+                            .toStdString());
     const QByteArray text = QJsonDocument(object).toJson(format);
     WriteFileAtomically(fileName.toStdString(),
                         std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+TLock::TLock(const QString& fileName, bool& said) : FLock(fileName + QStringLiteral(".lock")) {
+    std::error_code error;
+    MakeFolder(QFileInfo(fileName).absolutePath(), error);
+    if (error)
+        return;
+    // Polled often rather than with QLockFile's own doubling sleeps: a write is short, and a
+    // game waiting a tenth of a second after each win for nothing would be felt.
+    const QDeadlineTimer deadline(WaitMs);
+    while (!FLock.tryLock(0)) {
+        if (FLock.error() != QLockFile::LockFailedError)
+            return; // no lock file can be made here: the write will say why
+        if (deadline.hasExpired()) {
+            if (!said)
+                Say(QStringLiteral("%1 is held by another program of the game's for more than "
+                                   "%2 s: written without waiting for it")
+                        .arg(QDir::toNativeSeparators(FLock.fileName()))
+                        .arg(WaitMs / 1000));
+            said = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 } // namespace JsonFile

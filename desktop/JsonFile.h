@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QString>
 
 #include <cstdint>
@@ -51,5 +52,28 @@ void Write(const QString& fileName, QJsonObject object, int version,
 
 // One line on standard error, with the game's name before it; from any thread.
 void Say(const QString& text);
+
+// Held around one read, merge and write of a file: two programs of the game's writing it at
+// once take turns, so neither renames its file over a change the other made after it read.
+// The lock is a file beside it (NAME.lock) that is gone again when released; one left by a
+// program that crashed is taken over. Never held across the event loop.
+class TLock {
+public:
+    // Makes the folder when it is missing (as the write would), then waits up to WaitMs for
+    // another program's write. Past that, the holder is hung or its lock cannot be told stale
+    // (from another machine on a shared home): the write goes on without the lock, whole as
+    // ever, rather than this change be dropped; said once, where `said` is still false. Where
+    // no lock file can be made at all (a folder that cannot be written) it goes on at once,
+    // and the write says why it fails.
+    TLock(const QString& fileName, bool& said);
+    TLock(const TLock&) = delete;
+    TLock& operator=(const TLock&) = delete;
+
+    // A write takes a few milliseconds; a wait this long means something is wrong.
+    static constexpr int WaitMs = 3000;
+
+private:
+    QLockFile FLock;
+};
 
 } // namespace JsonFile

@@ -170,6 +170,8 @@ HProgress TProgressFile::Load() {
 bool TProgressFile::Save(HProgress& progress) {
     if (!Settings::SavingAllowed() || FBlocked)
         return false;
+    // Another game's win written between this read and this rename would be lost.
+    const JsonFile::TLock lock(File(), FLockSaid);
     HProgress stored;
     if (!Read(stored)) {
         FBlocked = true;

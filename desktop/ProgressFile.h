@@ -27,7 +27,8 @@ public:
     // The progress in the file: none when it is missing or damaged.
     HProgress Load();
     // Takes in what the file holds now (another game's wins since), then writes the whole
-    // progress back. A failure is said once on standard error; false then, and the game plays on.
+    // progress back, another game's Save waiting meanwhile (JsonFile::TLock). A failure is said
+    // once on standard error; false then, and the game plays on.
     bool Save(HProgress& progress);
 
     static QJsonObject ToJson(const HProgress& progress);
@@ -43,6 +44,7 @@ private:
 
     bool FBlocked = false;
     bool FFailed = false;
+    bool FLockSaid = false;
 };
 
 // The progress file read on another thread, started before the window is built (with

@@ -22,6 +22,7 @@ struct TState {
     // A damaged file that could not be put aside is left alone: nothing replaces it.
     bool Blocked = false;
     bool Failed = false;
+    bool LockSaid = false;
     QJsonObject Stored;
     // What this run set, which wins over the file.
     QHash<QString, QJsonValue> Run;
@@ -45,11 +46,12 @@ void Load() {
 }
 
 // Another program may have changed other choices since: the file is read again and only this
-// name changes in it.
+// name changes in it, the other waiting meanwhile.
 void Store(const QString& name, const QJsonValue& value) {
     TState& s = State();
     if (!SavingAllowed() || s.Blocked)
         return;
+    const JsonFile::TLock lock(File(), s.LockSaid);
     JsonFile::TRead read = JsonFile::Read(File(), Version, What);
     if (read.State == JsonFile::TState::Aside && read.AsideName.isEmpty()) {
         s.Blocked = true;
@@ -127,6 +129,7 @@ void Reload() {
     s.Forbidden = false;
     s.Blocked = false;
     s.Failed = false;
+    s.LockSaid = false;
     s.Stored = {};
     s.Run.clear();
 }

@@ -15,8 +15,8 @@
 //
 // A name is the caller's own, one per choice ("language", "scale", "workshopSize"...); check
 // the value's type, since the player may have edited the file. The file is read on first use.
-// A write reads the file again and changes only its own name, so two programs running at once
-// keep each other's choices.
+// A write reads the file again and changes only its own name, another program's write waiting
+// meanwhile (JsonFile::TLock), so two programs running at once keep each other's choices.
 //
 // With TESSARIN_NO_SAVE=1 or after ForbidSaving() nothing is read and nothing is written:
 // Value gives what SetValue set in this run, else nothing. With remembering switched off the

@@ -392,6 +392,11 @@
         <source>Уровень %1</source>
         <translation>Úroveň %1</translation>
     </message>
+    <message>
+        <source>Рекордов пока нет</source>
+        <extracomment>In the records dialog while no set has any progress.</extracomment>
+        <translation>Zatím žádné rekordy</translation>
+    </message>
 </context>
 <context>
     <name>TSetFaultText</name>

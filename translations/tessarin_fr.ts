@@ -389,6 +389,11 @@
         <source>Уровень %1</source>
         <translation>Niveau %1</translation>
     </message>
+    <message>
+        <source>Рекордов пока нет</source>
+        <extracomment>In the records dialog while no set has any progress.</extracomment>
+        <translation>Pas encore de records</translation>
+    </message>
 </context>
 <context>
     <name>TSetFaultText</name>

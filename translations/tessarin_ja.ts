@@ -386,6 +386,11 @@
         <source>Уровень %1</source>
         <translation>レベル %1</translation>
     </message>
+    <message>
+        <source>Рекордов пока нет</source>
+        <extracomment>In the records dialog while no set has any progress.</extracomment>
+        <translation>記録はまだありません</translation>
+    </message>
 </context>
 <context>
     <name>TSetFaultText</name>

@@ -386,6 +386,11 @@
         <source>Уровень %1</source>
         <translation>Seviye %1</translation>
     </message>
+    <message>
+        <source>Рекордов пока нет</source>
+        <extracomment>In the records dialog while no set has any progress.</extracomment>
+        <translation>Henüz rekor yok</translation>
+    </message>
 </context>
 <context>
     <name>TSetFaultText</name>

@@ -392,6 +392,11 @@
         <source>Уровень %1</source>
         <translation>Рівень %1</translation>
     </message>
+    <message>
+        <source>Рекордов пока нет</source>
+        <extracomment>In the records dialog while no set has any progress.</extracomment>
+        <translation>Рекордів поки немає</translation>
+    </message>
 </context>
 <context>
     <name>TSetFaultText</name>

@@ -743,6 +743,11 @@ private slots:
                                 .arg(needed)
                                 .arg(header->sectionSize(i));
         }
+        // Forgotten, the table gives way to the words that there is nothing in it.
+        progress.ForgetAll(1);
+        dialog.Fill();
+        QVERIFY(dialog.NoRecords->isVisible());
+        problems << TextFit::ClippedTexts(&dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

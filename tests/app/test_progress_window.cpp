@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -215,6 +216,30 @@ private slots:
         QCOMPARE(StoredOf(1)->FullVictories, 1);
         QVERIFY(Thumbnail(0)->Mark().isEmpty());
         QCOMPARE(Thumbnail(1)->Mark(), QStringLiteral("1/1"));
+    }
+
+    // Before any win the records say so, over the empty table; after one they list it.
+    void theRecordsSayWhenThereAreNone() {
+        for (const bool won : {false, true}) {
+            if (won) {
+                Choose(0);
+                Form->LevelWon();
+            }
+            bool shown = true;
+            int rows = -1;
+            QTimer::singleShot(0, Form.get(), [&] {
+                auto* dialog = qobject_cast<TRecordsDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                shown = dialog->NoRecords->isVisible();
+                rows = dialog->Table->topLevelItemCount();
+                QCOMPARE(dialog->NoRecords->text(), QStringLiteral("Рекордов пока нет"));
+                QCOMPARE(dialog->ForgetAll->isEnabled(), won);
+                dialog->reject();
+            });
+            Form->NRecords->trigger();
+            QCOMPARE(shown, !won);
+            QCOMPARE(rows, won ? 1 : 0);
+        }
     }
 
     void twoGamesAtOnceWinningDifferentSetsBothKeepTheirWins() {

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <cmath>
 #include <memory>
@@ -156,6 +157,27 @@ private slots:
             grey = v > 40 && v < 215;
         }
         QVERIFY(grey);
+    }
+
+    // With twelve sets the catalogue shows both scroll bars at 100%; at every zoom it keeps
+    // them, as thick as the zoom makes them, and so shows the part it shows at 100%.
+    void theCatalogueKeepsItsScrollBars() {
+        for (int k = 0; k < 12; ++k)
+            AddThumbnail();
+        const QScrollBar* down = Form->IntroBox->verticalScrollBar();
+        const QScrollBar* across = Form->IntroBox->horizontalScrollBar();
+        QTRY_VERIFY(down->isVisible() && across->isVisible());
+        const int thickness = down->width();
+        QCOMPARE(across->height(), thickness);
+        for (const double s : Zoom::Steps()) {
+            Form->ZoomControl->ChooseZoom({s, false});
+            QTRY_VERIFY2(down->isVisible() && across->isVisible(), qPrintable(QString::number(s)));
+            QVERIFY2(
+                std::abs(down->width() - thickness * s) <= 1.0,
+                qPrintable(
+                    QStringLiteral("%1: %2, %3 at 100%").arg(s).arg(down->width()).arg(thickness)));
+            QVERIFY(std::abs(across->height() - thickness * s) <= 1.0);
+        }
     }
 
     void theKeysStepTheZoom() {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress file: its format read back, a table of damaged files each put aside with one
-// line while the game starts cleanly, two games' wins both kept, and a disk that cannot be
-// written said once.
+// line while the game starts cleanly, two games' wins both kept (also when they save at the
+// same moment, past a crashed or a hung one), and a disk that cannot be written said once.
 
+#include "desktop/JsonFile.h"
 #include "desktop/ProgressFile.h"
 #include "desktop/Settings.h"
+#include "tests/desktop/AtOnce.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -246,19 +251,100 @@ TEST_F(ProgressFileTest, TheSameSetListedTwiceIsMergedAndNothingOfItIsLost) {
 }
 
 TEST_F(ProgressFileTest, ADiskThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
-    // A file where the folder should be: every write fails, as on a read-only or full disk.
-    WriteAll(Home.path() + "/state", "");
+    // Every write fails, as on a read-only or full disk; no lock file can be made either.
+    const std::vector<std::pair<const char*, std::function<void()>>> disks = {
+        {"a file where the folder should be", [this] { WriteAll(Home.path() + "/state", ""); }},
+        {"a folder that cannot be written",
+         [this] {
+             WriteAll(File(), Valid());
+             QFile::setPermissions(Folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         }},
+    };
+    for (const auto& [name, make] : disks) {
+        SCOPED_TRACE(name);
+        make();
+        if (QFileInfo(Folder()).isDir() && ::access(qPrintable(Folder()), W_OK) == 0)
+            continue; // root writes it
+        TProgressFile file;
+        HProgress progress = file.Load();
+        testing::internal::CaptureStderr();
+        progress.Won(A, 0, 1, false, 10, 1);
+        EXPECT_FALSE(file.Save(progress));
+        progress.Won(A, 1, 2, false, 10, 1);
+        EXPECT_FALSE(file.Save(progress));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("the progress cannot be kept"), std::string::npos) << said;
+        EXPECT_EQ(progress.Find(A)->Level, 2);
+        QFile::setPermissions(Folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+        fs::remove_all((Home.path() + "/state").toStdString());
+    }
+}
+
+TEST_F(ProgressFileTest, GamesSavingAtTheSameMomentLoseNoWin) {
+    // Each game wins sets of its own and saves after every win: a save landing between
+    // another's read and its rename would take that other's win out of the file.
+    constexpr int Games = 4, Wins = 30;
+    const auto key = [](int game, int win) {
+        return QString::asprintf("%08x%08x", game + 1, win + 1).toStdString();
+    };
+    ASSERT_TRUE(AtOnce(Games, [&](int game) {
+        TProgressFile file;
+        HProgress progress = file.Load();
+        for (int win = 0; win < Wins; ++win) {
+            progress.Won(key(game, win), 0, 1, false, 1000 + win, 3);
+            if (!file.Save(progress))
+                return false;
+        }
+        return true;
+    }));
+    const HProgress stored = TProgressFile().Load();
+    QStringList lost;
+    for (int game = 0; game < Games; ++game)
+        for (int win = 0; win < Wins; ++win)
+            if (!stored.Find(key(game, win)))
+                lost << QString::fromStdString(key(game, win));
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " wins lost: " << lost.join(' ').toStdString();
+    EXPECT_EQ(Entries(), QStringList{"progress.json"});
+}
+
+// Another game of the game's holding the lock: until Release(), or crashed with it.
+std::shared_ptr<void> HoldLock(const QString& file) {
+    bool said = false;
+    return std::make_shared<JsonFile::TLock>(file, said);
+}
+
+TEST_F(ProgressFileTest, ALockLeftByACrashedGameIsTakenOverAndGoneAfter) {
+    THolder crashed([this] { return HoldLock(File()); }, true);
+    ASSERT_EQ(Entries(), QStringList{"progress.json.lock"});
+    HProgress progress;
+    progress.Won(A, 0, 1, false, 10, 1);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(TProgressFile().Save(progress));
+    // Not waited out: taken over at once, with nothing to say.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(TProgressFile().Load(), progress);
+    EXPECT_EQ(Entries(), QStringList{"progress.json"});
+}
+
+TEST_F(ProgressFileTest, AGameHoldingTheLockTooLongIsWrittenPastAndSaidOnce) {
+    THolder hung([this] { return HoldLock(File()); }, false);
     TProgressFile file;
-    HProgress progress = file.Load();
+    HProgress progress;
     testing::internal::CaptureStderr();
     progress.Won(A, 0, 1, false, 10, 1);
-    EXPECT_FALSE(file.Save(progress));
+    EXPECT_TRUE(file.Save(progress));
     progress.Won(A, 1, 2, false, 10, 1);
-    EXPECT_FALSE(file.Save(progress));
+    EXPECT_TRUE(file.Save(progress));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("the progress cannot be kept"), std::string::npos) << said;
-    EXPECT_EQ(progress.Find(A)->Level, 2);
+    EXPECT_NE(said.find("progress.json.lock"), std::string::npos) << said;
+    EXPECT_EQ(TProgressFile().Load(), progress);
+    // Its lock is its own still, and goes when it lets go.
+    EXPECT_EQ(Entries(), QStringList({"progress.json", "progress.json.lock"}));
+    hung.Release();
+    EXPECT_EQ(Entries(), QStringList{"progress.json"});
 }
 
 TEST_F(ProgressFileTest, NoSaveReadsAndWritesNothing) {

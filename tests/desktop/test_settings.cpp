@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's choices: where they live, kept across runs, merged between programs, switched
-// off, and a damaged file put aside rather than overwritten.
+// The player's choices: where they live, kept across runs, merged between programs (also when
+// they write at the same moment), switched off, and a damaged file put aside rather than
+// overwritten.
 
 #include "desktop/JsonFile.h"
 #include "desktop/Settings.h"
+#include "tests/desktop/AtOnce.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,19 @@ TEST_F(SettingsTest, ValuesAreKeptAcrossRunsAndMergedWithAnotherProgramsChoices)
     Settings::SetValue("language", QJsonValue(QJsonValue::Undefined));
     EXPECT_FALSE(Stored().contains("language"));
     EXPECT_TRUE(Settings::Value("language").isUndefined());
+}
+
+TEST_F(SettingsTest, ProgramsWritingAtTheSameMomentKeepEveryChoice) {
+    constexpr int Programs = 4, Choices = 25;
+    ASSERT_TRUE(AtOnce(Programs, [](int program) {
+        for (int choice = 0; choice < Choices; ++choice)
+            Settings::SetValue(QStringLiteral("p%1-%2").arg(program).arg(choice), choice);
+        return true;
+    }));
+    // Every program's every choice, and the version.
+    EXPECT_EQ(Stored().size(), Programs * Choices + 1);
+    EXPECT_EQ(Listing(Home.path()),
+              QStringList({"config", "config/tessarin", "config/tessarin/settings.json"}));
 }
 
 TEST_F(SettingsTest, SwitchedOffOnlyTheSwitchIsWrittenAndOldChoicesStayUntouched) {

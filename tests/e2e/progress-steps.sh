@@ -4,8 +4,10 @@
 # progress file) and defines start_game SHOT [OPTION...] (starts the game, sets game and wid,
 # calls game_geometry and screenshots SHOT once the window settles) and quit_game.
 #   progress_make_set PACK SOURCE_DIR OUT   the test's set (see below)
-#   progress_win_two_levels                 no mark at first; the set chosen, two levels won,
-#                                           quit: the file keeps level 2; leaves photo1, photo2
+#   progress_win_two_levels                 a crashed game's lock file beside the file, no
+#                                           mark at first; the set chosen, two levels won,
+#                                           quit: the file keeps level 2, no lock file is
+#                                           left beside it; leaves photo1, photo2
 #   progress_go_on                          started again: the mark, level 2 with the last
 #                                           photo, Page Down to both earlier ones; leaves photo0
 
@@ -44,6 +46,12 @@ choose_the_set() {
 mark_pixel() { pixel "$1" $((left + 5 + 128)) $((top + 5 + 138)); }
 
 progress_win_two_levels() {
+  # A lock file left by a game that crashed an hour ago: taken over at the first win.
+  local lock=$progress.lock logged
+  logged=$(wc -c <"$shots/game.log" 2>/dev/null || echo 0)
+  mkdir -p "$(dirname "$progress")"
+  : >"$lock"
+  touch -d '1 hour ago' "$lock"
   start_game catalogue-first
   [[ $(mark_pixel catalogue-first) != "0,0,0" ]] || fail "a mark before anything was won"
   choose_the_set
@@ -62,6 +70,12 @@ progress_win_two_levels() {
   quit_game
   [[ -f $progress ]] || fail "no progress file $progress after two won levels"
   grep -q '"level":2' "$progress" || fail "the progress file does not keep level 2: $(cat "$progress")"
+  # Each write held a lock file beside it, gone once written; the crashed game's went first.
+  local left said
+  left=$(find "$(dirname "$progress")" -name '*.lock*')
+  [[ -z $left ]] || fail "lock files left beside the progress file: $left"
+  said=$(tail -c +$((logged + 1)) "$shots/game.log")
+  [[ $said != *"is held by"* ]] || fail "the stale lock was waited out: $said"
 }
 
 progress_go_on() {
