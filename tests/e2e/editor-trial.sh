@@ -18,7 +18,7 @@ mkdir -p "$shots"
 [[ -x $run/tessarin-editor && -x $pack ]] || fail "the programs are not built"
 
 editor=""
-xvfb_before_exit() { [[ -n $editor ]] && kill "$editor" 2>/dev/null; }
+xvfb_before_exit() { [[ -n $editor ]] && xvfb_kill "$editor"; }
 xvfb_start || exit 1
 runtime=$xvfb_runtime
 
@@ -96,7 +96,7 @@ done
 diff=$($compare -metric AE -crop 500x120+0+20 "$shots/undo-before-menu.png" "$shots/edit-menu.png" null: 2>&1 || true)
 diff=${diff%% *}
 [[ $diff =~ ^[0-9]+$ && $diff -gt 1000 ]] || fail "the Edit menu did not open ($diff)"
-kill "$editor"; wait "$editor" 2>/dev/null || true; editor=""
+xvfb_kill "$editor"; wait "$editor" 2>/dev/null || true; editor=""
 
 # A set of one level of one piece: a ring of 24 cells, the same in every turn.
 for y in $(seq 0 17); do

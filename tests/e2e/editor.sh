@@ -18,8 +18,8 @@ mkdir -p "$shots"
 editor=""
 game=""
 xvfb_before_exit() {
-  [[ -n $editor ]] && kill "$editor" 2>/dev/null
-  [[ -n $game ]] && kill "$game" 2>/dev/null
+  [[ -n $editor ]] && xvfb_kill "$editor"
+  [[ -n $game ]] && xvfb_kill "$game"
 }
 xvfb_start || exit 1
 runtime=$xvfb_runtime

@@ -12,7 +12,7 @@ mkdir -p "$shots"
 need Xvfb xdotool xdpyinfo import
 
 game=""
-xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
+xvfb_before_exit() { [[ -n $game ]] && xvfb_kill "$game"; }
 xvfb_start
 runtime=$xvfb_runtime
 mkdir "$runtime/work"

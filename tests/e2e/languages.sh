@@ -29,7 +29,7 @@ mkdir -p "$shots"
 rm -f "$shots"/*.png
 
 pids=()
-xvfb_before_exit() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+xvfb_before_exit() { for p in "${pids[@]}"; do xvfb_kill "$p"; done; }
 
 # A set of two levels whose pattern is one cell: any drop of the one piece wins.
 work=$xvfb_runtime/work
@@ -89,7 +89,7 @@ start_game() {
   wid=$(window_of "$game" 718) || { fail_later "$language: no window"; return 1; }
   game_geometry "$wid"
 }
-stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+stop() { xvfb_kill "$1"; wait "$1" 2>/dev/null || true; }
 # Answers the box that must be up now after a screenshot of it (its width is the language's).
 answer_box() {
   local box

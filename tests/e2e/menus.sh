@@ -15,10 +15,10 @@ mkdir -p "$shots/game" "$shots/trial"
 player=$(cd "$(dirname "$0")" && pwd)/menus.py
 
 program=""
-xvfb_before_exit() { [[ -n $program ]] && kill "$program" 2>/dev/null; }
+xvfb_before_exit() { [[ -n $program ]] && xvfb_kill "$program"; }
 xvfb_start || exit 1
 export XDG_CONFIG_HOME=$xvfb_runtime/config XDG_STATE_HOME=$xvfb_runtime/state
-stop() { kill "$program"; wait "$program" 2>/dev/null || true; program=""; }
+stop() { xvfb_kill "$program"; wait "$program" 2>/dev/null || true; program=""; }
 
 cd "$run"
 ./tessarin &

@@ -17,7 +17,7 @@ planner=$(cd "$(dirname "$0")" && pwd)/planner.py
 
 [[ -n ${TESSARIN_E2E_SCALE:-} ]] && xvfb_screen=1920x1200x24
 game=""
-xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
+xvfb_before_exit() { [[ -n $game ]] && xvfb_kill "$game"; }
 xvfb_start || exit 1
 if [[ -n ${TESSARIN_E2E_SCALE:-} ]]; then
   mkdir -p "$XDG_CONFIG_HOME/tessarin"
@@ -37,7 +37,7 @@ for attempt in 1 2 3 4; do
   status=0
   python3 "$planner" "--$mode" "$wid" "$shots" || status=$?
   [[ $status == 3 ]] || break
-  kill "$game"
+  xvfb_kill "$game"
   wait "$game" 2>/dev/null || true
   game=""
   wait_for 2 another_second

@@ -20,7 +20,7 @@ mkdir -p "$shots"
 [[ -x $run/tessarin ]] || fail "$run/tessarin is not built"
 
 game=""
-xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
+xvfb_before_exit() { [[ -n $game ]] && xvfb_kill "$game"; }
 
 # The set: one pattern cell in the middle of the board, one figure on each of two levels.
 work=$xvfb_runtime/work
@@ -78,7 +78,7 @@ game=""
 env LC_ALL=C.UTF-8 LANGUAGE=de "$run/tessarin" --language en >>"$shots/game.log" 2>&1 &
 game=$!
 wid=$(wait_window '^TESSARIN$') || fail "--language en: no window titled TESSARIN appeared"
-kill "$game"
+xvfb_kill "$game"
 wait "$game" 2>/dev/null || true
 game=""
 echo "played the English game through both levels; screenshots in $shots"

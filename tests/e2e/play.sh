@@ -14,7 +14,7 @@ shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 
 game=""
-xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
+xvfb_before_exit() { [[ -n $game ]] && xvfb_kill "$game"; }
 xvfb_start || exit 1
 
 cd "$run"

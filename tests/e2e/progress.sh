@@ -21,7 +21,7 @@ mkdir -p "$shots"
 [[ -x $run/tessarin ]] || fail "$run/tessarin is not built"
 
 game=""
-xvfb_before_exit() { [[ -n $game ]] && kill "$game" 2>/dev/null; }
+xvfb_before_exit() { [[ -n $game ]] && xvfb_kill "$game"; }
 
 source "$(dirname "$0")/progress-steps.sh"
 work=$xvfb_runtime/work

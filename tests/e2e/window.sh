@@ -22,8 +22,8 @@ mkdir -p "$shots"
 game=""
 wm=""
 xvfb_before_exit() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null
+  [[ -n $game ]] && xvfb_kill "$game"
+  [[ -n $wm ]] && xvfb_kill "$wm"
 }
 xvfb_start || exit 1
 
@@ -124,7 +124,7 @@ check_box() { # window what [close]
   wait_for 5 grep -q 'window state' "$states" || true
   xdotool windowminimize "$1"
   wait_for 2 came_back "$states" || true
-  kill "$spy"
+  xvfb_kill "$spy"
   wait_viewable "$1" || fail "the $2 stays hidden once minimised"
   wait_viewable "$wid" || fail "the game's window stays hidden once the $2 was minimised"
 }
@@ -169,7 +169,7 @@ xdotool windowfocus --sync "$wid"
 xdotool key F1
 rules=$(wait_window '^Правила$' 10) || fail "F1 showed no rules without a desktop launcher"
 shot_until rules-viewer || fail "the rules did not settle"
-kill "$game"
+xvfb_kill "$game"
 wait "$game" 2>/dev/null || true
 game=""
 echo "window checked; screenshots in $shots"

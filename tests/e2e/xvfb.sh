@@ -21,13 +21,26 @@ export XDG_DATA_HOME=$xvfb_runtime/data
 export XDG_CONFIG_HOME=$xvfb_runtime/config XDG_STATE_HOME=$xvfb_runtime/state
 xvfb_pid=""
 
+# xvfb_kill PID...: ends those of the programs this script started that still run. The number
+# of a program that has ended soon belongs to another (they come round within minutes on a busy
+# machine, and tests run side by side), so a number whose process this shell no longer parents
+# is left alone: a late kill must not end another test's server or game.
+xvfb_kill() {
+  local pid stat fields
+  for pid; do
+    [[ -n $pid ]] && stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+    # After the name in parentheses: the state, then the parent's number.
+    read -ra fields <<<"${stat##*) }"
+    [[ ${fields[1]} == "$$" ]] && kill "$pid" 2>/dev/null
+  done
+  return 0
+}
+
 xvfb_cleanup() {
   if declare -F xvfb_before_exit >/dev/null; then
     xvfb_before_exit || true
   fi
-  if [[ -n $xvfb_pid ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-  fi
+  xvfb_kill "$xvfb_pid"
   wait 2>/dev/null || true
   rm -rf "$xvfb_runtime"
 }
@@ -75,7 +88,7 @@ xvfb_start() {
       unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
       return 0
     fi
-    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_kill "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=""
   done

@@ -19,7 +19,7 @@ bootstrap="scripts/bootstrap --windows"
 need Xvfb xdotool xwininfo wine unzip import localedef
 game=""
 xvfb_before_exit() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null
+  [[ -n $game ]] && xvfb_kill "$game"
   wineserver -k 2>/dev/null || true
 }
 xvfb_start || exit 1

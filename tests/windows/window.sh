@@ -16,7 +16,7 @@ bootstrap="scripts/bootstrap --windows"
 need Xvfb xdotool wine unzip import xprop
 game=""
 xvfb_before_exit() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null
+  [[ -n $game ]] && xvfb_kill "$game"
   wineserver -k 2>/dev/null || true
 }
 xvfb_start || exit 1
