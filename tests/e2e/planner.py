@@ -151,6 +151,10 @@ def cover(pattern, shapes):
         if not left:
             return True
         target = first(left)
+        # Cells already tried here, by a figure of the same shape or the same figure turned
+        # to the same look: trying them again only repeats a search that failed (a deal of
+        # many one-cell figures would otherwise take minutes).
+        tried = set()
         for i, shape in enumerate(shapes):
             if i in solution:
                 continue
@@ -158,7 +162,8 @@ def cover(pattern, shapes):
                 turned = turn(shape, first(shape), r)
                 a = first(turned)
                 placed = moved(turned, (target[0] - a[0], target[1] - a[1]))
-                if placed <= left:
+                if placed <= left and placed not in tried:
+                    tried.add(placed)
                     solution[i] = (r, placed)
                     if search(left - placed):
                         return True
