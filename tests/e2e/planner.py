@@ -87,6 +87,16 @@ def cells(raw, colour):
                      if pixel(raw, x * CELL + CELL // 2, y * CELL + CELL // 2) == colour)
 
 
+def seen(colour, wanted=bool, tries=30):
+    """The cells of the colour once the board shows what is wanted of them: on a busy machine
+    the game may not have drawn the last input yet. What it shows last, when it never does."""
+    for _ in range(tries):
+        lit = cells(board(), colour)
+        if wanted(lit):
+            break
+    return lit
+
+
 answered = set()
 
 
@@ -197,7 +207,7 @@ selected = -1
 if mode == "--keys":
     while True:
         xdo("key", "Tab")
-        lit = cells(board(), SELECTED)
+        lit = seen(SELECTED, lambda lit: lit and (not figures or lit != figures[-1]))
         if not lit:
             fail("Tab selected no figure")
         if figures and lit == figures[0]:
@@ -208,11 +218,12 @@ if mode == "--keys":
     selected = 0
     board("selected")
 else:
-    left = set(cells(board(), BLUE))
+    # Dealt: the figures lie scattered, no longer as the question's pattern.
+    left = set(seen(BLUE, lambda lit: lit and lit != pattern))
     while left:
         c = first(left)
         xdo("mousemove", "--sync", bx + c[0] * CELL + CELL // 2, by + c[1] * CELL + CELL // 2, "mousedown", 1)
-        lit = cells(board(), HELD)
+        lit = seen(HELD, lambda lit: c in lit)
         xdo("mouseup", 1)
         if c not in lit:
             fail(f"the figure at {c} did not light up when picked")
@@ -258,7 +269,7 @@ def move(i, turns, target):
             xdo("key", *(["r"] * turns))
         candidates = {turn(now, p, turns) for p in pivot_candidates(now)}
         if len(candidates) > 1:  # equally near cells: the screen tells which one turned
-            lit = cells(board(), HELD)
+            lit = seen(HELD)
             candidates = {max(candidates, key=lambda c: len(c & lit))}
         turned = candidates.pop()
         a, b = first(turned), first(target)
@@ -313,9 +324,8 @@ for step in range(6 * n + 6):
             won = True
             break
         # The figure now lies on its target cells.
-        raw = board()
         colour = SELECTED if mode == "--keys" else BLUE
-        if not plan[i][1] <= cells(raw, colour):
+        if not plan[i][1] <= seen(colour, lambda lit: plan[i][1] <= lit):
             fail(f"figure {i} did not stand at its target")
         continue
     blockers = [j for j in range(n) if j not in placed
@@ -348,7 +358,7 @@ else:
     blue = cells(raw, BLUE)
     c = first(blue)
     xdo("mousemove", "--sync", bx + c[0] * CELL + CELL // 2, by + c[1] * CELL + CELL // 2, "mousedown", 1)
-    lit = cells(board(), HELD)
+    lit = seen(HELD, lambda lit: c in lit)
     other = first(blue - lit)
     xdo("mousemove", "--sync", bx + other[0] * CELL + CELL // 2, by + other[1] * CELL + CELL // 2, "mouseup", 1)
     shot("refused")
