@@ -48,7 +48,7 @@ mark_pixel() { pixel "$1" $((left + 5 + 128)) $((top + 5 + 138)); }
 progress_win_two_levels() {
   # A lock file left by a game that crashed an hour ago: taken over at the first win.
   local lock=$progress.lock logged
-  logged=$(wc -c <"$shots/game.log" 2>/dev/null || echo 0)
+  logged=$({ wc -c <"$shots/game.log"; } 2>/dev/null || echo 0)
   mkdir -p "$(dirname "$progress")"
   : >"$lock"
   touch -d '1 hour ago' "$lock"
