@@ -63,7 +63,10 @@ xvfb_wait_exit() {
 
 xvfb_try_start() {
   rm -f "$xvfb_runtime/display"
-  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp 3>"$xvfb_runtime/display" >/dev/null 2>&1 &
+  # -noreset: the server never starts over when its last client leaves (the check below, a game
+  # that quits), so a program that starts then finds it as the one before left it.
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset \
+    3>"$xvfb_runtime/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     [[ -s $xvfb_runtime/display ]] && break
